@@ -1,0 +1,56 @@
+#pragma once
+
+// Console reporter that, after the usual table, prints for every benchmark
+// named "<case>/ours" its time as a ratio of "<case>/baseline" measured in the
+// same run. A ratio below 1 means ours is faster.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            m_nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nRatio to the baseline measured in this run (CPU time, lower is better):\n");
+        for (const auto &[name, ours] : m_nanoseconds) {
+            const std::size_t slash = name.find("/ours");
+            if (slash == std::string::npos)
+                continue;
+            std::string baselineName = name;
+            baselineName.replace(slash, 5, "/baseline");
+            const auto baseline = m_nanoseconds.find(baselineName);
+            if (baseline == m_nanoseconds.end() || baseline->second <= 0)
+                continue;
+            std::printf("  %-60s %6.2fx\n", name.substr(0, slash).append(name.substr(slash + 5)).c_str(),
+                        ours / baseline->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_nanoseconds;
+};
+
+#define ZUNEL_BENCHMARK_MAIN()                                                                     \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        benchmark::Initialize(&argc, argv);                                                        \
+        RatioReporter reporter;                                                                    \
+        benchmark::RunSpecifiedBenchmarks(&reporter);                                              \
+        benchmark::Shutdown();                                                                     \
+        return 0;                                                                                  \
+    }

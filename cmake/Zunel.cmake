@@ -1,0 +1,14 @@
+# zunel_add_qtest(<name> SOURCES <files...> LIBRARIES <targets...>)
+# Builds one Qt Test executable and registers it with CTest under its own name.
+function(zunel_add_qtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# Library code spells every text conversion out.
+function(zunel_strict_strings target)
+  target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+endfunction()

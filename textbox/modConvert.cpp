@@ -1,0 +1,386 @@
+#include "modConvert.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace modConvert {
+
+namespace {
+
+constexpr QChar kBlank = u' ';
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool matchesAt(QStringView text, qsizetype at, QStringView symbol)
+{
+    return !symbol.isEmpty() && text.mid(at).startsWith(symbol);
+}
+
+// Reads valText under the grammar documented in the header. Returns nothing
+// when the text is not a number or does not fit a double.
+std::optional<double> readNumber(QStringView text)
+{
+    const QLocale locale;
+    const QString decimal = locale.decimalPoint();
+    const QString group = locale.groupSeparator();
+
+    qsizetype i = 0;
+    qsizetype end = text.size();
+    while (i < end && text[i] == kBlank)
+        ++i;
+    while (end > i && text[end - 1] == kBlank)
+        --end;
+    text = text.first(end);
+
+    std::string plain; // digits with an optional '.', in the C locale's form
+    plain.reserve(std::size_t(end - i) + 1);
+    if (i < end && (text[i] == u'-' || text[i] == u'+')) {
+        if (text[i] == u'-')
+            plain.push_back('-');
+        ++i;
+    }
+
+    bool seenDigit = false;
+    bool inFraction = false;
+    bool nonZeroWhole = false;
+    while (i < end) {
+        const QChar c = text[i];
+        if (isAsciiDigit(c)) {
+            plain.push_back(char(c.unicode()));
+            seenDigit = true;
+            nonZeroWhole = nonZeroWhole || (!inFraction && c != u'0');
+            ++i;
+        } else if (!inFraction && matchesAt(text, i, decimal)) {
+            plain.push_back('.');
+            inFraction = true;
+            i += decimal.size();
+        } else if (!inFraction && seenDigit && isAsciiDigit(text[i - 1]) &&
+                   matchesAt(text, i, group) && i + group.size() < end &&
+                   isAsciiDigit(text[i + group.size()])) {
+            i += group.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!seenDigit)
+        return std::nullopt;
+
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range && !nonZeroWhole)
+        return plain.front() == '-' ? -0.0 : 0.0; // too small for a double
+    if (ec != std::errc() || ptr != plain.data() + plain.size())
+        return std::nullopt;
+    return value;
+}
+
+bool isArithmetic(int typeId)
+{
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Float:
+    case QMetaType::Double:
+        return true;
+    default:
+        return false;
+    }
+}
+
+double valueAsNumber(const QVariant &value)
+{
+    const int typeId = value.typeId();
+    if (typeId == QMetaType::Bool)
+        return value.toBool() ? -1.0 : 0.0;
+    double number = 0;
+    if (isArithmetic(typeId)) {
+        number = value.toDouble();
+    } else if (typeId == QMetaType::QString) {
+        number = readNumber(*static_cast<const QString *>(value.constData())).value_or(0.0);
+    } else if (value.isValid() && value.canConvert<QString>()) {
+        number = readNumber(value.toString()).value_or(0.0);
+    }
+    return std::isfinite(number) ? number : 0.0;
+}
+
+QStringView trimBlanks(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin] == kBlank)
+        ++begin;
+    while (end > begin && text[end - 1] == kBlank)
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+double textAsNumber(const QString &text)
+{
+    const QStringView trimmed = trimBlanks(text);
+    if (trimmed.isEmpty())
+        return 0;
+    const double number = readNumber(trimmed).value_or(0.0);
+    return std::isfinite(number) ? number : 0.0;
+}
+
+qint16 roundToInteger(double number)
+{
+    const double rounded = std::nearbyint(number); // ties to even
+    if (rounded < -32768.0 || rounded > 32767.0)
+        return 0;
+    return qint16(rounded);
+}
+
+qint32 roundToLong(double number)
+{
+    // The bounds are checked before rounding, so 2147483647.4 gives 0.
+    if (!(number >= -2147483648.0 && number <= 2147483647.0))
+        return 0;
+    return qint32(std::nearbyint(number));
+}
+
+// One section of a display pattern, e.g. "-#,##0.00".
+struct PatternSection
+{
+    QString prefix;  // literal "-" signs before the first placeholder
+    QString suffix;  // literal "-" signs after it
+    int minWholeDigits = 0;
+    int decimals = 0;
+    bool grouping = false;
+    bool hasPlaceholder = false;
+};
+
+PatternSection readSection(QStringView section)
+{
+    PatternSection result;
+    bool inFraction = false;
+    for (const QChar c : section) {
+        if (c == u'#' || c == u'0') {
+            result.hasPlaceholder = true;
+            if (inFraction)
+                ++result.decimals;
+            else if (c == u'0')
+                ++result.minWholeDigits;
+        } else if (c == u'.' && !inFraction) {
+            inFraction = true;
+        } else if (c == u',' && !inFraction) {
+            result.grouping = true;
+        } else if (c == u'-') {
+            (result.hasPlaceholder ? result.suffix : result.prefix).append(c);
+        }
+    }
+    return result;
+}
+
+// The digits of |value| rounded half away from zero to `decimals` places,
+// whole part first; the decimal point is implied `decimals` digits from the end.
+std::string roundedDigits(double magnitude, int decimals)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific);
+    const std::string_view text(buffer, std::size_t(result.ptr - buffer));
+    const std::size_t ePos = text.find('e');
+    std::string mantissa;
+    for (const char c : text.substr(0, ePos))
+        if (c != '.')
+            mantissa.push_back(c);
+    int exponent = 0;
+    const std::string_view exponentText = text.substr(ePos + 1);
+    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0),
+                    exponentText.data() + exponentText.size(), exponent);
+
+    // mantissa[j] is the digit of power 10^(exponent - j).
+    const auto digitOfPower = [&](int power) {
+        const long j = long(exponent) - power;
+        return (j >= 0 && j < long(mantissa.size())) ? mantissa[std::size_t(j)] : '0';
+    };
+    std::string digits;
+    const int highestPower = exponent > 0 ? exponent : 0;
+    digits.reserve(std::size_t(highestPower + decimals + 2));
+    for (int power = highestPower; power >= -decimals; --power)
+        digits.push_back(digitOfPower(power));
+
+    if (digitOfPower(-decimals - 1) >= '5') {
+        std::size_t k = digits.size();
+        while (k > 0 && digits[k - 1] == '9')
+            digits[--k] = '0';
+        if (k == 0)
+            digits.insert(digits.begin(), '1');
+        else
+            ++digits[k - 1];
+    }
+    return digits;
+}
+
+} // namespace
+
+bool fTextIsNumeric(QStringView valText)
+{
+    return readNumber(valText).has_value();
+}
+
+double fValueAsDouble(const QVariant &valValue)
+{
+    return valueAsNumber(valValue);
+}
+
+qint16 fValueAsInteger(const QVariant &valValue)
+{
+    return roundToInteger(valueAsNumber(valValue));
+}
+
+qint32 fValueAsLong(const QVariant &valValue)
+{
+    return roundToLong(valueAsNumber(valValue));
+}
+
+double fTextAsDouble(const QString &valText)
+{
+    return textAsNumber(valText);
+}
+
+qint16 fTextAsInteger(const QString &valText)
+{
+    return roundToInteger(textAsNumber(valText));
+}
+
+qint32 fTextAsLong(const QString &valText)
+{
+    return roundToLong(textAsNumber(valText));
+}
+
+QString fZeros(quint8 valCount)
+{
+    return fRepeatChar(QStringLiteral("0"), valCount);
+}
+
+QString fRepeatChar(const QString &valText, quint8 valCount)
+{
+    if (valText.isEmpty() || valCount == 0)
+        return {};
+    const qsizetype width = (valText.size() > 1 && valText[0].isHighSurrogate() &&
+                             valText[1].isLowSurrogate())
+                                ? 2
+                                : 1;
+    return valText.first(width).repeated(valCount);
+}
+
+QString fDecimalSeparator()
+{
+    const QString sample = QLocale().toString(3333.33, 'f', 2);
+    if (sample.size() < 3)
+        return {};
+    return sample.right(3).left(1);
+}
+
+QString fDecimalNumberFormat(quint8 valDecimals)
+{
+    const QString tail = valDecimals > 0 ? QStringLiteral(".") + fZeros(valDecimals) : QString();
+    return QStringLiteral("#,##0") + tail + QStringLiteral(";-#,##0") + tail;
+}
+
+QString fIntegerNumberFormat()
+{
+    return QStringLiteral("#,##0;-#,##0");
+}
+
+QStringList fSplitText(const QString &valText, const QString &valDelimiter)
+{
+    if (valText.isEmpty())
+        return {};
+    if (valDelimiter.isEmpty())
+        return {valText};
+    return valText.split(valDelimiter, Qt::KeepEmptyParts, Qt::CaseInsensitive);
+}
+
+qint32 fValueLength(const QVariant &valValue)
+{
+    if (!valValue.isValid() || valValue.isNull() || !valValue.canConvert<QString>())
+        return 0;
+    const qsizetype length = valValue.toString().size();
+    return length <= std::numeric_limits<qint32>::max() ? qint32(length) : 0;
+}
+
+qint16 fTextAsMonth(const QString &valText)
+{
+    const qint16 month = fTextAsInteger(valText);
+    return (month <= 0 || month > 12) ? qint16(1) : month;
+}
+
+QString fTextAsYear(const QString &valText, qint16 valFirstYearToUseOf1900)
+{
+    int year = fTextAsInteger(valText);
+    if (year < 100)
+        year += year < valFirstYearToUseOf1900 ? 2000 : 1900;
+    year = qBound(1900, year, 2079);
+    return QString::number(year);
+}
+
+QString fFormatNumber(double valValue, const QString &valPattern)
+{
+    if (!std::isfinite(valValue))
+        return {};
+    const qsizetype split = valPattern.indexOf(u';');
+    const PatternSection positive =
+        readSection(split < 0 ? QStringView(valPattern) : QStringView(valPattern).first(split));
+    if (!positive.hasPlaceholder)
+        return {};
+
+    PatternSection section = positive;
+    if (std::signbit(valValue)) {
+        const PatternSection written =
+            split < 0 ? PatternSection{} : readSection(QStringView(valPattern).sliced(split + 1));
+        if (written.hasPlaceholder) {
+            section = written;
+        } else {
+            section.prefix.prepend(u'-');
+        }
+    }
+    std::string digits = roundedDigits(std::fabs(valValue), section.decimals);
+    if (std::signbit(valValue) && digits.find_first_not_of('0') == std::string::npos) {
+        section = positive; // a value that rounds to zero prints without a sign
+        digits = roundedDigits(0.0, section.decimals);
+    }
+
+    const std::size_t wholeSize = digits.size() - std::size_t(section.decimals);
+    std::size_t firstShown = std::min(digits.find_first_not_of('0'), wholeSize);
+    std::string whole = digits.substr(firstShown, wholeSize - firstShown);
+    if (whole.size() < std::size_t(section.minWholeDigits))
+        whole.insert(0, std::size_t(section.minWholeDigits) - whole.size(), '0');
+
+    const QLocale locale;
+    const QString group = section.grouping ? locale.groupSeparator() : QString();
+    QString result = section.prefix;
+    result.reserve(result.size() + qsizetype(digits.size()) * 2 + 4);
+    for (std::size_t k = 0; k < whole.size(); ++k) {
+        if (k > 0 && (whole.size() - k) % 3 == 0)
+            result.append(group);
+        result.append(QLatin1Char(whole[k]));
+    }
+    if (section.decimals > 0) {
+        result.append(locale.decimalPoint());
+        result.append(QLatin1StringView(digits.data() + wholeSize, qsizetype(section.decimals)));
+    }
+    result.append(section.suffix);
+    return result;
+}
+
+} // namespace modConvert

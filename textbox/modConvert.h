@@ -1,0 +1,79 @@
+#pragma once
+
+// Stateless conversion routines of the typed text box: numbers read from
+// whatever the user typed, display patterns, the regional decimal separator,
+// and the month and year parts of a date. No routine throws or fails: bad
+// input gives 0, an empty text or a fixed default. Needs QtCore only.
+//
+// Regional settings are QLocale(): its decimalPoint() and groupSeparator().
+//
+// Numeric grammar accepted by fTextIsNumeric and the fValueAs* routines
+// (D = the regional decimal separator, G = the regional grouping symbol,
+// digit = ASCII 0-9, blank = U+0020):
+//
+//     number   := blank* sign? mantissa blank*
+//     sign     := "-" | "+"
+//     mantissa := whole (D digit*)? | D digit+
+//     whole    := digit+ (G digit+)*
+//
+// So G may stand between any two digits of the whole part (group sizes are
+// not checked: "1,2,3" reads as 123), never first, last, twice in a row or
+// after D. No exponent, currency symbol, trailing sign, parentheses or
+// hexadecimal prefix. An empty or blank text is not a number. A number too
+// large for a double (more than about 309 whole digits) does not read.
+//
+// Whole-number rounding takes halves to the even neighbour (2.5 -> 2,
+// 3.5 -> 4, -2.5 -> -2).
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QtGlobal>
+
+namespace modConvert {
+
+// True when valText reads as a number under the grammar above.
+bool fTextIsNumeric(QStringView valText);
+
+// Numbers, texts and booleans (True = -1) read as numbers; anything else,
+// NaN and the infinities included, gives 0.
+double fValueAsDouble(const QVariant &valValue);
+qint16 fValueAsInteger(const QVariant &valValue);
+qint32 fValueAsLong(const QVariant &valValue);
+
+// Trim blanks (U+0020 only); 0 for what is left empty, else the value routine.
+double fTextAsDouble(const QString &valText);
+qint16 fTextAsInteger(const QString &valText);
+qint32 fTextAsLong(const QString &valText);
+
+QString fZeros(quint8 valCount);
+// The first character (a whole surrogate pair when it is one) repeated.
+QString fRepeatChar(const QString &valText, quint8 valCount);
+QString fDecimalSeparator();
+QString fDecimalNumberFormat(quint8 valDecimals);
+QString fIntegerNumberFormat();
+// Case-insensitive delimiter; an empty text gives no pieces, an empty
+// delimiter gives the whole text as one piece.
+QStringList fSplitText(const QString &valText, const QString &valDelimiter);
+qint32 fValueLength(const QVariant &valValue);
+qint16 fTextAsMonth(const QString &valText);
+QString fTextAsYear(const QString &valText, qint16 valFirstYearToUseOf1900);
+
+// Prints valValue with a display pattern as fIntegerNumberFormat and
+// fDecimalNumberFormat build them: "positive;negative", each section made of
+// "#", "0", "," (grouping on) and "." followed by the decimal zeros. Only a
+// literal "-" in a section is printed; every other literal is dropped, so no
+// currency symbol, space or parenthesis ever appears. The whole part is
+// grouped in threes with the regional grouping symbol, the regional decimal
+// separator precedes exactly the section's decimals, and digits are ASCII.
+//
+// Halfway rule: the value is taken as its shortest decimal text that reads
+// back as the same double (what the user typed, for typed values), and that
+// text is rounded half away from zero: 2.5 -> "3", -2.5 -> "-3",
+// 1.005 -> "1.01". A value that rounds to zero prints without a sign, -0.0
+// included. NaN, the infinities and a pattern without any digit placeholder
+// give an empty text. Any finite double, 1e308 and denormals included, prints
+// in full.
+QString fFormatNumber(double valValue, const QString &valPattern);
+
+} // namespace modConvert
