@@ -36,7 +36,8 @@ public:
             const auto baseline = m_nanoseconds.find(baselineName);
             if (baseline == m_nanoseconds.end() || baseline->second <= 0)
                 continue;
-            std::printf("  %-60s %6.2fx\n", name.substr(0, slash).append(name.substr(slash + 5)).c_str(),
+            std::printf("  %-60s %6.2fx\n",
+                        name.substr(0, slash).append(name.substr(slash + 5)).c_str(),
                         ours / baseline->second);
         }
     }

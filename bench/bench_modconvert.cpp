@@ -1,8 +1,8 @@
 // fTextAsDouble, fTextAsLong and the pattern formatter beside QLocale's own
 // conversion and formatting on the same fixed mix of inputs.
 
-#include "RatioReporter.h"
 #include "modConvert.h"
+#include "RatioReporter.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -14,13 +14,16 @@ namespace {
 const QStringList &textInputs()
 {
     static const QStringList inputs = [] {
-        QStringList typical{QStringLiteral("1234.56"),    QStringLiteral("-0.001"),
-                            QStringLiteral(" 42 "),       QStringLiteral("1,234,567.89"),
-                            QStringLiteral("32767"),      QStringLiteral("2147483647"),
-                            QStringLiteral("0"),          QStringLiteral("99.5")};
-        QStringList hostile{QStringLiteral(""),           QStringLiteral("abc"),
-                            QStringLiteral("12a"),        QStringLiteral("1,,2"),
-                            QStringLiteral("-"),          QStringLiteral("1e308"),
+        QStringList typical{QStringLiteral("1234.56"), QStringLiteral("-0.001"),
+                            QStringLiteral(" 42 "),    QStringLiteral("1,234,567.89"),
+                            QStringLiteral("32767"),   QStringLiteral("2147483647"),
+                            QStringLiteral("0"),       QStringLiteral("99.5")};
+        QStringList hostile{QStringLiteral(""),
+                            QStringLiteral("abc"),
+                            QStringLiteral("12a"),
+                            QStringLiteral("1,,2"),
+                            QStringLiteral("-"),
+                            QStringLiteral("1e308"),
                             QStringLiteral("9").repeated(40),
                             QStringLiteral("1.2.3")};
         return typical + hostile;
@@ -30,9 +33,9 @@ const QStringList &textInputs()
 
 const std::vector<double> &numberInputs()
 {
-    static const std::vector<double> inputs{0.0,     1234.5,  -3.0,     1e15,   999.995, 0.125,
-                                            -0.001,  5e-324,  123456789.987654, -42.0, 1e300,
-                                            std::nan("")};
+    static const std::vector<double> inputs{
+        0.0,    1234.5,           -3.0,  1e15,  999.995,     0.125, -0.001,
+        5e-324, 123456789.987654, -42.0, 1e300, std::nan("")};
     return inputs;
 }
 

@@ -25,10 +25,9 @@ void check(bool condition)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const QLocale locales[] = {QLocale(QStringLiteral("en_US")),
-                                      QLocale(QStringLiteral("es_ES")),
-                                      QLocale(QStringLiteral("fr_FR")),
-                                      QLocale(QStringLiteral("de_CH"))};
+    static const QLocale locales[] = {
+        QLocale(QStringLiteral("en_US")), QLocale(QStringLiteral("es_ES")),
+        QLocale(QStringLiteral("fr_FR")), QLocale(QStringLiteral("de_CH"))};
     if (size < 1)
         return 0;
     QLocale::setDefault(locales[data[0] % 4]);
@@ -38,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size >= 9)
         std::memcpy(&number, data + 1, sizeof number);
     const std::size_t textStart = size >= 9 ? 9 : 1;
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char *>(data + textStart), qsizetype(size - textStart));
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + textStart),
+                                           qsizetype(size - textStart));
 
     const double asDouble = fTextAsDouble(text);
     check(std::isfinite(asDouble));

@@ -159,8 +159,8 @@ qint32 roundToLong(double number)
 // One section of a display pattern, e.g. "-#,##0.00".
 struct PatternSection
 {
-    QString prefix;  // literal "-" signs before the first placeholder
-    QString suffix;  // literal "-" signs after it
+    QString prefix; // literal "-" signs before the first placeholder
+    QString suffix; // literal "-" signs after it
     int minWholeDigits = 0;
     int decimals = 0;
     bool grouping = false;
@@ -194,8 +194,8 @@ PatternSection readSection(QStringView section)
 std::string roundedDigits(double magnitude, int decimals)
 {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
     const std::string_view text(buffer, std::size_t(result.ptr - buffer));
     const std::size_t ePos = text.find('e');
     std::string mantissa;
@@ -276,10 +276,8 @@ QString fRepeatChar(const QString &valText, quint8 valCount)
 {
     if (valText.isEmpty() || valCount == 0)
         return {};
-    const qsizetype width = (valText.size() > 1 && valText[0].isHighSurrogate() &&
-                             valText[1].isLowSurrogate())
-                                ? 2
-                                : 1;
+    const qsizetype width =
+        (valText.size() > 1 && valText[0].isHighSurrogate() && valText[1].isLowSurrogate()) ? 2 : 1;
     return valText.first(width).repeated(valCount);
 }
 

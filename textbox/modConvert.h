@@ -27,8 +27,8 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <QtGlobal>
+#include <QVariant>
 
 namespace modConvert {
 

@@ -129,8 +129,8 @@ void tst_modConvert::readsTexts_data()
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
         for (const Row &row : rows)
             QTest::addRow("%s: %s", locale, row.name)
-                << QString::fromLatin1(locale) << regional(row.text) << row.numeric
-                << row.asDouble << row.asInteger << row.asLong;
+                << QString::fromLatin1(locale) << regional(row.text) << row.numeric << row.asDouble
+                << row.asInteger << row.asLong;
     }
 }
 
@@ -159,12 +159,18 @@ void tst_modConvert::separatorsFollowTheRegion_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("en_US point is decimal") << "en_US" << "1.5" << 1.5;
-    QTest::newRow("en_US comma groups") << "en_US" << "1,5" << 15.0;
-    QTest::newRow("es_ES comma is decimal") << "es_ES" << "1,5" << 1.5;
-    QTest::newRow("es_ES point groups") << "es_ES" << "1.5" << 15.0;
-    QTest::newRow("es_ES grouped amount") << "es_ES" << "1.234,5" << 1234.5;
-    QTest::newRow("de_DE grouped amount") << "de_DE" << "-1.234.567,25" << -1234567.25;
+    QTest::newRow("en_US point is decimal") << "en_US"
+                                            << "1.5" << 1.5;
+    QTest::newRow("en_US comma groups") << "en_US"
+                                        << "1,5" << 15.0;
+    QTest::newRow("es_ES comma is decimal") << "es_ES"
+                                            << "1,5" << 1.5;
+    QTest::newRow("es_ES point groups") << "es_ES"
+                                        << "1.5" << 15.0;
+    QTest::newRow("es_ES grouped amount") << "es_ES"
+                                          << "1.234,5" << 1234.5;
+    QTest::newRow("de_DE grouped amount") << "de_DE"
+                                          << "-1.234.567,25" << -1234567.25;
 }
 
 void tst_modConvert::separatorsFollowTheRegion()
@@ -222,8 +228,8 @@ void tst_modConvert::repeatsCharacters_data()
     QTest::newRow("first character only") << "abc" << 2 << "aa";
     QTest::newRow("count 0") << "x" << 0 << "";
     QTest::newRow("empty text") << "" << 5 << "";
-    QTest::newRow("surrogate pair") << QStringLiteral("\U0001F600z") << 2
-                                    << QStringLiteral("\U0001F600\U0001F600");
+    QTest::newRow("surrogate pair")
+        << QStringLiteral("\U0001F600z") << 2 << QStringLiteral("\U0001F600\U0001F600");
     QTest::newRow("largest count") << "-" << 255 << QString(255, u'-');
 }
 
@@ -243,10 +249,14 @@ void tst_modConvert::findsTheDecimalSeparator_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("separator");
 
-    QTest::newRow("en_US") << "en_US" << ".";
-    QTest::newRow("es_ES") << "es_ES" << ",";
-    QTest::newRow("de_CH") << "de_CH" << ".";
-    QTest::newRow("fr_FR") << "fr_FR" << ",";
+    QTest::newRow("en_US") << "en_US"
+                           << ".";
+    QTest::newRow("es_ES") << "es_ES"
+                           << ",";
+    QTest::newRow("de_CH") << "de_CH"
+                           << ".";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << ",";
 }
 
 void tst_modConvert::findsTheDecimalSeparator()
@@ -273,14 +283,22 @@ void tst_modConvert::splitsTexts_data()
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<QStringList>("pieces");
 
-    QTest::newRow("empty piece") << "5//2005" << "/" << QStringList{"5", "", "2005"};
-    QTest::newRow("empty text") << "" << "/" << QStringList{};
-    QTest::newRow("two pieces") << "25/12" << "/" << QStringList{"25", "12"};
-    QTest::newRow("no delimiter") << "abc" << "/" << QStringList{"abc"};
-    QTest::newRow("delimiter alone") << "/" << "/" << QStringList{"", ""};
-    QTest::newRow("other case") << "aXbxc" << "x" << QStringList{"a", "b", "c"};
-    QTest::newRow("longer delimiter") << "1 Y 2 y 3" << " y " << QStringList{"1", "2", "3"};
-    QTest::newRow("empty delimiter") << "a/b" << "" << QStringList{"a/b"};
+    QTest::newRow("empty piece") << "5//2005"
+                                 << "/" << QStringList{"5", "", "2005"};
+    QTest::newRow("empty text") << ""
+                                << "/" << QStringList{};
+    QTest::newRow("two pieces") << "25/12"
+                                << "/" << QStringList{"25", "12"};
+    QTest::newRow("no delimiter") << "abc"
+                                  << "/" << QStringList{"abc"};
+    QTest::newRow("delimiter alone") << "/"
+                                     << "/" << QStringList{"", ""};
+    QTest::newRow("other case") << "aXbxc"
+                                << "x" << QStringList{"a", "b", "c"};
+    QTest::newRow("longer delimiter") << "1 Y 2 y 3"
+                                      << " y " << QStringList{"1", "2", "3"};
+    QTest::newRow("empty delimiter") << "a/b"
+                                     << "" << QStringList{"a/b"};
 }
 
 void tst_modConvert::splitsTexts()
@@ -436,10 +454,11 @@ void tst_modConvert::formatsTheWholeRangeOfADouble()
 {
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
 
-    const QString largest = fFormatNumber(std::numeric_limits<double>::max(), fDecimalNumberFormat(2));
+    const QString largest =
+        fFormatNumber(std::numeric_limits<double>::max(), fDecimalNumberFormat(2));
     QVERIFY(largest.startsWith(QStringLiteral("179,769,313,486,231,570,000,")));
     QVERIFY(largest.endsWith(QStringLiteral(",000.00")));
-    QCOMPARE(largest.count(u',') , 102);
+    QCOMPARE(largest.count(u','), 102);
 
     const QString power = fFormatNumber(-1e308, fIntegerNumberFormat());
     QCOMPARE(power, QStringLiteral("-100") + QStringLiteral(",000").repeated(102));
