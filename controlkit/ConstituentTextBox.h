@@ -1,0 +1,66 @@
+#pragma once
+
+// The single-line text box every typed control wraps (Text1). It reports
+// what the classic standard text box reports, with arguments by reference:
+// key down and up (virtual key code, shift mask), key press (the character's
+// ANSI code before it is inserted; 0 inserts nothing), clicks, mouse
+// down/move/up (button mask, shift mask, X and Y in twips), got and lost
+// focus.
+//
+// Every typed character goes through keyPress: key events, dead keys and
+// input-method commits alike; Backspace and control characters such as
+// Ctrl+V (22) too, so a 0 suppresses them. Paste from the context menu and
+// text set by code are not filtered. Locked (read-only) and the maximum
+// length hold for every way of typing.
+
+#include <QLineEdit>
+
+namespace ControlKit {
+
+class ConstituentTextBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ConstituentTextBox(QWidget *parent = nullptr);
+
+    // 0 means no limit.
+    void setMaximumLength(qint32 length);
+    qint32 maximumLength() const;
+
+Q_SIGNALS:
+    void keyDown(qint16 &keyCode, qint16 &shift);
+    void keyPress(qint16 &keyAscii);
+    void keyUp(qint16 &keyCode, qint16 &shift);
+    void click();
+    void doubleClick();
+    void mouseDown(qint16 &button, qint16 &shift, float &x, float &y);
+    void mouseMove(qint16 &button, qint16 &shift, float &x, float &y);
+    void mouseUp(qint16 &button, qint16 &shift, float &x, float &y);
+    void gotFocus();
+    void lostFocus();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // Runs every character of `typed` through keyPress; gives what to insert.
+    QString passThroughKeyPress(const QString &typed);
+    // Carries out a control code that the host put in place of a character.
+    void applyControlCode(qint16 code);
+    void reportMouse(void (ConstituentTextBox::*signal)(qint16 &, qint16 &, float &, float &),
+                     qint16 button, const QMouseEvent &event);
+
+    bool m_releaseEndsDoubleClick = false;
+};
+
+} // namespace ControlKit

@@ -1,0 +1,86 @@
+#include "ControlMetadata.h"
+
+#include "Control.h"
+
+#include <QMetaMethod>
+
+namespace ControlKit::ControlMetadata {
+
+namespace {
+
+QStringList ownMethods(const QMetaObject &control, QMetaMethod::MethodType type)
+{
+    QStringList names;
+    for (int i = Control::staticMetaObject.methodCount(); i < control.methodCount(); ++i) {
+        const QMetaMethod method = control.method(i);
+        if (method.methodType() == type && method.access() == QMetaMethod::Public &&
+            !names.contains(QString::fromLatin1(method.name())))
+            names.append(QString::fromLatin1(method.name()));
+    }
+    return names;
+}
+
+} // namespace
+
+QString classInfo(const QMetaObject &control, const QString &key)
+{
+    const int index = control.indexOfClassInfo(key.toLatin1().constData());
+    return index < 0 ? QString() : QString::fromUtf8(control.classInfo(index).value());
+}
+
+QString typeLibrary(const QMetaObject &control)
+{
+    return classInfo(control, QStringLiteral("TypeLibrary"));
+}
+
+QString typeLibraryVersion(const QMetaObject &control)
+{
+    return classInfo(control, QStringLiteral("TypeLibraryVersion"));
+}
+
+QString typeLibraryHelp(const QMetaObject &control)
+{
+    return classInfo(control, QStringLiteral("TypeLibraryHelp"));
+}
+
+QString fileVersion(const QMetaObject &control)
+{
+    return classInfo(control, QStringLiteral("FileVersion"));
+}
+
+QString progId(const QMetaObject &control)
+{
+    return classInfo(control, QStringLiteral("ProgId"));
+}
+
+std::optional<qint32> dispatchId(const QMetaObject &control, const QString &member)
+{
+    bool ok = false;
+    const qint32 id = classInfo(control, QStringLiteral("DispId:") + member).toInt(&ok);
+    return ok ? std::optional<qint32>(id) : std::nullopt;
+}
+
+QString helpString(const QMetaObject &control, const QString &member)
+{
+    return classInfo(control, QStringLiteral("Help:") + member);
+}
+
+QStringList properties(const QMetaObject &control)
+{
+    QStringList names;
+    for (int i = Control::staticMetaObject.propertyCount(); i < control.propertyCount(); ++i)
+        names.append(QString::fromLatin1(control.property(i).name()));
+    return names;
+}
+
+QStringList methods(const QMetaObject &control)
+{
+    return ownMethods(control, QMetaMethod::Method);
+}
+
+QStringList events(const QMetaObject &control)
+{
+    return ownMethods(control, QMetaMethod::Signal);
+}
+
+} // namespace ControlKit::ControlMetadata

@@ -1,0 +1,32 @@
+#pragma once
+
+// OLE colours: 0x00BBGGRR for a plain colour, or the high bit set and a
+// system colour index (0 to 24) in the low byte, resolved through a palette.
+
+#include <QColor>
+#include <QPalette>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace ControlKit {
+
+using OleColor = quint32;
+
+constexpr OleColor kSystemColorFlag = 0x80000000u;
+constexpr OleColor kSystemWindowBackground = kSystemColorFlag | 5u; // &H80000005
+constexpr OleColor kSystemWindowText = kSystemColorFlag | 8u;       // &H80000008
+
+// True for a plain colour or a known system colour; such a value translates.
+bool isValidOleColor(OleColor color);
+
+// The colour an OLE colour stands for; nothing for a value that does not
+// translate (an unknown system index or a high byte other than 0 and 0x80).
+std::optional<QColor> toQColor(OleColor color, const QPalette &palette);
+
+OleColor fromQColor(const QColor &color);
+
+// The name of a system colour ("Fondo de ventana"), empty for a plain colour.
+QString systemColorName(OleColor color);
+
+} // namespace ControlKit

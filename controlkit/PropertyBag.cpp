@@ -1,0 +1,357 @@
+#include "PropertyBag.h"
+
+#include "ControlError.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+namespace ControlKit {
+
+namespace {
+
+const QString kFontKey = QStringLiteral("font");
+const QString kPictureKey = QStringLiteral("picture");
+const QString kFormat = QStringLiteral("zunel-property-bag");
+
+bool isPicture(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QPixmap || value.typeId() == QMetaType::QImage;
+}
+
+QImage pictureImage(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QPixmap ? value.value<QPixmap>().toImage()
+                                                : value.value<QImage>();
+}
+
+bool isNone(const QVariant &value)
+{
+    return !value.isValid() || (isPicture(value) && pictureImage(value).isNull());
+}
+
+bool sameValue(const QVariant &a, const QVariant &b)
+{
+    if (isNone(a) || isNone(b))
+        return isNone(a) && isNone(b);
+    if (isPicture(a) || isPicture(b))
+        return isPicture(a) && isPicture(b) && pictureImage(a) == pictureImage(b);
+    if (a.typeId() == QMetaType::QFont || b.typeId() == QMetaType::QFont)
+        return a.typeId() == b.typeId() && a.value<QFont>() == b.value<QFont>();
+    return a == b;
+}
+
+QJsonObject fontToJson(const QFont &font)
+{
+    return {{QStringLiteral("family"), font.family()},
+            {QStringLiteral("pointSize"), font.pointSizeF()},
+            {QStringLiteral("weight"), int(font.weight())},
+            {QStringLiteral("italic"), font.italic()},
+            {QStringLiteral("underline"), font.underline()},
+            {QStringLiteral("strikeOut"), font.strikeOut()}};
+}
+
+std::optional<QFont> fontFromJson(const QJsonObject &json)
+{
+    const QJsonValue family = json.value(QStringLiteral("family"));
+    const double pointSize = json.value(QStringLiteral("pointSize")).toDouble(-1);
+    if (!family.isString() || !(pointSize > 0 && pointSize < 1000))
+        return std::nullopt;
+    QFont font(family.toString());
+    font.setPointSizeF(pointSize);
+    font.setWeight(QFont::Weight(qBound(1, json.value(QStringLiteral("weight")).toInt(400), 1000)));
+    font.setItalic(json.value(QStringLiteral("italic")).toBool());
+    font.setUnderline(json.value(QStringLiteral("underline")).toBool());
+    font.setStrikeOut(json.value(QStringLiteral("strikeOut")).toBool());
+    return font;
+}
+
+QJsonValue valueToJson(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QFont)
+        return QJsonObject{{kFontKey, fontToJson(value.value<QFont>())}};
+    if (isPicture(value)) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        pictureImage(value).save(&buffer, "PNG");
+        return QJsonObject{{kPictureKey, QString::fromLatin1(png.toBase64())}};
+    }
+    return QJsonValue::fromVariant(value);
+}
+
+QVariant valueFromJson(const QJsonValue &json)
+{
+    if (json.isObject()) {
+        const QJsonObject object = json.toObject();
+        if (object.contains(kFontKey))
+            if (const auto font = fontFromJson(object.value(kFontKey).toObject()))
+                return *font;
+        if (object.contains(kPictureKey)) {
+            QImage image;
+            image.loadFromData(QByteArray::fromBase64(object.value(kPictureKey).toString().toLatin1()), "PNG");
+            return QPixmap::fromImage(image);
+        }
+    }
+    return json.toVariant(); // anything else stays as it is; typed readers judge it
+}
+
+// A stored value as a whole number within [low, high], VB style: numbers and
+// numeric texts convert, halves round to even.
+qint64 wholeNumber(const QVariant &value, const QString &name, qint64 low, qint64 high)
+{
+    double number = 0;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        number = value.toBool() ? -1 : 0;
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
+    case QMetaType::Char:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        number = value.toDouble();
+        break;
+    case QMetaType::QString: {
+        bool ok = false;
+        number = value.toString().trimmed().toDouble(&ok);
+        if (!ok)
+            throw ControlError(ControlError::TypeMismatch, name);
+        break;
+    }
+    default:
+        throw ControlError(ControlError::TypeMismatch, name);
+    }
+    if (!std::isfinite(number))
+        throw ControlError(ControlError::Overflow, name);
+    const double rounded = std::nearbyint(number);
+    if (rounded < double(low) || rounded > double(high))
+        throw ControlError(ControlError::Overflow, name);
+    return qint64(rounded);
+}
+
+} // namespace
+
+const QVariant *PropertyBag::find(const QString &name) const
+{
+    for (const auto &[key, value] : m_values) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return &value;
+    }
+    return nullptr;
+}
+
+QVariant PropertyBag::read(const QString &name, const QVariant &defaultValue) const
+{
+    const QVariant *stored = find(name);
+    return stored ? *stored : defaultValue;
+}
+
+void PropertyBag::write(const QString &name, const QVariant &value, const QVariant &defaultValue)
+{
+    m_values.removeIf([&](const auto &entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
+    if (!sameValue(value, defaultValue))
+        m_values.append({name, value});
+}
+
+qint32 PropertyBag::readInt32(const QString &name, qint32 defaultValue) const
+{
+    const QVariant *stored = find(name);
+    return stored ? qint32(wholeNumber(*stored, name, std::numeric_limits<qint32>::min(),
+                                       std::numeric_limits<qint32>::max()))
+                  : defaultValue;
+}
+
+qint16 PropertyBag::readInt16(const QString &name, qint16 defaultValue) const
+{
+    const QVariant *stored = find(name);
+    return stored ? qint16(wholeNumber(*stored, name, -32768, 32767)) : defaultValue;
+}
+
+quint8 PropertyBag::readByte(const QString &name, quint8 defaultValue) const
+{
+    const QVariant *stored = find(name);
+    return stored ? quint8(wholeNumber(*stored, name, 0, 255)) : defaultValue;
+}
+
+bool PropertyBag::readBool(const QString &name, bool defaultValue) const
+{
+    const QVariant *stored = find(name);
+    if (!stored)
+        return defaultValue;
+    if (stored->typeId() == QMetaType::QString) {
+        const QString text = stored->toString().trimmed();
+        if (text.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return wholeNumber(*stored, name, std::numeric_limits<qint32>::min(),
+                       std::numeric_limits<qint32>::max()) != 0;
+}
+
+QString PropertyBag::readString(const QString &name, const QString &defaultValue) const
+{
+    const QVariant *stored = find(name);
+    if (!stored)
+        return defaultValue;
+    switch (stored->typeId()) {
+    case QMetaType::QString:
+        return stored->toString();
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+        return stored->toString();
+    default:
+        throw ControlError(ControlError::TypeMismatch, name);
+    }
+}
+
+OleColor PropertyBag::readColor(const QString &name, OleColor defaultValue) const
+{
+    const QVariant *stored = find(name);
+    if (!stored)
+        return defaultValue;
+    // Accept the unsigned form too, as other containers may write it.
+    return OleColor(qint64(wholeNumber(*stored, name, std::numeric_limits<qint32>::min(),
+                                       std::numeric_limits<quint32>::max())));
+}
+
+void PropertyBag::writeColor(const QString &name, OleColor value, OleColor defaultValue)
+{
+    write(name, qint32(value), qint32(defaultValue));
+}
+
+QFont PropertyBag::readFont(const QString &name, const QFont &defaultValue) const
+{
+    const QVariant *stored = find(name);
+    if (!stored)
+        return defaultValue;
+    if (stored->typeId() != QMetaType::QFont)
+        throw ControlError(ControlError::TypeMismatch, name);
+    return stored->value<QFont>();
+}
+
+QPixmap PropertyBag::readPicture(const QString &name) const
+{
+    const QVariant *stored = find(name);
+    if (!stored || !stored->isValid())
+        return {};
+    if (!isPicture(*stored))
+        throw ControlError(ControlError::TypeMismatch, name);
+    return stored->typeId() == QMetaType::QPixmap ? stored->value<QPixmap>()
+                                                  : QPixmap::fromImage(stored->value<QImage>());
+}
+
+QStringList PropertyBag::keys() const
+{
+    QStringList names;
+    for (const auto &entry : m_values)
+        names.append(entry.first);
+    return names;
+}
+
+bool PropertyBag::contains(const QString &name) const
+{
+    return find(name) != nullptr;
+}
+
+QJsonArray PropertyBag::toJson() const
+{
+    QJsonArray pairs;
+    for (const auto &[key, value] : m_values)
+        pairs.append(QJsonArray{key, valueToJson(value)});
+    return pairs;
+}
+
+std::optional<PropertyBag> PropertyBag::fromJson(const QJsonValue &json, QString *error)
+{
+    if (!json.isArray()) {
+        *error = QStringLiteral("las propiedades no son una lista de pares [clave, valor]");
+        return std::nullopt;
+    }
+    PropertyBag bag;
+    const QJsonArray pairs = json.toArray();
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const QJsonArray pair = pairs.at(i).toArray();
+        if (pair.size() != 2 || !pair.at(0).isString() || pair.at(0).toString().isEmpty()) {
+            *error = QStringLiteral("la propiedad %1 no es un par [clave, valor]").arg(i + 1);
+            return std::nullopt;
+        }
+        const QString key = pair.at(0).toString();
+        if (bag.contains(key)) {
+            *error = QStringLiteral("la clave \"%1\" aparece dos veces").arg(key);
+            return std::nullopt;
+        }
+        bag.m_values.append({key, valueFromJson(pair.at(1))});
+    }
+    return bag;
+}
+
+bool PropertyBag::saveToFile(const QString &path, QString *error) const
+{
+    const QJsonObject document{{QStringLiteral("format"), kFormat},
+                               {QStringLiteral("properties"), toJson()}};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QJsonDocument(document).toJson()) < 0 || !file.commit()) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<PropertyBag> PropertyBag::loadFromFile(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("%1: JSON no válido en la posición %2: %3")
+                     .arg(path)
+                     .arg(parseError.offset)
+                     .arg(parseError.errorString());
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("format")).toString() != kFormat) {
+        *error = QStringLiteral("%1: no es un archivo de propiedades (falta \"format\": \"%2\")")
+                     .arg(path, kFormat);
+        return std::nullopt;
+    }
+    QString bagError;
+    std::optional<PropertyBag> bag = fromJson(object.value(QStringLiteral("properties")), &bagError);
+    if (!bag)
+        *error = QStringLiteral("%1: %2").arg(path, bagError);
+    return bag;
+}
+
+bool operator==(const PropertyBag &a, const PropertyBag &b)
+{
+    if (a.m_values.size() != b.m_values.size())
+        return false;
+    for (qsizetype i = 0; i < a.m_values.size(); ++i) {
+        if (a.m_values[i].first != b.m_values[i].first ||
+            !sameValue(a.m_values[i].second, b.m_values[i].second))
+            return false;
+    }
+    return true;
+}
+
+} // namespace ControlKit

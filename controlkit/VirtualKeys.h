@@ -1,0 +1,26 @@
+#pragma once
+
+// The classic text box's key and mouse codes: virtual key codes, the shift
+// mask (1 Shift, 2 Ctrl, 4 Alt) and the button mask (1 left, 2 right,
+// 4 middle).
+
+#include <QtGlobal>
+#include <qnamespace.h>
+
+class QKeyEvent;
+
+namespace ControlKit::VirtualKeys {
+
+constexpr qint16 kBack = 8;
+constexpr qint16 kTab = 9;
+constexpr qint16 kReturn = 13;
+
+// The virtual key code of a key event; 0 for a key that has none.
+qint16 keyCode(const QKeyEvent &event);
+// The ANSI control code a key types (8 Backspace, 13 Enter, 27 Esc,
+// 1 to 26 for Ctrl+A to Ctrl+Z); 0 when it types no control code.
+qint16 controlCode(const QKeyEvent &event);
+qint16 shiftMask(Qt::KeyboardModifiers modifiers);
+qint16 buttonMask(Qt::MouseButtons buttons);
+
+} // namespace ControlKit::VirtualKeys

@@ -1,0 +1,37 @@
+#pragma once
+
+// Date entry of the typed text box: which keys may be typed into a date, the
+// completion of a partly typed day/month/year text, and the regional date
+// test. Dates stay texts throughout: day, month and year joined by "/".
+//
+// The regional date test (fIsDate) accepts three pieces separated by "/",
+// each of ASCII digits: day and month of one or two digits, a year of one,
+// two or four digits (one or two digits read as 2000-2029 below 30 and
+// 1930-1999 from 30; four digits from 0100 to 9999), naming a real day of the
+// Gregorian calendar. The pieces are read in the order of the regional short
+// date format (QLocale().dateFormat): day-month-year, month-day-year or
+// year-month-day. When that reading is no real day, the text is read day
+// first as well, since completion always writes day first: under month-first
+// settings "25/12/2005" is a date, and "31/4/2005" is none in either reading.
+
+#include <QString>
+
+namespace DateEntry {
+
+bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii);
+
+QString fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,
+                          bool valAutocompleteMonth, bool valAutocompleteYear,
+                          bool valReturnEmptyDateIfResultValueIsInvalid = true,
+                          qint16 valFirstYearToUseOf1900 = 30);
+
+// "01/01/1980", which stands for a text that cannot be made a date.
+QString fEmptyDate();
+
+bool fIsDate(const QString &valText);
+
+// What a date field shows once left: empty stays empty, a text that is no
+// date becomes the empty date, anything else is completed.
+QString fFormattedDate(const QString &text);
+
+} // namespace DateEntry

@@ -1,0 +1,54 @@
+#include "FormattedText.h"
+
+#include "DataKind.h"
+#include "DateEntry.h"
+#include "modConvert.h"
+
+using namespace modConvert;
+
+namespace FormattedText {
+
+namespace {
+
+constexpr qint16 kYearWindow = 30;
+
+} // namespace
+
+bool isNumberKind(qint32 kind)
+{
+    return kind != DataKind::String && kind != DataKind::AlfaNumeric && kind != DataKind::Date;
+}
+
+QString fFormattedNumberOf(qint32 kind, quint8 decimals, const QString &numericText)
+{
+    switch (kind) {
+    case DataKind::Integer:
+    case DataKind::IntegerNoSign:
+        return fFormatNumber(fTextAsInteger(numericText), fIntegerNumberFormat());
+    case DataKind::Long:
+    case DataKind::LongNoSign:
+        return fFormatNumber(fTextAsLong(numericText), fIntegerNumberFormat());
+    case DataKind::Currency:
+    case DataKind::CurrencyNoSign:
+    case DataKind::Double:
+    case DataKind::DoubleNoSign:
+        return fFormatNumber(fTextAsDouble(numericText), fDecimalNumberFormat(decimals));
+    case DataKind::Month:
+        return QString::number(fTextAsMonth(numericText));
+    case DataKind::Year:
+        return fTextAsYear(numericText, kYearWindow);
+    default:
+        return {};
+    }
+}
+
+QString forKind(qint32 kind, quint8 decimals, const QString &text)
+{
+    if (kind == DataKind::String || kind == DataKind::AlfaNumeric)
+        return text;
+    if (kind == DataKind::Date)
+        return DateEntry::fFormattedDate(text);
+    return fFormattedNumberOf(kind, decimals, fTextIsNumeric(text) ? text : QStringLiteral("0"));
+}
+
+} // namespace FormattedText

@@ -1,0 +1,7 @@
+#include "KMText.h"
+
+namespace KMTextBox {
+
+KMText::KMText(QWidget *parent) : TypedTextBox(parent) {}
+
+} // namespace KMTextBox

@@ -1,0 +1,98 @@
+#include "KeyRules.h"
+
+#include "AnsiCodePage.h"
+#include "DataKind.h"
+#include "DateEntry.h"
+#include "modConvert.h"
+
+namespace KeyRules {
+
+namespace {
+
+constexpr qint16 kMinus = 45;
+constexpr qint16 kPoint = 46;
+constexpr qint16 kComma = 44;
+
+} // namespace
+
+bool fIsAllowedCharForDataType(qint32 ZDataType, qint16 &KeyAscii, const QString &text)
+{
+    switch (ZDataType) {
+    case DataKind::String:
+        return KeyAscii != 124 && KeyAscii != 34;
+    case DataKind::AlfaNumeric:
+        return fIsAlfaNumericChar(KeyAscii);
+    case DataKind::Integer:
+    case DataKind::Long:
+        return fIsWholeNumberChar(KeyAscii, true) && !fTextHasMinusSign(KeyAscii, text);
+    case DataKind::IntegerNoSign:
+    case DataKind::LongNoSign:
+    case DataKind::Month:
+    case DataKind::Year:
+        return fIsWholeNumberChar(KeyAscii, false);
+    case DataKind::Currency:
+    case DataKind::Double: {
+        // Every term runs, in order; the later ones see a replaced code.
+        const bool number = fIsDecimalNumberChar(KeyAscii, true);
+        const bool secondMinus = fTextHasMinusSign(KeyAscii, text);
+        const bool secondSeparator = fTextHasDecimalSeparator(KeyAscii, text);
+        return number && !secondMinus && !secondSeparator;
+    }
+    case DataKind::CurrencyNoSign:
+    case DataKind::DoubleNoSign: {
+        const bool number = fIsDecimalNumberChar(KeyAscii, false);
+        const bool secondSeparator = fTextHasDecimalSeparator(KeyAscii, text);
+        return number && !secondSeparator;
+    }
+    case DataKind::Date:
+        return DateEntry::fEsUnAsciiCodeDeInputDate(KeyAscii);
+    default:
+        return false;
+    }
+}
+
+bool fIsAlfaNumericChar(qint16 KeyAscii)
+{
+    return KeyAscii <= 32 || (KeyAscii >= 48 && KeyAscii <= 57) || (KeyAscii >= 65 && KeyAscii <= 90) ||
+           (KeyAscii >= 97 && KeyAscii <= 122) || KeyAscii == 42 || KeyAscii == kMinus ||
+           KeyAscii == kPoint;
+}
+
+bool fIsNumericChar(qint16 &KeyAscii, bool valAllowSign, bool valAllowDecimals)
+{
+    if (KeyAscii >= 65)
+        return false;
+    if (KeyAscii < 32)
+        return true;
+    if ((KeyAscii == kPoint || KeyAscii == kComma) && valAllowDecimals) {
+        const QString separator = modConvert::fDecimalSeparator();
+        if (!separator.isEmpty())
+            KeyAscii = ControlKit::AnsiCodePage::typedCode(separator.front().unicode());
+        return true;
+    }
+    if (KeyAscii == kMinus && valAllowSign)
+        return true;
+    return KeyAscii >= 48 && KeyAscii <= 57;
+}
+
+bool fIsDecimalNumberChar(qint16 &KeyAscii, bool valAllowSign)
+{
+    return fIsNumericChar(KeyAscii, valAllowSign, true);
+}
+
+bool fIsWholeNumberChar(qint16 KeyAscii, bool valAllowSign)
+{
+    return fIsNumericChar(KeyAscii, valAllowSign, false);
+}
+
+bool fTextHasMinusSign(qint16 KeyAscii, const QString &text)
+{
+    return KeyAscii == kMinus && text.contains(u'-');
+}
+
+bool fTextHasDecimalSeparator(qint16 KeyAscii, const QString &text)
+{
+    return (KeyAscii == kComma || KeyAscii == kPoint) && (text.contains(u'.') || text.contains(u','));
+}
+
+} // namespace KeyRules

@@ -1,0 +1,609 @@
+#include "TypedTextBox.h"
+
+#include "ConstituentTextBox.h"
+#include "ControlError.h"
+#include "DataKind.h"
+#include "DateEntry.h"
+#include "FormattedText.h"
+#include "KeyRules.h"
+#include "PropertyBag.h"
+#include "Twips.h"
+#include "VirtualKeys.h"
+#include "modConvert.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+
+#include <array>
+
+using ControlKit::ControlError;
+using ControlKit::OleColor;
+
+namespace {
+
+const QString kBackColor = QStringLiteral("BackColor");
+const QString kForeColor = QStringLiteral("ForeColor");
+const QString kFont = QStringLiteral("Font");
+const QString kAppearance = QStringLiteral("Appearance");
+const QString kBorderStyle = QStringLiteral("BorderStyle");
+const QString kAlignment = QStringLiteral("Alignment");
+const QString kLocked = QStringLiteral("Locked");
+const QString kMaxLength = QStringLiteral("MaxLength");
+const QString kMouseIcon = QStringLiteral("MouseIcon");
+const QString kMousePointer = QStringLiteral("MousePointer");
+const QString kPasswordChar = QStringLiteral("PasswordChar");
+const QString kText = QStringLiteral("Text");
+const QString kZDataType = QStringLiteral("ZDataType");
+const QString kZRequired = QStringLiteral("ZRequired");
+const QString kZMsgName = QStringLiteral("ZMsgName");
+const QString kEnabled = QStringLiteral("Enabled");
+const QString kZDecimalPlaces = QStringLiteral("ZDecimalPlaces");
+const QString kToolTipText = QStringLiteral("ToolTipText");
+
+constexpr qint16 kDefaultAppearance = ControlKit::qv3D;
+constexpr qint16 kDefaultBorderStyle = ControlKit::qvFixedSingle;
+
+// Designer geometry, in twips: the control and its text box before the
+// first resize.
+constexpr QSize kDesignSize(2160, 360);
+constexpr QRect kDesignTextBox(120, 0, 1935, 285);
+
+qint16 toInt16(qint32 value, const QString &name)
+{
+    if (value < -32768 || value > 32767)
+        throw ControlError(ControlError::Overflow, name);
+    return qint16(value);
+}
+
+Qt::CursorShape cursorShape(qint16 pointer)
+{
+    static constexpr std::array<Qt::CursorShape, 16> kShapes{
+        Qt::IBeamCursor,     Qt::ArrowCursor,     Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,      Qt::WhatsThisCursor, Qt::SizeAllCursor};
+    return kShapes[std::size_t(pointer)];
+}
+
+} // namespace
+
+struct TypedTextBox::Private
+{
+    ControlKit::ConstituentTextBox *text1 = nullptr;
+
+    // What the text box holds, as the host set it.
+    OleColor backColor = ControlKit::kSystemWindowBackground;
+    OleColor foreColor = ControlKit::kSystemWindowText;
+    qint16 appearance = kDefaultAppearance;
+    qint16 borderStyle = kDefaultBorderStyle;
+    qint16 mousePointer = ControlKit::vbDefault;
+    QPixmap mouseIcon;
+    QString passwordChar;
+
+    OleColor controlBackColor = ControlKit::kSystemWindowBackground;
+    qint32 dataType = DataKind::String;
+    bool required = false;
+    QString msgName;
+    quint8 decimalPlaces = 0;
+
+    // The text box's own checks: what a standard text box refuses.
+    QColor textBoxColor(OleColor value, const QString &name) const
+    {
+        const auto color = ControlKit::toQColor(value, QApplication::palette(text1));
+        if (!color)
+            throw ControlError(ControlError::InvalidPropertyValue, name);
+        return *color;
+    }
+
+    void applyColors(OleColor back, OleColor fore)
+    {
+        const QColor base = textBoxColor(back, kBackColor);
+        const QColor text = textBoxColor(fore, kForeColor);
+        QPalette palette = text1->palette();
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        text1->setPalette(palette);
+        backColor = back;
+        foreColor = fore;
+    }
+
+    void applyAppearance(qint16 value)
+    {
+        if (value != ControlKit::qvFlat && value != ControlKit::qv3D)
+            throw ControlError(ControlError::InvalidPropertyValue, kAppearance);
+        appearance = value;
+        applyLook();
+    }
+
+    void applyBorderStyle(qint16 value)
+    {
+        if (value != ControlKit::qvNone && value != ControlKit::qvFixedSingle)
+            throw ControlError(ControlError::InvalidPropertyValue, kBorderStyle);
+        borderStyle = value;
+        applyLook();
+    }
+
+    void applyAlignment(qint16 value)
+    {
+        static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+        if (value < 0 || value > 2)
+            throw ControlError(ControlError::InvalidPropertyValue, kAlignment);
+        text1->setAlignment(kAlignments[value] | Qt::AlignVCenter);
+    }
+
+    void applyMaxLength(qint32 value)
+    {
+        if (value < 0)
+            throw ControlError(ControlError::InvalidPropertyValue, kMaxLength);
+        text1->setMaximumLength(value);
+    }
+
+    void applyMousePointer(qint16 value)
+    {
+        if (!((value >= 0 && value <= 15) || value == ControlKit::vbCustom))
+            throw ControlError(ControlError::InvalidPropertyValue, kMousePointer);
+        mousePointer = value;
+        applyCursor();
+    }
+
+    void applyCursor()
+    {
+        if (mousePointer == ControlKit::vbCustom)
+            text1->setCursor(mouseIcon.isNull() ? QCursor(Qt::IBeamCursor) : QCursor(mouseIcon));
+        else
+            text1->setCursor(cursorShape(mousePointer));
+    }
+
+    void applyPasswordChar(const QString &value)
+    {
+        if (value.size() > 1)
+            throw ControlError(ControlError::InvalidPropertyValue, kPasswordChar);
+        passwordChar = value;
+        text1->setEchoMode(value.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        applyLook();
+    }
+
+    // Border and password character; colours stay in the palette.
+    void applyLook()
+    {
+        const bool flatBorder = borderStyle == ControlKit::qvFixedSingle && appearance == ControlKit::qvFlat;
+        text1->setFrame(borderStyle == ControlKit::qvFixedSingle && !flatBorder);
+        QString style;
+        if (flatBorder)
+            style += QStringLiteral("border: 1px solid palette(shadow);");
+        if (!passwordChar.isEmpty())
+            style += QStringLiteral("lineedit-password-character: %1;").arg(passwordChar.front().unicode());
+        text1->setStyleSheet(style);
+    }
+};
+
+TypedTextBox::TypedTextBox(QWidget *parent) : Control(parent), d(std::make_unique<Private>())
+{
+    d->text1 = new ControlKit::ConstituentTextBox(this);
+    d->text1->setGeometry(QRect(ControlKit::Twips::toPixels(kDesignTextBox.x()),
+                                ControlKit::Twips::toPixels(kDesignTextBox.y()),
+                                ControlKit::Twips::toPixels(kDesignTextBox.width()),
+                                ControlKit::Twips::toPixels(kDesignTextBox.height())));
+    d->text1->setText(QStringLiteral("Text1"));
+    d->applyColors(d->backColor, d->foreColor);
+    d->applyLook();
+    d->applyCursor();
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(d->text1);
+    setAutoFillBackground(true);
+    resize(sizeHint());
+    relayTextBoxEvents();
+}
+
+TypedTextBox::~TypedTextBox() = default;
+
+void TypedTextBox::relayTextBoxEvents()
+{
+    using ControlKit::ConstituentTextBox;
+    ConstituentTextBox *text1 = d->text1;
+    connect(text1, &ConstituentTextBox::click, this, &TypedTextBox::Click);
+    connect(text1, &ConstituentTextBox::doubleClick, this, &TypedTextBox::DblClick);
+    connect(text1, &ConstituentTextBox::keyDown, this, [this](qint16 &keyCode, qint16 &shift) {
+        fEnterToTab(keyCode);
+        Q_EMIT KeyDown(keyCode, shift);
+    });
+    connect(text1, &ConstituentTextBox::keyPress, this, [this](qint16 &keyAscii) {
+        if (!fIsAllowedCharForDataType(keyAscii))
+            keyAscii = 0;
+        Q_EMIT KeyPress(keyAscii);
+    });
+    connect(text1, &ConstituentTextBox::keyUp, this, &TypedTextBox::KeyUp);
+    connect(text1, &ConstituentTextBox::mouseDown, this, &TypedTextBox::MouseDown);
+    connect(text1, &ConstituentTextBox::mouseMove, this, &TypedTextBox::MouseMove);
+    connect(text1, &ConstituentTextBox::mouseUp, this, &TypedTextBox::MouseUp);
+    connect(text1, &ConstituentTextBox::gotFocus, this, &TypedTextBox::onGotFocus);
+    connect(text1, &ConstituentTextBox::lostFocus, this, &TypedTextBox::onLostFocus);
+}
+
+ControlKit::ConstituentTextBox *TypedTextBox::textBox() const
+{
+    return d->text1;
+}
+
+OleColor TypedTextBox::BackColor() const
+{
+    return d->backColor;
+}
+
+void TypedTextBox::setBackColor(OleColor value)
+{
+    d->applyColors(value, d->foreColor);
+    reportChange(kBackColor);
+}
+
+OleColor TypedTextBox::ForeColor() const
+{
+    return d->foreColor;
+}
+
+void TypedTextBox::setForeColor(OleColor value)
+{
+    d->applyColors(d->backColor, value);
+    reportChange(kForeColor);
+}
+
+QFont TypedTextBox::Font() const
+{
+    return d->text1->font();
+}
+
+void TypedTextBox::setFont(const QFont &value)
+{
+    d->text1->setFont(value);
+    reportChange(kFont);
+}
+
+ControlKit::qvAppearenceConstants TypedTextBox::Appearance() const
+{
+    return ControlKit::qvAppearenceConstants(d->appearance);
+}
+
+void TypedTextBox::setAppearance(ControlKit::qvAppearenceConstants value)
+{
+    d->applyAppearance(toInt16(value, kAppearance));
+    reportChange(kAppearance);
+}
+
+ControlKit::qvBorderStyleConstants TypedTextBox::BorderStyle() const
+{
+    return ControlKit::qvBorderStyleConstants(d->borderStyle);
+}
+
+void TypedTextBox::setBorderStyle(ControlKit::qvBorderStyleConstants value)
+{
+    d->applyBorderStyle(toInt16(value, kBorderStyle));
+    reportChange(kBorderStyle);
+}
+
+ControlKit::AlignmentConstants TypedTextBox::Alignment() const
+{
+    const Qt::Alignment horizontal = d->text1->alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal == Qt::AlignRight)
+        return ControlKit::vbRightJustify;
+    return horizontal == Qt::AlignHCenter ? ControlKit::vbCenter : ControlKit::vbLeftJustify;
+}
+
+void TypedTextBox::setAlignment(ControlKit::AlignmentConstants value)
+{
+    if (value < 0 || value > 2)
+        throw ControlError(ControlError::InvalidPropertyValue, kAlignment);
+    d->applyAlignment(toInt16(value, kAlignment));
+    reportChange(kAlignment);
+}
+
+qint32 TypedTextBox::hwnd() const
+{
+    return qint32(d->text1->winId());
+}
+
+bool TypedTextBox::Locked() const
+{
+    return d->text1->isReadOnly();
+}
+
+void TypedTextBox::setLocked(bool value)
+{
+    d->text1->setReadOnly(value);
+    reportChange(kLocked);
+}
+
+qint32 TypedTextBox::MaxLength() const
+{
+    return d->text1->maximumLength();
+}
+
+void TypedTextBox::setMaxLength(qint32 value)
+{
+    d->applyMaxLength(value);
+    reportChange(kMaxLength);
+}
+
+QPixmap TypedTextBox::MouseIcon() const
+{
+    return d->mouseIcon;
+}
+
+void TypedTextBox::setMouseIcon(const QPixmap &value)
+{
+    d->mouseIcon = value;
+    d->applyCursor();
+    reportChange(kMouseIcon);
+}
+
+ControlKit::MousePointerConstants TypedTextBox::MousePointer() const
+{
+    return ControlKit::MousePointerConstants(d->mousePointer);
+}
+
+void TypedTextBox::setMousePointer(ControlKit::MousePointerConstants value)
+{
+    if (!((value >= 0 && value <= 15) || value == ControlKit::vbCustom))
+        throw ControlError(ControlError::InvalidPropertyValue, kMousePointer);
+    d->applyMousePointer(toInt16(value, kMousePointer));
+    reportChange(kMousePointer);
+}
+
+QString TypedTextBox::PasswordChar() const
+{
+    return d->passwordChar;
+}
+
+void TypedTextBox::setPasswordChar(const QString &value)
+{
+    const bool textKind = d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric;
+    d->applyPasswordChar(textKind ? value : QString());
+    reportChange(kPasswordChar);
+}
+
+QString TypedTextBox::Text() const
+{
+    return d->text1->text();
+}
+
+void TypedTextBox::setText(const QString &value)
+{
+    d->text1->setText(value);
+    reportChange(kText);
+}
+
+void TypedTextBox::Refresh()
+{
+    repaint();
+}
+
+QString TypedTextBox::FormattedText()
+{
+    if (d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric)
+        return d->text1->text();
+    if (d->dataType == DataKind::Date)
+        return fFormattedDate();
+    return fFormattedNumber();
+}
+
+QString TypedTextBox::fFormattedNumber()
+{
+    if (!modConvert::fTextIsNumeric(d->text1->text()))
+        d->text1->setText(QStringLiteral("0"));
+    return FormattedText::fFormattedNumberOf(d->dataType, d->decimalPlaces, d->text1->text());
+}
+
+QString TypedTextBox::fFormattedDate() const
+{
+    return DateEntry::fFormattedDate(d->text1->text());
+}
+
+qint32 TypedTextBox::dataType() const
+{
+    return d->dataType;
+}
+
+void TypedTextBox::setDataType(qint32 value)
+{
+    if (!DataKind::isKnown(value))
+        throw ControlError(ControlError::InvalidPropertyValue, kZDataType);
+    d->dataType = value;
+    reportChange(kZDataType);
+}
+
+bool TypedTextBox::ZRequired() const
+{
+    return d->required;
+}
+
+void TypedTextBox::setZRequired(bool value)
+{
+    if (userMode())
+        throw ControlError(ControlError::CannotSetAtRunTime, kZRequired);
+    d->required = value;
+    reportChange(kZRequired);
+}
+
+QString TypedTextBox::ZMsgName() const
+{
+    return d->msgName;
+}
+
+void TypedTextBox::setZMsgName(const QString &value)
+{
+    if (userMode())
+        throw ControlError(ControlError::CannotSetAtRunTime, kZMsgName);
+    d->msgName = value;
+    reportChange(kZMsgName);
+}
+
+bool TypedTextBox::Enabled() const
+{
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
+
+void TypedTextBox::setEnabled(bool value)
+{
+    QWidget::setEnabled(value);
+    reportChange(kEnabled);
+}
+
+quint8 TypedTextBox::ZDecimalPlaces() const
+{
+    return d->decimalPlaces;
+}
+
+void TypedTextBox::setZDecimalPlaces(quint8 value)
+{
+    if (!DataKind::hasDecimals(d->dataType))
+        value = 0;
+    else if ((d->dataType == DataKind::Currency || d->dataType == DataKind::CurrencyNoSign) && value > 4)
+        value = 4;
+    d->decimalPlaces = value;
+    reportChange(kZDecimalPlaces);
+}
+
+QString TypedTextBox::ToolTipText() const
+{
+    return d->text1->toolTip();
+}
+
+void TypedTextBox::setToolTipText(const QString &value)
+{
+    d->text1->setToolTip(value);
+    reportChange(kToolTipText);
+}
+
+bool TypedTextBox::fEsUnAsciiCodeDeInputDate(qint16 KeyAscii) const
+{
+    return DateEntry::fEsUnAsciiCodeDeInputDate(KeyAscii);
+}
+
+QString TypedTextBox::fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,
+                                        bool valAutocompleteMonth, bool valAutocompleteYear,
+                                        bool valReturnEmptyDateIfResultValueIsInvalid,
+                                        qint16 valFirstYearToUseOf1900) const
+{
+    return DateEntry::fAutocompleteDate(valValue, valAutocompleteDay, valAutocompleteMonth,
+                                        valAutocompleteYear, valReturnEmptyDateIfResultValueIsInvalid,
+                                        valFirstYearToUseOf1900);
+}
+
+bool TypedTextBox::fIsAllowedCharForDataType(qint16 &KeyAscii) const
+{
+    return KeyRules::fIsAllowedCharForDataType(d->dataType, KeyAscii, d->text1->text());
+}
+
+bool TypedTextBox::fEnterToTab(qint16 &KeyCode)
+{
+    if (KeyCode != ControlKit::VirtualKeys::kReturn)
+        return false;
+    KeyCode = 0;
+    // A Tab press queued to the focus widget, as if the user pressed it next:
+    // the window's tab order and any container handling of Tab apply.
+    if (QWidget *target = QApplication::focusWidget())
+        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    return true;
+}
+
+void TypedTextBox::onGotFocus()
+{
+    d->text1->setSelection(0, int(d->text1->text().size()));
+}
+
+void TypedTextBox::onLostFocus()
+{
+    const QString formatted = FormattedText();
+    if (formatted != d->text1->text())
+        d->text1->setText(formatted);
+}
+
+void TypedTextBox::setControlBackColor(OleColor value)
+{
+    const auto color = ControlKit::toQColor(value, QApplication::palette(this));
+    if (!color)
+        return;
+    d->controlBackColor = value;
+    QPalette palette = this->palette();
+    palette.setColor(backgroundRole(), *color);
+    QWidget::setPalette(palette);
+}
+
+void TypedTextBox::initProperties()
+{
+    // Each step on its own: a failure leaves what the others set.
+    const auto step = [](auto &&apply) {
+        try {
+            apply();
+        } catch (const std::exception &) {
+        }
+    };
+    step([&] { setFont(ambientFont()); });
+    step([&] { setControlBackColor(ambientBackColor()); });
+    d->dataType = DataKind::String;
+    d->required = false;
+    step([&] { setText(QString()); });
+    d->msgName.clear();
+    d->decimalPlaces = 0;
+}
+
+void TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
+{
+    d->applyColors(bag.readColor(kBackColor, ControlKit::kSystemWindowBackground), d->foreColor);
+    d->applyColors(d->backColor, bag.readColor(kForeColor, ControlKit::kSystemWindowText));
+    d->text1->setFont(bag.readFont(kFont, ambientFont()));
+    d->applyAppearance(bag.readInt16(kAppearance, kDefaultAppearance));
+    d->applyBorderStyle(bag.readInt16(kBorderStyle, kDefaultBorderStyle));
+    d->applyAlignment(bag.readInt16(kAlignment, ControlKit::vbLeftJustify));
+    d->text1->setReadOnly(bag.readBool(kLocked, false));
+    d->applyMaxLength(bag.readInt32(kMaxLength, 0));
+    setMouseIcon(bag.readPicture(kMouseIcon));
+    d->applyMousePointer(bag.readInt16(kMousePointer, ControlKit::vbDefault));
+    d->applyPasswordChar(bag.readString(kPasswordChar, QString()));
+    d->text1->setText(bag.readString(kText, QString()));
+    d->dataType = bag.readInt32(kZDataType, DataKind::String);
+    d->required = bag.readBool(kZRequired, false);
+    d->msgName = bag.readString(kZMsgName, QString());
+    QWidget::setEnabled(bag.readBool(kEnabled, true));
+    d->decimalPlaces = bag.readByte(kZDecimalPlaces, 0);
+    d->text1->setToolTip(bag.readString(kToolTipText, QString()));
+}
+
+void TypedTextBox::writeProperties(ControlKit::PropertyBag &bag) const
+{
+    bag.writeColor(kBackColor, d->backColor, ControlKit::kSystemWindowBackground);
+    bag.writeColor(kForeColor, d->foreColor, ControlKit::kSystemWindowText);
+    bag.write(kFont, d->text1->font(), ambientFont());
+    bag.write(kAppearance, d->appearance, kDefaultAppearance);
+    bag.write(kBorderStyle, d->borderStyle, kDefaultBorderStyle);
+    bag.write(kAlignment, qint16(Alignment()), qint16(ControlKit::vbLeftJustify));
+    bag.write(kLocked, d->text1->isReadOnly(), false);
+    bag.write(kMaxLength, d->text1->maximumLength(), 0);
+    bag.write(kMouseIcon, d->mouseIcon, QPixmap());
+    bag.write(kMousePointer, d->mousePointer, qint16(ControlKit::vbDefault));
+    bag.write(kPasswordChar, d->passwordChar, QString());
+    bag.write(kText, d->text1->text(), QString());
+    bag.write(kZDataType, d->dataType, qint32(DataKind::String));
+    bag.write(kZRequired, d->required, false);
+    bag.write(kZMsgName, d->msgName, QString());
+    bag.write(kEnabled, Enabled(), true);
+    bag.write(kZDecimalPlaces, d->decimalPlaces, quint8(0));
+    bag.write(kToolTipText, d->text1->toolTip(), QString());
+}
+
+void TypedTextBox::ambientChanged(const QString &name)
+{
+    if (name == kBackColor)
+        setControlBackColor(ambientBackColor());
+}
+
+QSize TypedTextBox::sizeHint() const
+{
+    return ControlKit::Twips::toPixels(kDesignSize);
+}
+
+void TypedTextBox::resizeEvent(QResizeEvent *event)
+{
+    Control::resizeEvent(event);
+    d->text1->setGeometry(rect());
+}
