@@ -112,7 +112,9 @@ void ConstituentTextBox::inputMethodEvent(QInputMethodEvent *event)
     if (!alive)
         return;
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
+    // Locked: QLineEdit would insert the commit even into a read-only box.
+    if (!isReadOnly())
+        filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&filtered);
     event->setAccepted(filtered.isAccepted());
 }

@@ -1,0 +1,476 @@
+#include "ConstituentTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace ControlKit;
+
+namespace {
+
+using CodePair = QPair<int, int>;
+
+// Records every keyPress and, when `from` comes by, hands back `to`
+// (`from` -1 matches every code, 0 none). Disconnects when it goes out of scope.
+struct KeyPressHandler
+{
+    KeyPressHandler(ConstituentTextBox *box, int from = 0, int to = 0)
+    {
+        QObject::connect(box, &ConstituentTextBox::keyPress, &context, [=, this](qint16 &keyAscii) {
+            codes.append(keyAscii);
+            textBefore.append(box->text());
+            if (from == -1 || (from != 0 && keyAscii == from))
+                keyAscii = qint16(to);
+        });
+    }
+
+    QList<int> codes;
+    QStringList textBefore;
+    QObject context;
+};
+
+void commit(QWidget *widget, const QString &text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(widget, &event);
+}
+
+double twips(int pixels)
+{
+    return pixels * 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
+}
+
+} // namespace
+
+class tst_ConstituentTextBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void raisesKeyPressBeforeInserting();
+    void insertsWhatKeyPressLeaves_data();
+    void insertsWhatKeyPressLeaves();
+    void filtersControlKeys_data();
+    void filtersControlKeys();
+    void doesNotFilterPasteFromTheMenu();
+    void filtersInputMethodCommits_data();
+    void filtersInputMethodCommits();
+    void holdsTheMaximumLength_data();
+    void holdsTheMaximumLength();
+    void zeroMaximumLengthMeansNoLimit();
+    void lockedRaisesKeyPressButInsertsNothing_data();
+    void lockedRaisesKeyPressButInsertsNothing();
+    void reportsKeyDownAndUp_data();
+    void reportsKeyDownAndUp();
+    void reportsMouseButtonsInTwips_data();
+    void reportsMouseButtonsInTwips();
+    void raisesClickOnLeftClick_data();
+    void raisesClickOnLeftClick();
+    void raisesDoubleClick();
+    void reportsFocusMoves();
+
+private:
+    bool clipboardHolds(const QString &text);
+
+    std::unique_ptr<QWidget> m_window;
+    ConstituentTextBox *m_box = nullptr;
+    ConstituentTextBox *m_other = nullptr;
+};
+
+void tst_ConstituentTextBox::init()
+{
+    m_window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(m_window.get());
+    m_box = new ConstituentTextBox;
+    m_other = new ConstituentTextBox;
+    layout->addWidget(m_box);
+    layout->addWidget(m_other);
+    m_window->resize(200, 80);
+    m_window->show();
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_box->setFocus();
+    QTRY_VERIFY(m_box->hasFocus());
+}
+
+void tst_ConstituentTextBox::cleanup()
+{
+    m_window.reset();
+}
+
+bool tst_ConstituentTextBox::clipboardHolds(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    return QGuiApplication::clipboard()->text() == text;
+}
+
+void tst_ConstituentTextBox::raisesKeyPressBeforeInserting()
+{
+    KeyPressHandler handler(m_box);
+    QTest::keyClicks(m_box, QStringLiteral("abc"));
+
+    QCOMPARE(handler.codes, (QList<int>{97, 98, 99}));
+    QCOMPARE(handler.textBefore,
+             (QStringList{QString(), QStringLiteral("a"), QStringLiteral("ab")}));
+    QCOMPARE(m_box->text(), QStringLiteral("abc"));
+}
+
+void tst_ConstituentTextBox::insertsWhatKeyPressLeaves_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("every key refused") << -1 << 0 << QString();
+    QTest::newRow("'a' refused") << 97 << 0 << QStringLiteral("bc");
+    QTest::newRow("'a' becomes 'B'") << 97 << 66 << QStringLiteral("Bbc");
+    QTest::newRow("'b' becomes euro sign") << 98 << 128 << QStringLiteral("a€c");
+    QTest::newRow("'b' becomes n with tilde") << 98 << 241 << QStringLiteral("añc");
+    QTest::newRow("'a' becomes unassigned 0x81") << 97 << 0x81 << QStringLiteral("bc");
+    QTest::newRow("'a' becomes 300") << 97 << 300 << QStringLiteral("bc");
+    QTest::newRow("'a' becomes -1") << 97 << -1 << QStringLiteral("bc");
+}
+
+void tst_ConstituentTextBox::insertsWhatKeyPressLeaves()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+
+    KeyPressHandler handler(m_box, from, to);
+    QTest::keyClicks(m_box, QStringLiteral("abc"));
+
+    QCOMPARE(handler.codes, (QList<int>{97, 98, 99}));
+    QCOMPARE(m_box->text(), expected);
+}
+
+void tst_ConstituentTextBox::filtersControlKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("to"); // -1 leaves the code alone
+    QTest::addColumn<QString>("expected");
+
+    const int ctrl = int(Qt::ControlModifier);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 0 << 8 << -1 << QStringLiteral("a");
+    QTest::newRow("Backspace refused")
+        << int(Qt::Key_Backspace) << 0 << 8 << 0 << QStringLiteral("ab");
+    QTest::newRow("Backspace becomes 'x'")
+        << int(Qt::Key_Backspace) << 0 << 8 << 120 << QStringLiteral("abx");
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << 22 << -1 << QStringLiteral("abxy");
+    QTest::newRow("Ctrl+V refused") << int(Qt::Key_V) << ctrl << 22 << 0 << QStringLiteral("ab");
+    QTest::newRow("Ctrl+V becomes Backspace")
+        << int(Qt::Key_V) << ctrl << 22 << 8 << QStringLiteral("a");
+}
+
+void tst_ConstituentTextBox::filtersControlKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, code);
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+
+    if (key == Qt::Key_V && !clipboardHolds(QStringLiteral("xy")))
+        QSKIP("the clipboard of this platform does not keep text");
+    m_box->setText(QStringLiteral("ab"));
+    KeyPressHandler handler(m_box, code, to == -1 ? code : to);
+    QTest::keyClick(m_box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(handler.codes, QList<int>{code});
+    QCOMPARE(m_box->text(), expected);
+}
+
+void tst_ConstituentTextBox::doesNotFilterPasteFromTheMenu()
+{
+    if (!clipboardHolds(QStringLiteral("xy")))
+        QSKIP("the clipboard of this platform does not keep text");
+    KeyPressHandler handler(m_box, -1, 0);
+    m_box->paste(); // what the context menu's Paste does
+
+    QCOMPARE(m_box->text(), QStringLiteral("xy"));
+    QVERIFY(handler.codes.isEmpty());
+}
+
+void tst_ConstituentTextBox::filtersInputMethodCommits_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("refused");
+    QTest::addColumn<QString>("expected");
+
+    const QString ene = QStringLiteral("ñx");
+    QTest::newRow("accepted") << ene << QList<int>{241, 120} << 0 << ene;
+    QTest::newRow("n with tilde refused")
+        << ene << QList<int>{241, 120} << 241 << QStringLiteral("x");
+    QTest::newRow("x refused") << ene << QList<int>{241, 120} << 120 << QStringLiteral("ñ");
+    QTest::newRow("letter outside the code page")
+        << QStringLiteral("жa") << QList<int>{1078, 97} << 0 << QStringLiteral("жa");
+}
+
+void tst_ConstituentTextBox::filtersInputMethodCommits()
+{
+    QFETCH(QString, committed);
+    QFETCH(QList<int>, codes);
+    QFETCH(int, refused);
+    QFETCH(QString, expected);
+
+    KeyPressHandler handler(m_box, refused, 0);
+    commit(m_box, committed);
+
+    QCOMPARE(handler.codes, codes);
+    QCOMPARE(m_box->text(), expected);
+}
+
+void tst_ConstituentTextBox::holdsTheMaximumLength_data()
+{
+    QTest::addColumn<bool>("byInputMethod");
+
+    QTest::newRow("typing") << false;
+    QTest::newRow("input-method commit") << true;
+}
+
+void tst_ConstituentTextBox::holdsTheMaximumLength()
+{
+    QFETCH(bool, byInputMethod);
+
+    m_box->setMaximumLength(3);
+    QCOMPARE(m_box->maximumLength(), 3);
+    if (byInputMethod)
+        commit(m_box, QStringLiteral("abcde"));
+    else
+        QTest::keyClicks(m_box, QStringLiteral("abcde"));
+    QCOMPARE(m_box->text(), QStringLiteral("abc"));
+
+    // A full box takes nothing more, however it is typed.
+    commit(m_box, QStringLiteral("f"));
+    QTest::keyClick(m_box, Qt::Key_G);
+    QCOMPARE(m_box->text(), QStringLiteral("abc"));
+}
+
+void tst_ConstituentTextBox::zeroMaximumLengthMeansNoLimit()
+{
+    m_box->setMaximumLength(3);
+    m_box->setMaximumLength(0);
+    QCOMPARE(m_box->maximumLength(), 0);
+
+    // Beyond QLineEdit's own default of 32767.
+    m_box->setText(QString(40000, u'a'));
+    QTest::keyClick(m_box, Qt::Key_B);
+    commit(m_box, QStringLiteral("c"));
+    QCOMPARE(m_box->text().size(), 40002);
+    QVERIFY(m_box->text().endsWith(QStringLiteral("bc")));
+}
+
+void tst_ConstituentTextBox::lockedRaisesKeyPressButInsertsNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("to"); // -1 leaves the codes alone
+    QTest::addColumn<QList<int>>("codes");
+
+    QTest::newRow("typing") << QStringLiteral("type") << -1 << QList<int>{97, 98};
+    QTest::newRow("typing with codes changed to 'B'")
+        << QStringLiteral("type") << 66 << QList<int>{97, 98};
+    QTest::newRow("Backspace") << QStringLiteral("backspace") << -1 << QList<int>{8};
+    QTest::newRow("Backspace changed to 'B'") << QStringLiteral("backspace") << 66 << QList<int>{8};
+    QTest::newRow("input-method commit") << QStringLiteral("commit") << -1 << QList<int>{97, 98};
+}
+
+void tst_ConstituentTextBox::lockedRaisesKeyPressButInsertsNothing()
+{
+    QFETCH(QString, way);
+    QFETCH(int, to);
+    QFETCH(QList<int>, codes);
+
+    m_box->setText(QStringLiteral("fijo"));
+    m_box->setReadOnly(true);
+    KeyPressHandler handler(m_box, to == -1 ? 0 : -1, to);
+    if (way == u"type")
+        QTest::keyClicks(m_box, QStringLiteral("ab"));
+    else if (way == u"backspace")
+        QTest::keyClick(m_box, Qt::Key_Backspace);
+    else
+        commit(m_box, QStringLiteral("ab"));
+
+    QCOMPARE(handler.codes, codes);
+    QCOMPARE(m_box->text(), QStringLiteral("fijo"));
+}
+
+void tst_ConstituentTextBox::reportsKeyDownAndUp_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("keyCode");
+    QTest::addColumn<int>("shift");
+
+    QTest::newRow("A") << int(Qt::Key_A) << 0 << QStringLiteral("a") << 65 << 0;
+    QTest::newRow("Shift+A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A")
+                             << 65 << 1;
+    QTest::newRow("Ctrl+Shift+Left")
+        << int(Qt::Key_Left) << int(Qt::ControlModifier | Qt::ShiftModifier) << QString() << 37
+        << 3;
+    QTest::newRow("Alt+F1") << int(Qt::Key_F1) << int(Qt::AltModifier) << QString() << 112 << 4;
+    QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << QStringLiteral("5")
+                              << 101 << 0;
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << QString() << 46 << 0;
+}
+
+void tst_ConstituentTextBox::reportsKeyDownAndUp()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(int, keyCode);
+    QFETCH(int, shift);
+
+    QList<CodePair> downs;
+    QList<CodePair> ups;
+    QObject guard; // the box outlives this function
+    connect(m_box, &ConstituentTextBox::keyDown, &guard, [&](qint16 &code, qint16 &mask) {
+        downs.append({code, mask});
+    });
+    connect(m_box, &ConstituentTextBox::keyUp, &guard, [&](qint16 &code, qint16 &mask) {
+        ups.append({code, mask});
+    });
+
+    // Sent one by one so that no separate Shift or Ctrl key events come along.
+    const auto mods = Qt::KeyboardModifiers(modifiers);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(m_box, &press);
+    QCOMPARE(downs, QList<CodePair>{CodePair(keyCode, shift)});
+    QVERIFY(ups.isEmpty());
+
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(m_box, &release);
+    QCOMPARE(ups, QList<CodePair>{CodePair(keyCode, shift)});
+    QCOMPARE(downs.size(), 1);
+}
+
+void tst_ConstituentTextBox::reportsMouseButtonsInTwips_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<int>("shift");
+
+    QTest::newRow("left") << int(Qt::LeftButton) << 0 << 1 << 0;
+    QTest::newRow("Shift+left") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << 1 << 1;
+    QTest::newRow("right") << int(Qt::RightButton) << 0 << 2 << 0;
+    QTest::newRow("Ctrl+middle") << int(Qt::MiddleButton) << int(Qt::ControlModifier) << 4 << 2;
+}
+
+void tst_ConstituentTextBox::reportsMouseButtonsInTwips()
+{
+    QFETCH(int, button);
+    QFETCH(int, modifiers);
+    QFETCH(int, mask);
+    QFETCH(int, shift);
+
+    struct Report
+    {
+        int button, shift;
+        float x, y;
+    };
+    QList<Report> downs;
+    QList<Report> ups;
+    QObject guard;
+    connect(m_box, &ConstituentTextBox::mouseDown, &guard,
+            [&](qint16 &b, qint16 &s, float &x, float &y) {
+                downs.append({b, s, x, y});
+            });
+    connect(m_box, &ConstituentTextBox::mouseUp, &guard,
+            [&](qint16 &b, qint16 &s, float &x, float &y) {
+                ups.append({b, s, x, y});
+            });
+
+    const QPoint at(10, 5);
+    QTest::mousePress(m_box, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), at);
+    QTest::mouseRelease(m_box, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), at);
+
+    QCOMPARE(downs.size(), 1);
+    QCOMPARE(ups.size(), 1);
+    for (const Report &report : {downs.first(), ups.first()}) {
+        QCOMPARE(report.button, mask);
+        QCOMPARE(report.shift, shift);
+        QCOMPARE(report.x, float(twips(10)));
+        QCOMPARE(report.y, float(twips(5)));
+    }
+}
+
+void tst_ConstituentTextBox::raisesClickOnLeftClick_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("left") << int(Qt::LeftButton) << 1;
+    QTest::newRow("right") << int(Qt::RightButton) << 0;
+}
+
+void tst_ConstituentTextBox::raisesClickOnLeftClick()
+{
+    QFETCH(int, button);
+    QFETCH(int, clicks);
+
+    QSignalSpy click(m_box, &ConstituentTextBox::click);
+    QSignalSpy doubleClick(m_box, &ConstituentTextBox::doubleClick);
+    QTest::mouseClick(m_box, Qt::MouseButton(button));
+
+    QCOMPARE(click.size(), clicks);
+    QCOMPARE(doubleClick.size(), 0);
+}
+
+void tst_ConstituentTextBox::raisesDoubleClick()
+{
+    QSignalSpy click(m_box, &ConstituentTextBox::click);
+    QSignalSpy doubleClick(m_box, &ConstituentTextBox::doubleClick);
+
+    // Press, release, double click, release: one click, then the double click.
+    QTest::mouseClick(m_box, Qt::LeftButton);
+    QTest::mouseDClick(m_box, Qt::LeftButton);
+    QTest::mouseRelease(m_box, Qt::LeftButton);
+    QCOMPARE(click.size(), 1);
+    QCOMPARE(doubleClick.size(), 1);
+
+    // A later single click is a click again.
+    QTest::mouseClick(m_box, Qt::LeftButton);
+    QCOMPARE(click.size(), 2);
+    QCOMPARE(doubleClick.size(), 1);
+}
+
+void tst_ConstituentTextBox::reportsFocusMoves()
+{
+    QStringList events;
+    QObject guard; // cleanup() moves the focus again
+    connect(m_box, &ConstituentTextBox::gotFocus, &guard,
+            [&] { events << QStringLiteral("box got"); });
+    connect(m_box, &ConstituentTextBox::lostFocus, &guard,
+            [&] { events << QStringLiteral("box lost"); });
+    connect(m_other, &ConstituentTextBox::gotFocus, &guard,
+            [&] { events << QStringLiteral("other got"); });
+    connect(m_other, &ConstituentTextBox::lostFocus, &guard,
+            [&] { events << QStringLiteral("other lost"); });
+
+    m_other->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(m_other->hasFocus());
+    QCOMPARE(events, (QStringList{QStringLiteral("box lost"), QStringLiteral("other got")}));
+
+    m_box->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(m_box->hasFocus());
+    QCOMPARE(events, (QStringList{QStringLiteral("box lost"), QStringLiteral("other got"),
+                                  QStringLiteral("other lost"), QStringLiteral("box got")}));
+}
+
+QTEST_MAIN(tst_ConstituentTextBox)
+#include "tst_constituenttextbox.moc"
