@@ -8,21 +8,19 @@
 
 namespace DataKind {
 
-enum : qint32 {
-    String = 1,
-    AlfaNumeric = 2,
-    Integer = 3,
-    IntegerNoSign = 4,
-    Long = 5,
-    LongNoSign = 6,
-    Currency = 7,
-    CurrencyNoSign = 8,
-    Double = 9,
-    DoubleNoSign = 10,
-    Date = 11,
-    Month = 12,
-    Year = 13,
-};
+constexpr qint32 String = 1;
+constexpr qint32 AlfaNumeric = 2;
+constexpr qint32 Integer = 3;
+constexpr qint32 IntegerNoSign = 4;
+constexpr qint32 Long = 5;
+constexpr qint32 LongNoSign = 6;
+constexpr qint32 Currency = 7;
+constexpr qint32 CurrencyNoSign = 8;
+constexpr qint32 Double = 9;
+constexpr qint32 DoubleNoSign = 10;
+constexpr qint32 Date = 11;
+constexpr qint32 Month = 12;
+constexpr qint32 Year = 13;
 
 constexpr bool isKnown(qint32 kind)
 {

@@ -16,7 +16,12 @@ namespace {
 
 constexpr qint16 kPlatformYearWindow = 30;
 
-enum class Order { DayMonthYear, MonthDayYear, YearMonthDay };
+enum class Order
+{
+    DayMonthYear,
+    MonthDayYear,
+    YearMonthDay
+};
 
 Order regionalOrder()
 {

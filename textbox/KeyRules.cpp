@@ -53,9 +53,9 @@ bool fIsAllowedCharForDataType(qint32 ZDataType, qint16 &KeyAscii, const QString
 
 bool fIsAlfaNumericChar(qint16 KeyAscii)
 {
-    return KeyAscii <= 32 || (KeyAscii >= 48 && KeyAscii <= 57) || (KeyAscii >= 65 && KeyAscii <= 90) ||
-           (KeyAscii >= 97 && KeyAscii <= 122) || KeyAscii == 42 || KeyAscii == kMinus ||
-           KeyAscii == kPoint;
+    return KeyAscii <= 32 || (KeyAscii >= 48 && KeyAscii <= 57) ||
+           (KeyAscii >= 65 && KeyAscii <= 90) || (KeyAscii >= 97 && KeyAscii <= 122) ||
+           KeyAscii == 42 || KeyAscii == kMinus || KeyAscii == kPoint;
 }
 
 bool fIsNumericChar(qint16 &KeyAscii, bool valAllowSign, bool valAllowDecimals)
@@ -92,7 +92,8 @@ bool fTextHasMinusSign(qint16 KeyAscii, const QString &text)
 
 bool fTextHasDecimalSeparator(qint16 KeyAscii, const QString &text)
 {
-    return (KeyAscii == kComma || KeyAscii == kPoint) && (text.contains(u'.') || text.contains(u','));
+    return (KeyAscii == kComma || KeyAscii == kPoint) &&
+           (text.contains(u'.') || text.contains(u','));
 }
 
 } // namespace KeyRules

@@ -6,10 +6,10 @@
 #include "DateEntry.h"
 #include "FormattedText.h"
 #include "KeyRules.h"
+#include "modConvert.h"
 #include "PropertyBag.h"
 #include "Twips.h"
 #include "VirtualKeys.h"
-#include "modConvert.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,10 +59,10 @@ qint16 toInt16(qint32 value, const QString &name)
 Qt::CursorShape cursorShape(qint16 pointer)
 {
     static constexpr std::array<Qt::CursorShape, 16> kShapes{
-        Qt::IBeamCursor,     Qt::ArrowCursor,     Qt::CrossCursor,     Qt::IBeamCursor,
-        Qt::ArrowCursor,     Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::UpArrowCursor,   Qt::WaitCursor,
-        Qt::ForbiddenCursor, Qt::BusyCursor,      Qt::WhatsThisCursor, Qt::SizeAllCursor};
+        Qt::IBeamCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
     return kShapes[std::size_t(pointer)];
 }
 
@@ -126,7 +126,8 @@ struct TypedTextBox::Private
 
     void applyAlignment(qint16 value)
     {
-        static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+        static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight,
+                                                        Qt::AlignHCenter};
         if (value < 0 || value > 2)
             throw ControlError(ControlError::InvalidPropertyValue, kAlignment);
         text1->setAlignment(kAlignments[value] | Qt::AlignVCenter);
@@ -167,13 +168,15 @@ struct TypedTextBox::Private
     // Border and password character; colours stay in the palette.
     void applyLook()
     {
-        const bool flatBorder = borderStyle == ControlKit::qvFixedSingle && appearance == ControlKit::qvFlat;
+        const bool flatBorder =
+            borderStyle == ControlKit::qvFixedSingle && appearance == ControlKit::qvFlat;
         text1->setFrame(borderStyle == ControlKit::qvFixedSingle && !flatBorder);
         QString style;
         if (flatBorder)
             style += QStringLiteral("border: 1px solid palette(shadow);");
         if (!passwordChar.isEmpty())
-            style += QStringLiteral("lineedit-password-character: %1;").arg(passwordChar.front().unicode());
+            style += QStringLiteral("lineedit-password-character: %1;")
+                         .arg(passwordChar.front().unicode());
         text1->setStyleSheet(style);
     }
 };
@@ -457,7 +460,8 @@ void TypedTextBox::setZDecimalPlaces(quint8 value)
 {
     if (!DataKind::hasDecimals(d->dataType))
         value = 0;
-    else if ((d->dataType == DataKind::Currency || d->dataType == DataKind::CurrencyNoSign) && value > 4)
+    else if ((d->dataType == DataKind::Currency || d->dataType == DataKind::CurrencyNoSign) &&
+             value > 4)
         value = 4;
     d->decimalPlaces = value;
     reportChange(kZDecimalPlaces);
@@ -484,9 +488,9 @@ QString TypedTextBox::fAutocompleteDate(const QString &valValue, bool valAutocom
                                         bool valReturnEmptyDateIfResultValueIsInvalid,
                                         qint16 valFirstYearToUseOf1900) const
 {
-    return DateEntry::fAutocompleteDate(valValue, valAutocompleteDay, valAutocompleteMonth,
-                                        valAutocompleteYear, valReturnEmptyDateIfResultValueIsInvalid,
-                                        valFirstYearToUseOf1900);
+    return DateEntry::fAutocompleteDate(
+        valValue, valAutocompleteDay, valAutocompleteMonth, valAutocompleteYear,
+        valReturnEmptyDateIfResultValueIsInvalid, valFirstYearToUseOf1900);
 }
 
 bool TypedTextBox::fIsAllowedCharForDataType(qint16 &KeyAscii) const
@@ -502,7 +506,8 @@ bool TypedTextBox::fEnterToTab(qint16 &KeyCode)
     // A Tab press queued to the focus widget, as if the user pressed it next:
     // the window's tab order and any container handling of Tab apply.
     if (QWidget *target = QApplication::focusWidget())
-        QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        QCoreApplication::postEvent(target,
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "modConvert.h"
+#include "RegionalText.h"
 
 #include <QDate>
 #include <QLocale>
@@ -10,21 +11,6 @@
 using namespace modConvert;
 
 namespace {
-
-// Rows are written with '.' as decimal separator and ',' as grouping symbol;
-// under a comma-decimal locale the two symbols swap.
-QString regional(QString text)
-{
-    if (QLocale().decimalPoint() != QStringLiteral(","))
-        return text;
-    for (QChar &c : text) {
-        if (c == u'.')
-            c = u',';
-        else if (c == u',')
-            c = u'.';
-    }
-    return text;
-}
 
 const char *const kLocales[] = {"en_US", "es_ES"};
 

@@ -1,0 +1,90 @@
+#include "DataKind.h"
+#include "FormattedText.h"
+#include "RegionalText.h"
+
+#include <QTest>
+
+class tst_FormattedText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void formatsByKind_data();
+    void formatsByKind();
+};
+
+void tst_FormattedText::formatsByKind_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    struct Row
+    {
+        const char *name;
+        qint32 kind;
+        int decimals;
+        const char *text;
+        const char *expected;
+    };
+    using namespace DataKind;
+    const Row rows[] = {
+        {"integer empty", Integer, 0, "", "0"},
+        {"integer letters", Integer, 0, "abc", "0"},
+        {"integer grouped", Integer, 0, "1234", "1,234"},
+        {"integer negative", Integer, 0, "-1234", "-1,234"},
+        {"integer too large", IntegerNoSign, 0, "40000", "0"},
+        {"integer half to even", Integer, 0, "2.5", "2"},
+        {"long millions", Long, 0, "1234567", "1,234,567"},
+        {"long too large", LongNoSign, 0, "3000000000", "0"},
+        {"currency two decimals", Currency, 2, "1234.5", "1,234.50"},
+        {"currency negative", Currency, 2, "-3", "-3.00"},
+        {"currency empty", CurrencyNoSign, 2, "", "0.00"},
+        {"currency stable", Currency, 2, "1,234.50", "1,234.50"},
+        {"double no decimals", Double, 0, "2.4", "2"},
+        {"double three decimals", DoubleNoSign, 3, "0.5", "0.500"},
+        {"month empty", Month, 0, "", "1"},
+        {"month thirteen", Month, 0, "13", "1"},
+        {"month leading zero", Month, 0, "07", "7"},
+        {"year empty", Year, 0, "", "2000"},
+        {"year one digit", Year, 0, "5", "2005"},
+        {"year two digits", Year, 0, "45", "1945"},
+        {"year too early", Year, 0, "1850", "1900"},
+        {"string keeps blanks", String, 0, " a.b ", " a.b "},
+        {"alfa keeps blanks", AlfaNumeric, 0, " X-1 ", " X-1 "},
+        {"date completed", Date, 0, "5/3/05", "05/03/2005"},
+        {"date empty", Date, 0, "", ""},
+        {"unknown kind", 20, 0, "12", ""},
+    };
+    for (const char *locale : {"en_US", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Row &row : rows) {
+            const bool numeric = FormattedText::isNumberKind(row.kind);
+            const auto shape = [&](const char *text) {
+                return numeric ? regional(QString::fromLatin1(text)) : QString::fromLatin1(text);
+            };
+            QTest::addRow("%s: %s", locale, row.name)
+                << QString::fromLatin1(locale) << row.kind << row.decimals << shape(row.text)
+                << shape(row.expected);
+        }
+    }
+}
+
+void tst_FormattedText::formatsByKind()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint32, kind);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(locale));
+
+    QCOMPARE(FormattedText::forKind(kind, quint8(decimals), text), expected);
+}
+
+QTEST_APPLESS_MAIN(tst_FormattedText)
+#include "tst_formattedtext.moc"

@@ -1,0 +1,691 @@
+#include "ConstituentTextBox.h"
+#include "ControlError.h"
+#include "ControlMetadata.h"
+#include "ControlSite.h"
+#include "KMText.h"
+#include "PropertyBag.h"
+#include "RegionalText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMetaProperty>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using ControlKit::ControlError;
+using KMTextBox::KMText;
+
+namespace {
+
+class FakeSite : public ControlKit::ControlSite
+{
+public:
+    QFont ambientFont() const override { return font; }
+    ControlKit::OleColor ambientBackColor() const override { return backColor; }
+    bool ambientUserMode() const override { return userMode; }
+    void propertyChanged(const QString &name) override { reported.append(name); }
+
+    QFont font = QFont(QStringLiteral("DejaVu Sans"), 10);
+    ControlKit::OleColor backColor = 0x00C0FFEE;
+    bool userMode = false;
+    QStringList reported;
+};
+
+// A form with two controls on one site, shown and active, at run time.
+struct Form
+{
+    Form()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        for (KMText *&control : controls) {
+            control = new KMText(&window);
+            control->setSite(&site);
+            control->initProperties();
+            layout->addWidget(control);
+        }
+        site.userMode = true;
+        site.reported.clear();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    bool activate()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        first()->setFocus(Qt::TabFocusReason);
+        return first()->textBox()->hasFocus();
+    }
+
+    KMText *first() const { return controls[0]; }
+    KMText *second() const { return controls[1]; }
+
+    FakeSite site;
+    QWidget window;
+    KMText *controls[2] = {};
+};
+
+// Runs a setter and gives the error number it raised, 0 when none.
+int errorOf(const std::function<void()> &setter)
+{
+    try {
+        setter();
+    } catch (const ControlError &error) {
+        return error.number();
+    }
+    return 0;
+}
+
+QVariantMap stateOf(KMText &control)
+{
+    QVariantMap state;
+    for (const QString &name : ControlKit::ControlMetadata::properties(KMText::staticMetaObject)) {
+        if (name != QStringLiteral("hwnd") && name != QStringLiteral("FormattedText") &&
+            name != QStringLiteral("MouseIcon"))
+            state.insert(name, control.property(name.toLatin1().constData()));
+    }
+    return state;
+}
+
+} // namespace
+
+class tst_KMText : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void newInstanceTakesTheContainersFontAndAnEmptyText();
+    void refusedValuesChangeAndReportNothing_data();
+    void refusedValuesChangeAndReportNothing();
+    void acceptedValuesAreReported_data();
+    void acceptedValuesAreReported();
+    void requiredAndMessageNameAreDesignTimeOnly();
+    void aControlWithoutSiteActsAsAtRunTime();
+    void passwordCharFollowsTheKindWhenSet();
+    void decimalPlacesFollowTheKindWhenSet_data();
+    void decimalPlacesFollowTheKindWhenSet();
+    void textSetByCodeIsNotFiltered();
+    void formattedTextShowsZeroForNoNumber();
+    void ambientBackColorIsCaseSensitive();
+    void hwndIsTheTextBoxWindow();
+    void propertyBagRoundTrip();
+    void defaultsWriteNothing();
+    void missingKeysGiveTheDefaults();
+    void readingReportsOnlyMouseIcon();
+    void bagFailuresReachTheCaller();
+    void storedUnknownKindRefusesEveryKey();
+    void metadataFollowsTheInterface();
+    void hostReachesPropertiesAndMethodsByName();
+
+    void typingAndLeavingFormats_data();
+    void typingAndLeavingFormats();
+    void enterMovesTheFocusAndKeyDownSeesZero();
+    void gettingTheFocusSelectsAll();
+    void hostCanChangeTheTypedCharacter();
+    void refusedCharacterReachesTheHostAsZero();
+    void ctrlVIsFilteredButContextMenuPasteIsNot();
+    void inputMethodCommitGoesThroughTheFilter();
+    void maxLengthHoldsForTyping();
+    void resizeMakesTheTextBoxFill();
+};
+
+void tst_KMText::newInstanceTakesTheContainersFontAndAnEmptyText()
+{
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    control.initProperties();
+
+    QCOMPARE(control.Text(), QString());
+    QCOMPARE(control.ZDataType(), KMText::qvString);
+    QCOMPARE(control.ZDecimalPlaces(), quint8(0));
+    QCOMPARE(control.ZRequired(), false);
+    QCOMPARE(control.ZMsgName(), QString());
+    QCOMPARE(control.Font(), site.font);
+    QCOMPARE(site.reported, (QStringList{QStringLiteral("Font"), QStringLiteral("Text")}));
+}
+
+void tst_KMText::refusedValuesChangeAndReportNothing_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("runTime");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("Alignment 3") << "Alignment" << QVariant(3) << false << 380;
+    QTest::newRow("Alignment -1") << "Alignment" << QVariant(-1) << false << 380;
+    QTest::newRow("MousePointer 16") << "MousePointer" << QVariant(16) << false << 380;
+    QTest::newRow("MousePointer 98") << "MousePointer" << QVariant(98) << false << 380;
+    QTest::newRow("ZDataType 0") << "ZDataType" << QVariant(0) << false << 380;
+    QTest::newRow("ZDataType 14") << "ZDataType" << QVariant(14) << false << 380;
+    QTest::newRow("Appearance 2") << "Appearance" << QVariant(2) << false << 380;
+    QTest::newRow("Appearance beyond 16 bits") << "Appearance" << QVariant(70000) << false << 6;
+    QTest::newRow("BorderStyle 2") << "BorderStyle" << QVariant(2) << false << 380;
+    QTest::newRow("BackColor unknown system colour")
+        << "BackColor" << QVariant(quint32(0x80000019)) << false << 380;
+    QTest::newRow("MaxLength -1") << "MaxLength" << QVariant(-1) << false << 380;
+    QTest::newRow("PasswordChar of two")
+        << "PasswordChar" << QVariant(QStringLiteral("**")) << false << 380;
+    QTest::newRow("ZRequired at run time") << "ZRequired" << QVariant(true) << true << 382;
+    QTest::newRow("ZMsgName at run time")
+        << "ZMsgName" << QVariant(QStringLiteral("Importe")) << true << 382;
+}
+
+void tst_KMText::refusedValuesChangeAndReportNothing()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(bool, runTime);
+    QFETCH(int, error);
+
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    control.initProperties();
+    site.userMode = runTime;
+    site.reported.clear();
+    const QVariantMap before = stateOf(control);
+    const QMetaProperty meta = KMText::staticMetaObject.property(
+        KMText::staticMetaObject.indexOfProperty(property.toLatin1()));
+
+    QCOMPARE(errorOf([&] { meta.write(&control, value); }), error);
+    QCOMPARE(stateOf(control), before);
+    QCOMPARE(site.reported, QStringList());
+}
+
+void tst_KMText::acceptedValuesAreReported_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("Alignment centre") << "Alignment" << QVariant(2);
+    QTest::newRow("MousePointer custom") << "MousePointer" << QVariant(99);
+    QTest::newRow("ZDataType year") << "ZDataType" << QVariant(13);
+    QTest::newRow("BackColor system") << "BackColor" << QVariant(quint32(0x8000000F));
+    QTest::newRow("ForeColor plain") << "ForeColor" << QVariant(quint32(0x000000FF));
+    QTest::newRow("Appearance flat") << "Appearance" << QVariant(0);
+    QTest::newRow("BorderStyle none") << "BorderStyle" << QVariant(0);
+    QTest::newRow("Locked") << "Locked" << QVariant(true);
+    QTest::newRow("MaxLength") << "MaxLength" << QVariant(12);
+    QTest::newRow("Text") << "Text" << QVariant(QStringLiteral("abc"));
+    QTest::newRow("Enabled") << "Enabled" << QVariant(false);
+    QTest::newRow("ToolTipText") << "ToolTipText" << QVariant(QStringLiteral("Ayuda"));
+}
+
+void tst_KMText::acceptedValuesAreReported()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    QVERIFY(control.setProperty(property.toLatin1().constData(), value));
+    QVariant read = control.property(property.toLatin1().constData());
+    QVERIFY(read.convert(value.metaType()));
+    QCOMPARE(read, value);
+    QCOMPARE(site.reported, QStringList{property});
+}
+
+void tst_KMText::requiredAndMessageNameAreDesignTimeOnly()
+{
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    control.setZRequired(true);
+    control.setZMsgName(QStringLiteral("Importe"));
+
+    site.userMode = true;
+    QCOMPARE(errorOf([&] { control.setZRequired(false); }), 382);
+    QCOMPARE(errorOf([&] { control.setZMsgName(QString()); }), 382);
+    QCOMPARE(control.ZRequired(), true);
+    QCOMPARE(control.ZMsgName(), QStringLiteral("Importe"));
+}
+
+void tst_KMText::aControlWithoutSiteActsAsAtRunTime()
+{
+    QWidget parent;
+    parent.setFont(QFont(QStringLiteral("DejaVu Serif"), 13));
+    KMText control(&parent);
+    control.initProperties();
+
+    QCOMPARE(errorOf([&] { control.setZRequired(true); }), 382);
+    QCOMPARE(control.Font(), parent.font());
+}
+
+void tst_KMText::passwordCharFollowsTheKindWhenSet()
+{
+    KMText control;
+    control.setZDataType(KMText::qvInteger);
+    control.setPasswordChar(QStringLiteral("*"));
+    QCOMPARE(control.PasswordChar(), QString());
+    QCOMPARE(control.textBox()->echoMode(), QLineEdit::Normal);
+
+    control.setZDataType(KMText::qvString);
+    control.setPasswordChar(QStringLiteral("*"));
+    control.setZDataType(KMText::qvInteger);
+    QCOMPARE(control.PasswordChar(), QStringLiteral("*"));
+    QCOMPARE(control.textBox()->echoMode(), QLineEdit::Password);
+}
+
+void tst_KMText::decimalPlacesFollowTheKindWhenSet_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("laterKind");
+    QTest::addColumn<int>("decimals");
+
+    QTest::newRow("string forces 0") << int(KMText::qvString) << 0 << 0;
+    QTest::newRow("currency caps at 4") << int(KMText::qvCurrency) << 0 << 4;
+    QTest::newRow("currency no sign caps at 4") << int(KMText::qvCurrencyNoSign) << 0 << 4;
+    QTest::newRow("double keeps 6") << int(KMText::qvDouble) << 0 << 6;
+    QTest::newRow("later kind does not apply the rule")
+        << int(KMText::qvDouble) << int(KMText::qvCurrency) << 6;
+}
+
+void tst_KMText::decimalPlacesFollowTheKindWhenSet()
+{
+    QFETCH(int, kind);
+    QFETCH(int, laterKind);
+    QFETCH(int, decimals);
+
+    KMText control;
+    control.setZDataType(KMText::qvDataTypes(kind));
+    control.setZDecimalPlaces(6);
+    if (laterKind != 0)
+        control.setZDataType(KMText::qvDataTypes(laterKind));
+    QCOMPARE(control.ZDecimalPlaces(), quint8(decimals));
+}
+
+void tst_KMText::textSetByCodeIsNotFiltered()
+{
+    KMText control;
+    control.setText(QStringLiteral("ab"));
+    control.setZDataType(KMText::qvInteger);
+    QCOMPARE(control.Text(), QStringLiteral("ab"));
+    control.setText(QStringLiteral("x|\"y"));
+    QCOMPARE(control.Text(), QStringLiteral("x|\"y"));
+}
+
+void tst_KMText::formattedTextShowsZeroForNoNumber()
+{
+    KMText control;
+    control.setZDataType(KMText::qvCurrency);
+    control.setZDecimalPlaces(2);
+    control.setText(QString());
+    QCOMPARE(control.FormattedText(), QStringLiteral("0.00"));
+    QCOMPARE(control.Text(), QStringLiteral("0"));
+
+    control.setZDataType(KMText::qvMonth);
+    control.setText(QStringLiteral("07"));
+    QCOMPARE(control.FormattedText(), QStringLiteral("7"));
+    QCOMPARE(control.Text(), QStringLiteral("07"));
+}
+
+void tst_KMText::ambientBackColorIsCaseSensitive()
+{
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    const QColor before = control.palette().color(control.backgroundRole());
+
+    site.backColor = 0x000000FF;
+    control.ambientChanged(QStringLiteral("backcolor"));
+    QCOMPARE(control.palette().color(control.backgroundRole()), before);
+    control.ambientChanged(QStringLiteral("BackColor"));
+    QCOMPARE(control.palette().color(control.backgroundRole()), QColor(Qt::red));
+    QCOMPARE(control.BackColor(), ControlKit::kSystemWindowBackground);
+}
+
+void tst_KMText::hwndIsTheTextBoxWindow()
+{
+    KMText control;
+    QCOMPARE(control.hwnd(), qint32(control.textBox()->winId()));
+    QVERIFY(control.hwnd() != qint32(control.winId()));
+}
+
+void tst_KMText::propertyBagRoundTrip()
+{
+    FakeSite site;
+    KMText original;
+    original.setSite(&site);
+    original.initProperties();
+    original.setBackColor(0x00336699);
+    original.setForeColor(0x80000012);
+    original.setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
+    original.setAppearance(ControlKit::qvFlat);
+    original.setAlignment(ControlKit::vbRightJustify);
+    original.setLocked(true);
+    original.setMaxLength(20);
+    QPixmap icon(16, 16);
+    icon.fill(Qt::green);
+    original.setMouseIcon(icon);
+    original.setMousePointer(ControlKit::vbCustom);
+    original.setPasswordChar(QStringLiteral("#"));
+    original.setText(QStringLiteral("1.234,50"));
+    original.setZDataType(KMText::qvCurrency);
+    original.setZDecimalPlaces(2);
+    original.setZRequired(true);
+    original.setZMsgName(QStringLiteral("Importe"));
+    original.setEnabled(false);
+    original.setToolTipText(QStringLiteral("Importe total"));
+
+    ControlKit::PropertyBag bag;
+    original.writeProperties(bag);
+    QCOMPARE(bag.keys(), (QStringList{"BackColor", "ForeColor", "Font", "Appearance", "Alignment",
+                                      "Locked", "MaxLength", "MouseIcon", "MousePointer",
+                                      "PasswordChar", "Text", "ZDataType", "ZRequired", "ZMsgName",
+                                      "Enabled", "ZDecimalPlaces", "ToolTipText"}));
+
+    // Through a JSON file and back, as a host saves its form.
+    QString error;
+    const auto reloaded = ControlKit::PropertyBag::fromJson(bag.toJson(), &error);
+    QVERIFY2(reloaded, qPrintable(error));
+    KMText copy;
+    copy.setSite(&site);
+    copy.readProperties(*reloaded);
+    QCOMPARE(stateOf(copy), stateOf(original));
+    QCOMPARE(copy.MouseIcon().toImage(), icon.toImage());
+    ControlKit::PropertyBag written;
+    copy.writeProperties(written);
+    QCOMPARE(written, bag);
+}
+
+void tst_KMText::defaultsWriteNothing()
+{
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    control.initProperties();
+    ControlKit::PropertyBag bag;
+    control.writeProperties(bag);
+    QVERIFY2(bag.isEmpty(), qPrintable(bag.keys().join(u',')));
+}
+
+void tst_KMText::missingKeysGiveTheDefaults()
+{
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    control.readProperties(ControlKit::PropertyBag());
+
+    QCOMPARE(control.Text(), QString());
+    QCOMPARE(control.ZDataType(), KMText::qvString);
+    QCOMPARE(control.ZDecimalPlaces(), quint8(0));
+    QCOMPARE(control.Enabled(), true);
+    QCOMPARE(control.BackColor(), quint32(0x80000005));
+    QCOMPARE(control.ForeColor(), quint32(0x80000008));
+    QCOMPARE(control.Appearance(), ControlKit::qv3D);
+    QCOMPARE(control.BorderStyle(), ControlKit::qvFixedSingle);
+    QCOMPARE(control.Alignment(), ControlKit::vbLeftJustify);
+    QCOMPARE(control.MaxLength(), 0);
+    QCOMPARE(control.Font(), site.font);
+}
+
+void tst_KMText::readingReportsOnlyMouseIcon()
+{
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    ControlKit::PropertyBag bag;
+    bag.write(QStringLiteral("Text"), QStringLiteral("x"), QString());
+    bag.write(QStringLiteral("ZDataType"), 3, 1);
+    control.readProperties(bag);
+    QCOMPARE(site.reported, QStringList{QStringLiteral("MouseIcon")});
+}
+
+void tst_KMText::bagFailuresReachTheCaller()
+{
+    KMText control;
+    ControlKit::PropertyBag bag;
+    bag.write(QStringLiteral("MaxLength"), QStringLiteral("mucho"), 0);
+    QCOMPARE(errorOf([&] { control.readProperties(bag); }), 13);
+
+    ControlKit::PropertyBag tooLarge;
+    tooLarge.write(QStringLiteral("ZDecimalPlaces"), 300, 0);
+    QCOMPARE(errorOf([&] { control.readProperties(tooLarge); }), 6);
+}
+
+void tst_KMText::storedUnknownKindRefusesEveryKey()
+{
+    Form form;
+    ControlKit::PropertyBag bag;
+    bag.write(QStringLiteral("ZDataType"), 20, 1);
+    bag.write(QStringLiteral("Text"), QStringLiteral("12"), QString());
+    form.first()->readProperties(bag);
+    QCOMPARE(int(form.first()->ZDataType()), 20);
+    QVERIFY(form.activate());
+
+    QList<int> seen;
+    connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+    form.first()->textBox()->end(false);
+    QTest::keyClicks(form.first()->textBox(), QStringLiteral("a1"));
+    QTest::keyClick(form.first()->textBox(), Qt::Key_Backspace);
+    QCOMPARE(form.first()->Text(), QStringLiteral("12"));
+    QCOMPARE(seen, (QList<int>{0, 0, 0}));
+}
+
+void tst_KMText::metadataFollowsTheInterface()
+{
+    using namespace ControlKit::ControlMetadata;
+    const QMetaObject &meta = KMText::staticMetaObject;
+    const QStringList expectedProperties{
+        "BackColor",    "ForeColor",    "Font",    "Appearance",     "BorderStyle",
+        "Alignment",    "hwnd",         "Locked",  "MaxLength",      "MouseIcon",
+        "MousePointer", "PasswordChar", "Text",    "FormattedText",  "ZDataType",
+        "ZRequired",    "ZMsgName",     "Enabled", "ZDecimalPlaces", "ToolTipText"};
+    QCOMPARE(properties(meta), expectedProperties);
+    QCOMPARE(methods(meta),
+             (QStringList{"Refresh", "fEsUnAsciiCodeDeInputDate", "fAutocompleteDate"}));
+    QCOMPARE(events(meta), (QStringList{"Click", "DblClick", "KeyDown", "KeyPress", "KeyUp",
+                                        "MouseDown", "MouseMove", "MouseUp"}));
+
+    QCOMPARE(typeLibrary(meta), QStringLiteral("KMTextBox"));
+    QCOMPARE(typeLibraryVersion(meta), QStringLiteral("11.0"));
+    QCOMPARE(typeLibraryHelp(meta), QStringLiteral("Zunel TextBox Control 1.0"));
+    QCOMPARE(fileVersion(meta), QStringLiteral("1.00"));
+    QCOMPARE(progId(meta), QStringLiteral("KMTextBox.KMText"));
+
+    // Font has the standard identifier; the others count down in interface order.
+    QCOMPARE(dispatchId(meta, QStringLiteral("Font")), -512);
+    QStringList others = expectedProperties;
+    others.removeOne(QStringLiteral("Font"));
+    for (qsizetype i = 1; i < others.size(); ++i)
+        QCOMPARE(*dispatchId(meta, others[i]), *dispatchId(meta, others[i - 1]) - 1);
+    QCOMPARE(*dispatchId(meta, QStringLiteral("fEsUnAsciiCodeDeInputDate")),
+             *dispatchId(meta, QStringLiteral("Refresh")) + 1);
+    QCOMPARE(*dispatchId(meta, QStringLiteral("fAutocompleteDate")),
+             *dispatchId(meta, QStringLiteral("Refresh")) + 2);
+    const QStringList eventNames = events(meta);
+    for (qsizetype i = 0; i < eventNames.size(); ++i)
+        QCOMPARE(dispatchId(meta, eventNames[i]), qint32(i + 1));
+
+    QCOMPARE(
+        helpString(meta, QStringLiteral("ToolTipText")),
+        QStringLiteral(
+            "Devuelve o establece el texto mostrado cuando el mouse se sitúa sobre un control."));
+    QCOMPARE(helpString(meta, QStringLiteral("fAutocompleteDate")), QString());
+    const QMetaProperty formatted = meta.property(meta.indexOfProperty("FormattedText"));
+    QVERIFY(!formatted.isDesignable());
+    QVERIFY(!formatted.isWritable());
+    QVERIFY(meta.property(meta.indexOfProperty("Text")).isUser());
+}
+
+void tst_KMText::hostReachesPropertiesAndMethodsByName()
+{
+    KMText control;
+    QString completed;
+    QVERIFY(QMetaObject::invokeMethod(&control, "fAutocompleteDate",
+                                      Q_RETURN_ARG(QString, completed),
+                                      Q_ARG(QString, QStringLiteral("abc")), Q_ARG(bool, true),
+                                      Q_ARG(bool, true), Q_ARG(bool, true), Q_ARG(bool, false)));
+    QCOMPARE(completed, QString());
+    bool accepted = false;
+    QVERIFY(QMetaObject::invokeMethod(&control, "fEsUnAsciiCodeDeInputDate",
+                                      Q_RETURN_ARG(bool, accepted), Q_ARG(qint16, 47)));
+    QVERIFY(accepted);
+    QVERIFY(control.setProperty("ZDataType", KMText::qvDate));
+    QCOMPARE(control.property("ZDataType").toInt(), 11);
+}
+
+void tst_KMText::typingAndLeavingFormats_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    for (const char *locale : {"en_US", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        // The point key types the regional separator in either locale.
+        QTest::addRow("%s: currency", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvCurrency) << 2 << "1234.5"
+            << regional(QStringLiteral("1,234.50"));
+        QTest::addRow("%s: comma key", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvDouble) << 1 << "-3,25"
+            << regional(QStringLiteral("-3.3"));
+        QTest::addRow("%s: second separator refused", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvDouble) << 3 << "1.2.3"
+            << regional(QStringLiteral("1.230"));
+        QTest::addRow("%s: integer", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvInteger) << 0 << "-12a34"
+            << regional(QStringLiteral("-1,234"));
+        QTest::addRow("%s: date", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvDate) << 0 << "5/3/05"
+            << "05/03/2005";
+        QTest::addRow("%s: year", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvYear) << 0 << "45"
+            << "1945";
+    }
+}
+
+void tst_KMText::typingAndLeavingFormats()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kind);
+    QFETCH(int, decimals);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form;
+    form.first()->setZDataType(KMText::qvDataTypes(kind));
+    form.first()->setZDecimalPlaces(quint8(decimals));
+    QVERIFY(form.activate());
+    QTest::keyClicks(form.first()->textBox(), typed);
+    QTest::keyClick(form.first()->textBox(), Qt::Key_Tab);
+
+    QVERIFY(form.second()->textBox()->hasFocus());
+    QCOMPARE(form.first()->Text(), shown);
+    QCOMPARE(form.first()->FormattedText(), shown);
+}
+
+void tst_KMText::enterMovesTheFocusAndKeyDownSeesZero()
+{
+    Form form;
+    form.first()->setZDataType(KMText::qvInteger);
+    QVERIFY(form.activate());
+    QList<int> keyDowns;
+    connect(form.first(), &KMText::KeyDown, this,
+            [&](qint16 &code, qint16 &) { keyDowns.append(code); });
+
+    QTest::keyClicks(form.first()->textBox(), QStringLiteral("1234"));
+    QTest::keyClick(form.first()->textBox(), Qt::Key_Return);
+
+    QTRY_VERIFY(form.second()->textBox()->hasFocus());
+    QCOMPARE(form.first()->Text(), QStringLiteral("1,234"));
+    QCOMPARE(keyDowns.last(), 0);
+    QCOMPARE(keyDowns.first(), int('1'));
+}
+
+void tst_KMText::gettingTheFocusSelectsAll()
+{
+    Form form;
+    form.second()->setText(QStringLiteral("hola"));
+    QVERIFY(form.activate());
+    QTest::keyClick(form.first()->textBox(), Qt::Key_Tab);
+    QVERIFY(form.second()->textBox()->hasFocus());
+    QCOMPARE(form.second()->textBox()->selectedText(), QStringLiteral("hola"));
+    QTest::keyClicks(form.second()->textBox(), QStringLiteral("x"));
+    QCOMPARE(form.second()->Text(), QStringLiteral("x"));
+}
+
+void tst_KMText::hostCanChangeTheTypedCharacter()
+{
+    Form form;
+    QVERIFY(form.activate());
+    connect(form.first(), &KMText::KeyPress, this, [](qint16 &code) {
+        if (code >= 'a' && code <= 'z')
+            code = qint16(code - 'a' + 'A');
+    });
+    QTest::keyClicks(form.first()->textBox(), QStringLiteral("abc1"));
+    QCOMPARE(form.first()->Text(), QStringLiteral("ABC1"));
+}
+
+void tst_KMText::refusedCharacterReachesTheHostAsZero()
+{
+    Form form;
+    form.first()->setZDataType(KMText::qvInteger);
+    QVERIFY(form.activate());
+    QList<int> seen;
+    connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+    QTest::keyClicks(form.first()->textBox(), QStringLiteral("7x"));
+    QCOMPARE(seen, (QList<int>{'7', 0}));
+    QCOMPARE(form.first()->Text(), QStringLiteral("7"));
+}
+
+void tst_KMText::ctrlVIsFilteredButContextMenuPasteIsNot()
+{
+    Form form;
+    form.first()->setZDataType(KMText::qvDate);
+    QVERIFY(form.activate());
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    if (QGuiApplication::clipboard()->text() != QStringLiteral("abc"))
+        QSKIP("this platform has no clipboard");
+    QList<int> seen;
+    connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+
+    QTest::keyClick(form.first()->textBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(seen, QList<int>{0});
+    QCOMPARE(form.first()->Text(), QString());
+
+    form.first()->textBox()->paste(); // what the context menu's paste does
+    QCOMPARE(form.first()->Text(), QStringLiteral("abc"));
+}
+
+void tst_KMText::inputMethodCommitGoesThroughTheFilter()
+{
+    Form form;
+    form.first()->setZDataType(KMText::qvAlfaNumeric);
+    QVERIFY(form.activate());
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("\u00F1a"));
+    QApplication::sendEvent(form.first()->textBox(), &commit);
+    QCOMPARE(form.first()->Text(), QStringLiteral("a"));
+}
+
+void tst_KMText::maxLengthHoldsForTyping()
+{
+    Form form;
+    form.first()->setMaxLength(3);
+    QVERIFY(form.activate());
+    QTest::keyClicks(form.first()->textBox(), QStringLiteral("abcdef"));
+    QCOMPARE(form.first()->Text(), QStringLiteral("abc"));
+}
+
+void tst_KMText::resizeMakesTheTextBoxFill()
+{
+    KMText control;
+    control.show();
+    control.resize(300, 40);
+    QCOMPARE(control.textBox()->geometry(), QRect(0, 0, 300, 40));
+}
+
+QTEST_MAIN(tst_KMText)
+#include "tst_kmtext.moc"
