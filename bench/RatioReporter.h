@@ -2,7 +2,9 @@
 
 // Console reporter that, after the usual table, prints for every benchmark
 // named "<case>/ours" its time as a ratio of "<case>/baseline" measured in the
-// same run. A ratio below 1 means ours is faster.
+// same run; when there is none, a shared baseline of a shorter case is used
+// ("a/b/c/ours" falls back to "a/b/baseline", then "a/baseline"). A ratio
+// below 1 means ours is faster.
 
 #include <benchmark/benchmark.h>
 
@@ -31,9 +33,7 @@ public:
             const std::size_t slash = name.find("/ours");
             if (slash == std::string::npos)
                 continue;
-            std::string baselineName = name;
-            baselineName.replace(slash, 5, "/baseline");
-            const auto baseline = m_nanoseconds.find(baselineName);
+            const auto baseline = findBaseline(name.substr(0, slash));
             if (baseline == m_nanoseconds.end() || baseline->second <= 0)
                 continue;
             std::printf("  %-60s %6.2fx\n",
@@ -43,6 +43,19 @@ public:
     }
 
 private:
+    using Times = std::map<std::string, double>;
+
+    Times::const_iterator findBaseline(std::string caseName) const
+    {
+        for (;;) {
+            const auto found = m_nanoseconds.find(caseName + "/baseline");
+            const std::size_t slash = caseName.rfind('/');
+            if (found != m_nanoseconds.end() || slash == std::string::npos)
+                return found;
+            caseName.resize(slash);
+        }
+    }
+
     std::map<std::string, double> m_nanoseconds;
 };
 
