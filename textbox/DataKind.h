@@ -4,6 +4,8 @@
 // publishes them as its own qvDataTypes enumeration; the logic compares these
 // numbers, which also covers a stored kind outside the range.
 
+#include "Edition.h"
+
 #include <QtGlobal>
 
 namespace DataKind {
@@ -22,9 +24,10 @@ constexpr qint32 Date = 11;
 constexpr qint32 Month = 12;
 constexpr qint32 Year = 13;
 
-constexpr bool isKnown(qint32 kind)
+// The kinds an edition has: 1 to 11 in the first, 1 to 13 in the second.
+constexpr bool isKnown(qint32 kind, Edition edition)
 {
-    return kind >= String && kind <= Year;
+    return kind >= String && kind <= (edition == Edition::First ? Date : Year);
 }
 
 constexpr bool hasDecimals(qint32 kind)

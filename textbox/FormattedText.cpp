@@ -19,8 +19,11 @@ bool isNumberKind(qint32 kind)
     return kind != DataKind::String && kind != DataKind::AlfaNumeric && kind != DataKind::Date;
 }
 
-QString fFormattedNumberOf(qint32 kind, quint8 decimals, const QString &numericText)
+QString fFormattedNumberOf(Edition edition, qint32 kind, quint8 decimals,
+                           const QString &numericText)
 {
+    if (!DataKind::isKnown(kind, edition))
+        return {};
     switch (kind) {
     case DataKind::Integer:
     case DataKind::IntegerNoSign:
@@ -42,13 +45,20 @@ QString fFormattedNumberOf(qint32 kind, quint8 decimals, const QString &numericT
     }
 }
 
-QString forKind(qint32 kind, quint8 decimals, const QString &text)
+QString fFormattedDateFirstEdition(const QString &text)
+{
+    return DateEntry::fIsDate(text) ? text : QString();
+}
+
+QString forKind(Edition edition, qint32 kind, quint8 decimals, const QString &text)
 {
     if (kind == DataKind::String || kind == DataKind::AlfaNumeric)
         return text;
     if (kind == DataKind::Date)
-        return DateEntry::fFormattedDate(text);
-    return fFormattedNumberOf(kind, decimals, fTextIsNumeric(text) ? text : QStringLiteral("0"));
+        return edition == Edition::First ? fFormattedDateFirstEdition(text)
+                                         : DateEntry::fFormattedDate(text);
+    return fFormattedNumberOf(edition, kind, decimals,
+                              fTextIsNumeric(text) ? text : QStringLiteral("0"));
 }
 
 } // namespace FormattedText

@@ -12,16 +12,20 @@ namespace {
 constexpr qint16 kMinus = 45;
 constexpr qint16 kPoint = 46;
 constexpr qint16 kComma = 44;
+constexpr qint16 kApostrophe = 39;
 
 } // namespace
 
-bool fIsAllowedCharForDataType(qint32 ZDataType, qint16 &KeyAscii, const QString &text)
+bool fIsAllowedCharForDataType(Edition edition, qint32 ZDataType, qint16 &KeyAscii,
+                               const QString &text)
 {
+    if (!DataKind::isKnown(ZDataType, edition))
+        return false;
     switch (ZDataType) {
     case DataKind::String:
-        return KeyAscii != 124 && KeyAscii != 34;
+        return KeyAscii != 34 && (edition == Edition::First || KeyAscii != 124);
     case DataKind::AlfaNumeric:
-        return fIsAlfaNumericChar(KeyAscii);
+        return fIsAlfaNumericChar(edition, KeyAscii);
     case DataKind::Integer:
     case DataKind::Long:
         return fIsWholeNumberChar(KeyAscii, true) && !fTextHasMinusSign(KeyAscii, text);
@@ -33,38 +37,42 @@ bool fIsAllowedCharForDataType(qint32 ZDataType, qint16 &KeyAscii, const QString
     case DataKind::Currency:
     case DataKind::Double: {
         // Every term runs, in order; the later ones see a replaced code.
-        const bool number = fIsDecimalNumberChar(KeyAscii, true);
+        const bool number = fIsDecimalNumberChar(edition, KeyAscii, true);
         const bool secondMinus = fTextHasMinusSign(KeyAscii, text);
         const bool secondSeparator = fTextHasDecimalSeparator(KeyAscii, text);
         return number && !secondMinus && !secondSeparator;
     }
     case DataKind::CurrencyNoSign:
     case DataKind::DoubleNoSign: {
-        const bool number = fIsDecimalNumberChar(KeyAscii, false);
+        const bool number = fIsDecimalNumberChar(edition, KeyAscii, false);
         const bool secondSeparator = fTextHasDecimalSeparator(KeyAscii, text);
         return number && !secondSeparator;
     }
     case DataKind::Date:
-        return DateEntry::fEsUnAsciiCodeDeInputDate(KeyAscii);
+        return edition == Edition::First ? fIsDateChar(KeyAscii)
+                                         : DateEntry::fEsUnAsciiCodeDeInputDate(KeyAscii);
     default:
         return false;
     }
 }
 
-bool fIsAlfaNumericChar(qint16 KeyAscii)
+bool fIsAlfaNumericChar(Edition edition, qint16 KeyAscii)
 {
+    const qint16 punctuation = edition == Edition::First ? kApostrophe : kMinus;
     return KeyAscii <= 32 || (KeyAscii >= 48 && KeyAscii <= 57) ||
            (KeyAscii >= 65 && KeyAscii <= 90) || (KeyAscii >= 97 && KeyAscii <= 122) ||
-           KeyAscii == 42 || KeyAscii == kMinus || KeyAscii == kPoint;
+           KeyAscii == 42 || KeyAscii == punctuation || KeyAscii == kPoint;
 }
 
-bool fIsNumericChar(qint16 &KeyAscii, bool valAllowSign, bool valAllowDecimals)
+bool fIsNumericChar(Edition edition, qint16 &KeyAscii, bool valAllowSign, bool valAllowDecimals)
 {
     if (KeyAscii >= 65)
         return false;
     if (KeyAscii < 32)
         return true;
     if ((KeyAscii == kPoint || KeyAscii == kComma) && valAllowDecimals) {
+        if (edition == Edition::First)
+            return true;
         const QString separator = modConvert::fDecimalSeparator();
         if (!separator.isEmpty())
             KeyAscii = ControlKit::AnsiCodePage::typedCode(separator.front().unicode());
@@ -75,14 +83,20 @@ bool fIsNumericChar(qint16 &KeyAscii, bool valAllowSign, bool valAllowDecimals)
     return KeyAscii >= 48 && KeyAscii <= 57;
 }
 
-bool fIsDecimalNumberChar(qint16 &KeyAscii, bool valAllowSign)
+bool fIsDecimalNumberChar(Edition edition, qint16 &KeyAscii, bool valAllowSign)
 {
-    return fIsNumericChar(KeyAscii, valAllowSign, true);
+    return fIsNumericChar(edition, KeyAscii, valAllowSign, true);
 }
 
 bool fIsWholeNumberChar(qint16 KeyAscii, bool valAllowSign)
 {
-    return fIsNumericChar(KeyAscii, valAllowSign, false);
+    // Without decimals no code is replaced, so both editions agree.
+    return fIsNumericChar(Edition::Second, KeyAscii, valAllowSign, false);
+}
+
+bool fIsDateChar(qint16 KeyAscii)
+{
+    return KeyAscii < 32 || (KeyAscii >= 47 && KeyAscii <= 57);
 }
 
 bool fTextHasMinusSign(qint16 KeyAscii, const QString &text)

@@ -5,17 +5,24 @@
 // control's data kind. Codes are 16-bit ANSI character codes; control codes
 // (below 32) include Backspace. `text` is the text box's whole current text.
 
+#include "Edition.h"
+
 #include <QString>
 
 namespace KeyRules {
 
-// The filter; may replace a point or comma by the regional decimal separator.
-bool fIsAllowedCharForDataType(qint32 ZDataType, qint16 &KeyAscii, const QString &text);
+// The filter. In the second edition a typed point or comma becomes the
+// regional decimal separator; the first edition never changes the code.
+bool fIsAllowedCharForDataType(Edition edition, qint32 ZDataType, qint16 &KeyAscii,
+                               const QString &text);
 
-bool fIsAlfaNumericChar(qint16 KeyAscii);
-bool fIsNumericChar(qint16 &KeyAscii, bool valAllowSign, bool valAllowDecimals);
-bool fIsDecimalNumberChar(qint16 &KeyAscii, bool valAllowSign);
+// Second edition: the minus passes; first edition: the apostrophe instead.
+bool fIsAlfaNumericChar(Edition edition, qint16 KeyAscii);
+bool fIsNumericChar(Edition edition, qint16 &KeyAscii, bool valAllowSign, bool valAllowDecimals);
+bool fIsDecimalNumberChar(Edition edition, qint16 &KeyAscii, bool valAllowSign);
 bool fIsWholeNumberChar(qint16 KeyAscii, bool valAllowSign);
+// The first edition's date keys: control codes, the slash and the digits.
+bool fIsDateChar(qint16 KeyAscii);
 // A typed minus meets a text that already holds one, wherever the caret is.
 bool fTextHasMinusSign(qint16 KeyAscii, const QString &text);
 // A typed point or comma meets a text that already holds either.

@@ -70,6 +70,9 @@ Qt::CursorShape cursorShape(qint16 pointer)
 
 struct TypedTextBox::Private
 {
+    explicit Private(Edition edition) : edition(edition) {}
+
+    const Edition edition;
     ControlKit::ConstituentTextBox *text1 = nullptr;
 
     // What the text box holds, as the host set it.
@@ -181,7 +184,8 @@ struct TypedTextBox::Private
     }
 };
 
-TypedTextBox::TypedTextBox(QWidget *parent) : Control(parent), d(std::make_unique<Private>())
+TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
+    : Control(parent), d(std::make_unique<Private>(edition))
 {
     d->text1 = new ControlKit::ConstituentTextBox(this);
     d->text1->setGeometry(QRect(ControlKit::Twips::toPixels(kDesignTextBox.x()),
@@ -200,6 +204,11 @@ TypedTextBox::TypedTextBox(QWidget *parent) : Control(parent), d(std::make_uniqu
 }
 
 TypedTextBox::~TypedTextBox() = default;
+
+Edition TypedTextBox::edition() const
+{
+    return d->edition;
+}
 
 void TypedTextBox::relayTextBoxEvents()
 {
@@ -393,12 +402,19 @@ QString TypedTextBox::fFormattedNumber()
 {
     if (!modConvert::fTextIsNumeric(d->text1->text()))
         d->text1->setText(QStringLiteral("0"));
-    return FormattedText::fFormattedNumberOf(d->dataType, d->decimalPlaces, d->text1->text());
+    return FormattedText::fFormattedNumberOf(d->edition, d->dataType, d->decimalPlaces,
+                                             d->text1->text());
 }
 
-QString TypedTextBox::fFormattedDate() const
+QString TypedTextBox::fFormattedDate()
 {
-    return DateEntry::fFormattedDate(d->text1->text());
+    if (d->edition == Edition::Second)
+        return DateEntry::fFormattedDate(d->text1->text());
+    // The first edition empties a text that is no date, visibly and at once.
+    const QString shown = FormattedText::fFormattedDateFirstEdition(d->text1->text());
+    if (shown != d->text1->text())
+        d->text1->setText(shown);
+    return shown;
 }
 
 qint32 TypedTextBox::dataType() const
@@ -408,7 +424,9 @@ qint32 TypedTextBox::dataType() const
 
 void TypedTextBox::setDataType(qint32 value)
 {
-    if (!DataKind::isKnown(value))
+    if (d->edition == Edition::First && userMode())
+        throw ControlError(ControlError::CannotSetAtRunTime, kZDataType);
+    if (!DataKind::isKnown(value, d->edition))
         throw ControlError(ControlError::InvalidPropertyValue, kZDataType);
     d->dataType = value;
     reportChange(kZDataType);
@@ -495,7 +513,7 @@ QString TypedTextBox::fAutocompleteDate(const QString &valValue, bool valAutocom
 
 bool TypedTextBox::fIsAllowedCharForDataType(qint16 &KeyAscii) const
 {
-    return KeyRules::fIsAllowedCharForDataType(d->dataType, KeyAscii, d->text1->text());
+    return KeyRules::fIsAllowedCharForDataType(d->edition, d->dataType, KeyAscii, d->text1->text());
 }
 
 bool TypedTextBox::fEnterToTab(qint16 &KeyCode)
@@ -571,7 +589,8 @@ void TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
     d->msgName = bag.readString(kZMsgName, QString());
     QWidget::setEnabled(bag.readBool(kEnabled, true));
     d->decimalPlaces = bag.readByte(kZDecimalPlaces, 0);
-    d->text1->setToolTip(bag.readString(kToolTipText, QString()));
+    if (d->edition == Edition::Second)
+        d->text1->setToolTip(bag.readString(kToolTipText, QString()));
 }
 
 void TypedTextBox::writeProperties(ControlKit::PropertyBag &bag) const
@@ -593,7 +612,8 @@ void TypedTextBox::writeProperties(ControlKit::PropertyBag &bag) const
     bag.write(kZMsgName, d->msgName, QString());
     bag.write(kEnabled, Enabled(), true);
     bag.write(kZDecimalPlaces, d->decimalPlaces, quint8(0));
-    bag.write(kToolTipText, d->text1->toolTip(), QString());
+    if (d->edition == Edition::Second)
+        bag.write(kToolTipText, d->text1->toolTip(), QString());
 }
 
 void TypedTextBox::ambientChanged(const QString &name)

@@ -11,6 +11,7 @@
 
 #include "Control.h"
 #include "ControlKitEnums.h"
+#include "Edition.h"
 #include "OleColor.h"
 
 #include <QPixmap>
@@ -24,6 +25,46 @@ class ConstituentTextBox;
 class TypedTextBox : public ControlKit::Control
 {
     Q_OBJECT
+    // Help strings and event identifiers both editions share; each front
+    // class adds its type library, its members' identifiers and its own help.
+    // clang-format off
+    Q_CLASSINFO("DispId:Click", "1")
+    Q_CLASSINFO("DispId:DblClick", "2")
+    Q_CLASSINFO("DispId:KeyDown", "3")
+    Q_CLASSINFO("DispId:KeyPress", "4")
+    Q_CLASSINFO("DispId:KeyUp", "5")
+    Q_CLASSINFO("DispId:MouseDown", "6")
+    Q_CLASSINFO("DispId:MouseMove", "7")
+    Q_CLASSINFO("DispId:MouseUp", "8")
+    Q_CLASSINFO("Help:BackColor", "Devuelve o establece el color de fondo usado para mostrar texto y gráficos en un objeto.")
+    Q_CLASSINFO("Help:ForeColor", "Devuelve o establece el color de primer plano usado para mostrar textos y gráficos en un objeto.")
+    Q_CLASSINFO("Help:Font", "Devuelve un objeto Font.")
+    Q_CLASSINFO("Help:Appearance", "Devuelve o establece si los objetos se dibujan en tiempo de ejecución con efectos 3D.")
+    Q_CLASSINFO("Help:BorderStyle", "Devuelve o establece el estilo del borde de un objeto.")
+    Q_CLASSINFO("Help:Alignment", "Devuelve o establece la alineación de un control CheckBox u OptionButton, o el texto de un control.")
+    Q_CLASSINFO("Help:hwnd", "Devuelve un controlador (de Microsoft Windows) a la ventana de un objeto.")
+    Q_CLASSINFO("Help:Locked", "Determina si se puede modificar un control.")
+    Q_CLASSINFO("Help:MaxLength", "Devuelve o establece el número máximo de caracteres que se puede escribir en un control.")
+    Q_CLASSINFO("Help:MouseIcon", "Establece un icono personalizado para el mouse.")
+    Q_CLASSINFO("Help:MousePointer", "Devuelve o establece el tipo de puntero del mouse mostrado al pasar por encima de un objeto.")
+    Q_CLASSINFO("Help:PasswordChar", "Devuelve o establece un valor que determina si se muestran en un control los caracteres escritos por un usuario o los caracteres marcadores.")
+    Q_CLASSINFO("Help:Text", "Devuelve o establece el texto contenido en el control.")
+    Q_CLASSINFO("Help:Refresh", "Obliga a volver a dibujar un objeto.")
+    Q_CLASSINFO("Help:FormattedText", "Contenido formatieado del control")
+    Q_CLASSINFO("Help:ZDataType", "Indica el tipo de dato que manejara el control")
+    Q_CLASSINFO("Help:ZRequired", "Indica si el campo al que se refiere el dato no debe estar vacio")
+    Q_CLASSINFO("Help:ZMsgName", "Devuelve o establece el nombre para mensajes")
+    Q_CLASSINFO("Help:Enabled", "Devuelve o establece un valor que determina si un objeto puede responder a eventos generados por el usuario.")
+    Q_CLASSINFO("Help:ZDecimalPlaces", "Devuelve o establece cuando el tipo de datos es numerico  la cantidad de decimales a utilizar al dar formato.")
+    Q_CLASSINFO("Help:Click", "Ocurre cuando el usuario presiona y libera un botón del mouse encima de un objeto.")
+    Q_CLASSINFO("Help:DblClick", "Ocurre cuando el usuario presiona y libera un botón del mouse y después lo vuelve a presionar y liberar sobre un objeto.")
+    Q_CLASSINFO("Help:KeyDown", "Ocurre cuando el usuario presiona una tecla mientras un objeto tiene el enfoque.")
+    Q_CLASSINFO("Help:KeyPress", "Ocurre cuando el usuario presiona y libera una tecla ANSI.")
+    Q_CLASSINFO("Help:KeyUp", "Ocurre cuando el usuario libera una tecla mientras un objeto tiene el enfoque.")
+    Q_CLASSINFO("Help:MouseDown", "Ocurre cuando el usuario presiona el botón del mouse mientras un objeto tiene el enfoque.")
+    Q_CLASSINFO("Help:MouseMove", "Ocurre cuando el usuario mueve el mouse.")
+    Q_CLASSINFO("Help:MouseUp", "Ocurre cuando el usuario libera el botón del mouse mientras un objeto tiene el enfoque.")
+    // clang-format on
 
 public:
     ~TypedTextBox() override;
@@ -57,6 +98,7 @@ public:
     // Reading it turns a non-numeric text of a number kind into "0" first.
     QString FormattedText();
     qint32 dataType() const;
+    // First edition: design time only (382 before the range check), 1 to 11.
     void setDataType(qint32 value);
     bool ZRequired() const;
     void setZRequired(bool value);
@@ -88,7 +130,9 @@ Q_SIGNALS:
     void MouseUp(qint16 &Button, qint16 &Shift, float &X, float &Y);
 
 protected:
-    explicit TypedTextBox(QWidget *parent = nullptr);
+    TypedTextBox(Edition edition, QWidget *parent);
+
+    Edition edition() const;
 
     // Members of the second edition only; its front class publishes them.
     QString ToolTipText() const;
@@ -105,7 +149,7 @@ private:
     bool fIsAllowedCharForDataType(qint16 &KeyAscii) const;
     bool fEnterToTab(qint16 &KeyCode);
     QString fFormattedNumber();
-    QString fFormattedDate() const;
+    QString fFormattedDate();
 
     void relayTextBoxEvents();
     void onGotFocus();

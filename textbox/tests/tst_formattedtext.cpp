@@ -13,6 +13,8 @@ private Q_SLOTS:
 
     void formatsByKind_data();
     void formatsByKind();
+    void firstEditionFormatsByKind_data();
+    void firstEditionFormatsByKind();
 };
 
 void tst_FormattedText::formatsByKind_data()
@@ -83,7 +85,43 @@ void tst_FormattedText::formatsByKind()
     QFETCH(QString, expected);
     QLocale::setDefault(QLocale(locale));
 
-    QCOMPARE(FormattedText::forKind(kind, quint8(decimals), text), expected);
+    QCOMPARE(FormattedText::forKind(Edition::Second, kind, quint8(decimals), text), expected);
+}
+
+void tst_FormattedText::firstEditionFormatsByKind_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("date stays as typed") << DataKind::Date << "25/12/2005"
+                                         << "25/12/2005";
+    QTest::newRow("date not completed") << DataKind::Date << "5/3/05"
+                                        << "5/3/05";
+    QTest::newRow("no such day empties") << DataKind::Date << "31/4/2005"
+                                         << "";
+    QTest::newRow("no date empties") << DataKind::Date << "abc"
+                                     << "";
+    QTest::newRow("empty stays empty") << DataKind::Date << ""
+                                       << "";
+    QTest::newRow("integer as in the second edition") << DataKind::Integer << "1234"
+                                                      << "1,234";
+    QTest::newRow("stored month kind empties") << DataKind::Month << "7"
+                                               << "";
+    QTest::newRow("stored year kind empties") << DataKind::Year << "2005"
+                                              << "";
+    QTest::newRow("stored kind 0 empties") << qint32(0) << "7"
+                                           << "";
+}
+
+void tst_FormattedText::firstEditionFormatsByKind()
+{
+    QFETCH(qint32, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+
+    QCOMPARE(FormattedText::forKind(Edition::First, kind, 0, text), expected);
 }
 
 QTEST_APPLESS_MAIN(tst_FormattedText)

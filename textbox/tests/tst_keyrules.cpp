@@ -5,10 +5,12 @@
 #include <QTest>
 
 // What KeyPress sees: the accepted (possibly replaced) code, or 0.
-static qint16 filtered(qint32 kind, qint16 code, const QString &text)
+static qint16 filtered(Edition edition, qint32 kind, qint16 code, const QString &text)
 {
-    return KeyRules::fIsAllowedCharForDataType(kind, code, text) ? code : qint16(0);
+    return KeyRules::fIsAllowedCharForDataType(edition, kind, code, text) ? code : qint16(0);
 }
+
+Q_DECLARE_METATYPE(Edition)
 
 class tst_KeyRules : public QObject
 {
@@ -19,6 +21,8 @@ private Q_SLOTS:
 
     void filtersByKind_data();
     void filtersByKind();
+    void firstEditionFiltersByKind_data();
+    void firstEditionFiltersByKind();
     void backspacePassesEveryKnownKind();
     void replacesPointAndCommaByTheRegionalSeparator_data();
     void replacesPointAndCommaByTheRegionalSeparator();
@@ -90,13 +94,64 @@ void tst_KeyRules::filtersByKind()
     QFETCH(int, expected);
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
 
-    QCOMPARE(filtered(kind, qint16(code), text), qint16(expected));
+    QCOMPARE(filtered(Edition::Second, kind, qint16(code), text), qint16(expected));
+}
+
+void tst_KeyRules::firstEditionFiltersByKind_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+
+    using namespace DataKind;
+    QTest::newRow("string: bar passes") << String << int('|') << "" << int('|');
+    QTest::newRow("string: quote refused") << String << int('"') << "" << 0;
+    QTest::newRow("alfa: apostrophe") << AlfaNumeric << int('\'') << "" << int('\'');
+    QTest::newRow("alfa: asterisk") << AlfaNumeric << int('*') << "" << int('*');
+    QTest::newRow("alfa: point") << AlfaNumeric << int('.') << "" << int('.');
+    QTest::newRow("alfa: blank") << AlfaNumeric << int(' ') << "" << int(' ');
+    QTest::newRow("alfa: minus refused") << AlfaNumeric << int('-') << "" << 0;
+    QTest::newRow("alfa: n tilde refused") << AlfaNumeric << 241 << "" << 0;
+    QTest::newRow("alfa: underscore refused") << AlfaNumeric << int('_') << "" << 0;
+    QTest::newRow("integer: second minus") << Integer << int('-') << "-1" << 0;
+    QTest::newRow("integer: point refused") << Integer << int('.') << "" << 0;
+    QTest::newRow("currency: point stays") << Currency << int('.') << "12" << int('.');
+    QTest::newRow("currency: comma stays") << Currency << int(',') << "12" << int(',');
+    QTest::newRow("currency: second separator") << Currency << int(',') << "1.2" << 0;
+    QTest::newRow("date: digit") << Date << int('4') << "" << int('4');
+    QTest::newRow("date: slash") << Date << int('/') << "" << int('/');
+    QTest::newRow("date: backspace") << Date << 8 << "" << 8;
+    QTest::newRow("date: enter") << Date << 13 << "" << 13;
+    QTest::newRow("date: escape") << Date << 27 << "" << 27;
+    QTest::newRow("date: negative code") << Date << -5 << "" << -5;
+    QTest::newRow("date: blank") << Date << int(' ') << "" << 0;
+    QTest::newRow("date: letter") << Date << int('a') << "" << 0;
+    QTest::newRow("date: minus") << Date << int('-') << "" << 0;
+    QTest::newRow("date: point") << Date << int('.') << "" << 0;
+    QTest::newRow("stored month kind") << 12 << int('1') << "" << 0;
+    QTest::newRow("stored year kind") << 13 << 8 << "" << 0;
+}
+
+void tst_KeyRules::firstEditionFiltersByKind()
+{
+    QFETCH(qint32, kind);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    // A comma-decimal region: the first edition still keeps the typed point.
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+
+    QCOMPARE(filtered(Edition::First, kind, qint16(code), text), qint16(expected));
 }
 
 void tst_KeyRules::backspacePassesEveryKnownKind()
 {
-    for (qint32 kind = DataKind::String; kind <= DataKind::Year; ++kind)
-        QVERIFY2(filtered(kind, 8, QStringLiteral("12")) == 8, qPrintable(QString::number(kind)));
+    for (const Edition edition : {Edition::First, Edition::Second}) {
+        for (qint32 kind = DataKind::String; DataKind::isKnown(kind, edition); ++kind)
+            QVERIFY2(filtered(edition, kind, 8, QStringLiteral("12")) == 8,
+                     qPrintable(QString::number(kind)));
+    }
 }
 
 void tst_KeyRules::replacesPointAndCommaByTheRegionalSeparator_data()
@@ -133,7 +188,7 @@ void tst_KeyRules::replacesPointAndCommaByTheRegionalSeparator()
     QFETCH(int, expected);
     QLocale::setDefault(QLocale(locale));
 
-    QCOMPARE(filtered(kind, qint16(code), text), qint16(expected));
+    QCOMPARE(filtered(Edition::Second, kind, qint16(code), text), qint16(expected));
 }
 
 QTEST_APPLESS_MAIN(tst_KeyRules)

@@ -1,0 +1,11 @@
+#pragma once
+
+// The two editions built from the typed text box's one source: the first
+// (QVText: eleven kinds, its own key rules, no date completion, kind chosen
+// at design time only) and the second (KMText).
+
+enum class Edition
+{
+    First,
+    Second
+};

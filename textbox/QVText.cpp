@@ -1,0 +1,7 @@
+#include "QVText.h"
+
+namespace QVTextBox {
+
+QVText::QVText(QWidget *parent) : TypedTextBox(Edition::First, parent) {}
+
+} // namespace QVTextBox

@@ -1,0 +1,93 @@
+#pragma once
+
+// QVText, the typed text box of the QVTextBox library (first edition): eleven
+// data kinds chosen at design time only, its own key rules and date display,
+// no date completion and no tool tip.
+
+#include "TypedTextBox.h"
+
+namespace QVTextBox {
+
+class QVText : public TypedTextBox
+{
+    Q_OBJECT
+    // clang-format off
+    Q_CLASSINFO("TypeLibrary", "QVTextBox")
+    Q_CLASSINFO("TypeLibraryVersion", "2.1")
+    Q_CLASSINFO("TypeLibraryHelp", "Zunel QVTextBox Control 1.0")
+    Q_CLASSINFO("FileVersion", "1.00.0016")
+    Q_CLASSINFO("ProgId", "QVTextBox.QVText")
+    Q_CLASSINFO("DefaultProperty", "Text")
+
+    Q_CLASSINFO("DispId:BackColor", "1745027089")
+    Q_CLASSINFO("DispId:ForeColor", "1745027088")
+    Q_CLASSINFO("DispId:Font", "-512")
+    Q_CLASSINFO("DispId:Appearance", "1745027087")
+    Q_CLASSINFO("DispId:BorderStyle", "1745027086")
+    Q_CLASSINFO("DispId:Alignment", "1745027085")
+    Q_CLASSINFO("DispId:hwnd", "1745027084")
+    Q_CLASSINFO("DispId:Locked", "1745027083")
+    Q_CLASSINFO("DispId:MaxLength", "1745027082")
+    Q_CLASSINFO("DispId:MouseIcon", "1745027081")
+    Q_CLASSINFO("DispId:MousePointer", "1745027080")
+    Q_CLASSINFO("DispId:PasswordChar", "1745027079")
+    Q_CLASSINFO("DispId:Text", "1745027078")
+    Q_CLASSINFO("DispId:Refresh", "1610809344")
+    Q_CLASSINFO("DispId:FormattedText", "1745027077")
+    Q_CLASSINFO("DispId:ZDataType", "1745027076")
+    Q_CLASSINFO("DispId:ZRequired", "1745027075")
+    Q_CLASSINFO("DispId:ZMsgName", "1745027074")
+    Q_CLASSINFO("DispId:Enabled", "1745027073")
+    Q_CLASSINFO("DispId:ZDecimalPlaces", "1745027072")
+    // clang-format on
+
+    // clang-format off
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont)
+    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance)
+    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment)
+    Q_PROPERTY(qint32 hwnd READ hwnd)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
+    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
+    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer)
+    Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE setPasswordChar)
+    Q_PROPERTY(QString Text READ Text WRITE setText USER true)
+    Q_PROPERTY(QString FormattedText READ FormattedText DESIGNABLE false)
+    Q_PROPERTY(qvDataTypes ZDataType READ ZDataType WRITE setZDataType)
+    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired)
+    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
+    Q_PROPERTY(quint8 ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces)
+    // clang-format on
+
+public:
+    enum qvDataTypes : qint32 {
+        qvString = 1,
+        qvAlfaNumeric = 2,
+        qvInteger = 3,
+        qvIntegerNoSign = 4,
+        qvLong = 5,
+        qvLongNoSign = 6,
+        qvCurrency = 7,
+        qvCurrencyNoSign = 8,
+        qvDouble = 9,
+        qvDoubleNoSign = 10,
+        qvDate = 11,
+    };
+    Q_ENUM(qvDataTypes)
+
+    explicit QVText(QWidget *parent = nullptr);
+
+    qvDataTypes ZDataType() const {
+        return qvDataTypes(dataType()); }
+    void setZDataType(qvDataTypes value) {
+        setDataType(value); }
+
+    Q_INVOKABLE void Refresh() {
+        TypedTextBox::Refresh(); }
+};
+
+} // namespace QVTextBox
