@@ -1,10 +1,5 @@
 #include "ConstituentTextBox.h"
 
-#include "AnsiCodePage.h"
-#include "Twips.h"
-#include "VirtualKeys.h"
-
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -17,19 +12,6 @@ namespace ControlKit {
 namespace {
 
 constexpr int kUnlimited = std::numeric_limits<int>::max();
-
-// Spanish texts of the standard edit menu, by the actions' object names.
-const std::pair<const char *, const char16_t *> kMenuTexts[] = {
-    {"edit-undo", u"&Deshacer"},      {"edit-redo", u"&Rehacer"},
-    {"edit-cut", u"Cor&tar"},         {"edit-copy", u"&Copiar"},
-    {"edit-paste", u"&Pegar"},        {"edit-delete", u"&Eliminar"},
-    {"select-all", u"Seleccionar &todo"},
-};
-
-QString textOf(char32_t character)
-{
-    return QString::fromUcs4(&character, 1);
-}
 
 } // namespace
 
@@ -53,125 +35,39 @@ qint32 ConstituentTextBox::maximumLength() const
 
 void ConstituentTextBox::keyPressEvent(QKeyEvent *event)
 {
-    const QPointer<ConstituentTextBox> alive(this);
-    qint16 keyCode = VirtualKeys::keyCode(*event);
-    qint16 shift = VirtualKeys::shiftMask(event->modifiers());
-    if (keyCode != 0)
-        Q_EMIT keyDown(keyCode, shift);
-    if (!alive)
-        return;
-
-    if (const qint16 control = VirtualKeys::controlCode(*event)) {
-        qint16 keyAscii = control;
-        Q_EMIT keyPress(keyAscii);
-        if (!alive)
-            return;
-        if (keyAscii == control)
-            QLineEdit::keyPressEvent(event);
-        else
-            applyControlCode(keyAscii);
-        event->accept();
-        return;
-    }
-
-    const QString typed = event->text();
-    if (typed.isEmpty() || !typed.front().isPrint() ||
-        (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
-        QLineEdit::keyPressEvent(event); // editing and navigation keys
-        return;
-    }
-    const QString accepted = passThroughKeyPress(typed);
-    if (!alive)
-        return;
-    event->accept();
-    if (accepted.isEmpty() || isReadOnly())
-        return;
-    if (accepted == typed)
-        QLineEdit::keyPressEvent(event); // keeps overwrite mode and undo grouping
-    else
-        insert(accepted);
+    m_input.keyPress(event);
 }
 
 void ConstituentTextBox::keyReleaseEvent(QKeyEvent *event)
 {
-    qint16 keyCode = VirtualKeys::keyCode(*event);
-    qint16 shift = VirtualKeys::shiftMask(event->modifiers());
-    if (keyCode != 0 && !event->isAutoRepeat())
-        Q_EMIT keyUp(keyCode, shift);
+    m_input.keyRelease(event);
     QLineEdit::keyReleaseEvent(event);
 }
 
 void ConstituentTextBox::inputMethodEvent(QInputMethodEvent *event)
 {
-    if (event->commitString().isEmpty()) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    const QPointer<ConstituentTextBox> alive(this);
-    const QString accepted = passThroughKeyPress(event->commitString());
-    if (!alive)
-        return;
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    // Locked: QLineEdit would insert the commit even into a read-only box.
-    if (!isReadOnly())
-        filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
-    event->setAccepted(filtered.isAccepted());
+    m_input.inputMethod(event);
 }
 
-QString ConstituentTextBox::passThroughKeyPress(const QString &typed)
+void ConstituentTextBox::raiseMouse(Mouse kind, qint16 &button, qint16 &shift, float &x, float &y)
 {
-    const QPointer<ConstituentTextBox> alive(this);
-    QString accepted;
-    for (const char32_t character : typed.toUcs4()) {
-        if (!alive)
-            break;
-        const qint16 original = AnsiCodePage::typedCode(character);
-        qint16 keyAscii = original;
-        Q_EMIT keyPress(keyAscii);
-        if (keyAscii == original) {
-            accepted += textOf(character);
-        } else if (keyAscii != 0) {
-            // A code the host chose; one outside the code page inserts nothing.
-            if (const auto replacement = AnsiCodePage::character(keyAscii); replacement && *replacement >= 32)
-                accepted += textOf(*replacement);
-        }
+    switch (kind) {
+    case Mouse::Down:
+        Q_EMIT mouseDown(button, shift, x, y);
+        break;
+    case Mouse::Move:
+        Q_EMIT mouseMove(button, shift, x, y);
+        break;
+    case Mouse::Up:
+        Q_EMIT mouseUp(button, shift, x, y);
+        break;
     }
-    return accepted;
-}
-
-void ConstituentTextBox::applyControlCode(qint16 code)
-{
-    if (code == VirtualKeys::kBack) {
-        if (!isReadOnly())
-            backspace();
-        return;
-    }
-    if (code >= 1 && code <= 26) {
-        QKeyEvent shortcut(QEvent::KeyPress, Qt::Key_A + (code - 1), Qt::ControlModifier);
-        QLineEdit::keyPressEvent(&shortcut);
-        return;
-    }
-    if (const auto replacement = AnsiCodePage::character(code); replacement && *replacement >= 32) {
-        if (!isReadOnly())
-            insert(textOf(*replacement));
-    }
-}
-
-void ConstituentTextBox::reportMouse(
-    void (ConstituentTextBox::*signal)(qint16 &, qint16 &, float &, float &), qint16 button,
-    const QMouseEvent &event)
-{
-    qint16 shift = VirtualKeys::shiftMask(event.modifiers());
-    float x = float(Twips::fromPixels(event.position().x()));
-    float y = float(Twips::fromPixels(event.position().y()));
-    Q_EMIT(this->*signal)(button, shift, x, y);
 }
 
 void ConstituentTextBox::mousePressEvent(QMouseEvent *event)
 {
     const QPointer<ConstituentTextBox> alive(this);
-    reportMouse(&ConstituentTextBox::mouseDown, VirtualKeys::buttonMask(event->button()), *event);
+    m_input.mouseDown(*event, event->position());
     if (alive)
         QLineEdit::mousePressEvent(event);
 }
@@ -179,30 +75,23 @@ void ConstituentTextBox::mousePressEvent(QMouseEvent *event)
 void ConstituentTextBox::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointer<ConstituentTextBox> alive(this);
-    reportMouse(&ConstituentTextBox::mouseMove, VirtualKeys::buttonMask(event->buttons()), *event);
+    m_input.mouseMove(*event, event->position());
     if (alive)
         QLineEdit::mouseMoveEvent(event);
 }
 
 void ConstituentTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    const QPointer<ConstituentTextBox> alive(this);
     QLineEdit::mouseReleaseEvent(event);
-    reportMouse(&ConstituentTextBox::mouseUp, VirtualKeys::buttonMask(event->button()), *event);
-    const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
-    if (alive && event->button() == Qt::LeftButton && !endsDoubleClick &&
-        rect().contains(event->position().toPoint()))
-        Q_EMIT click();
+    m_input.mouseUp(*event, event->position(), rect().contains(event->position().toPoint()));
 }
 
 void ConstituentTextBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
     const QPointer<ConstituentTextBox> alive(this);
     QLineEdit::mouseDoubleClickEvent(event);
-    if (alive && event->button() == Qt::LeftButton) {
-        m_releaseEndsDoubleClick = true;
-        Q_EMIT doubleClick();
-    }
+    if (alive)
+        m_input.doubleClick(*event);
 }
 
 void ConstituentTextBox::focusInEvent(QFocusEvent *event)
@@ -223,12 +112,7 @@ void ConstituentTextBox::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction *action : menu->actions()) {
-        for (const auto &[name, text] : kMenuTexts) {
-            if (action->objectName() == QLatin1StringView(name))
-                action->setText(QString::fromUtf16(text));
-        }
-    }
+    ClassicTextInput::translateStandardMenu(menu);
     menu->popup(event->globalPos());
 }
 

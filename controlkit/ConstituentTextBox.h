@@ -13,11 +13,13 @@
 // text set by code are not filtered. Locked (read-only) and the maximum
 // length hold for every way of typing.
 
+#include "ClassicTextInput.h"
+
 #include <QLineEdit>
 
 namespace ControlKit {
 
-class ConstituentTextBox : public QLineEdit
+class ConstituentTextBox : public QLineEdit, private ClassicTextInput::Editor
 {
     Q_OBJECT
 
@@ -53,14 +55,24 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // Runs every character of `typed` through keyPress; gives what to insert.
-    QString passThroughKeyPress(const QString &typed);
-    // Carries out a control code that the host put in place of a character.
-    void applyControlCode(qint16 code);
-    void reportMouse(void (ConstituentTextBox::*signal)(qint16 &, qint16 &, float &, float &),
-                     qint16 button, const QMouseEvent &event);
+    QWidget *editorWidget() override { return this; }
+    bool isLocked() const override { return isReadOnly(); }
+    void insertTyped(const QString &text) override { insert(text); }
+    void eraseBackward() override { backspace(); }
+    void defaultKeyPress(QKeyEvent *event) override { QLineEdit::keyPressEvent(event); }
+    void defaultInputMethod(QInputMethodEvent *event) override
+    {
+        QLineEdit::inputMethodEvent(event);
+    }
+    QString fitCommit(const QString &commit, const QInputMethodEvent &) override { return commit; }
+    void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
+    void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
+    void raiseKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyUp(keyCode, shift); }
+    void raiseMouse(Mouse kind, qint16 &button, qint16 &shift, float &x, float &y) override;
+    void raiseClick() override { Q_EMIT click(); }
+    void raiseDoubleClick() override { Q_EMIT doubleClick(); }
 
-    bool m_releaseEndsDoubleClick = false;
+    ClassicTextInput m_input{*this};
 };
 
 } // namespace ControlKit

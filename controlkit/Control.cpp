@@ -30,7 +30,8 @@ OleColor Control::ambientBackColor() const
     if (m_site)
         return m_site->ambientBackColor();
     const QWidget *host = parentWidget();
-    return host ? fromQColor(host->palette().color(host->backgroundRole())) : kSystemWindowBackground;
+    return host ? fromQColor(host->palette().color(host->backgroundRole()))
+                : kSystemWindowBackground;
 }
 
 void Control::reportChange(const QString &name)

@@ -12,7 +12,8 @@ namespace ControlKit {
 class ControlError : public std::exception
 {
 public:
-    enum Number : int {
+    enum Number : int
+    {
         Overflow = 6,
         TypeMismatch = 13,
         InvalidPropertyValue = 380,

@@ -8,16 +8,30 @@
 namespace ControlKit {
 Q_NAMESPACE
 
-enum qvAppearenceConstants : qint32 { qvFlat = 0, qv3D = 1 };
+enum qvAppearenceConstants : qint32
+{
+    qvFlat = 0,
+    qv3D = 1
+};
 Q_ENUM_NS(qvAppearenceConstants)
 
-enum qvBorderStyleConstants : qint32 { qvNone = 0, qvFixedSingle = 1 };
+enum qvBorderStyleConstants : qint32
+{
+    qvNone = 0,
+    qvFixedSingle = 1
+};
 Q_ENUM_NS(qvBorderStyleConstants)
 
-enum AlignmentConstants : qint32 { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+enum AlignmentConstants : qint32
+{
+    vbLeftJustify = 0,
+    vbRightJustify = 1,
+    vbCenter = 2
+};
 Q_ENUM_NS(AlignmentConstants)
 
-enum MousePointerConstants : qint32 {
+enum MousePointerConstants : qint32
+{
     vbDefault = 0,
     vbArrow = 1,
     vbCrosshair = 2,

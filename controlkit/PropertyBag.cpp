@@ -94,7 +94,8 @@ QVariant valueFromJson(const QJsonValue &json)
                 return *font;
         if (object.contains(kPictureKey)) {
             QImage image;
-            image.loadFromData(QByteArray::fromBase64(object.value(kPictureKey).toString().toLatin1()), "PNG");
+            image.loadFromData(
+                QByteArray::fromBase64(object.value(kPictureKey).toString().toLatin1()), "PNG");
             return QPixmap::fromImage(image);
         }
     }
@@ -160,7 +161,8 @@ QVariant PropertyBag::read(const QString &name, const QVariant &defaultValue) co
 
 void PropertyBag::write(const QString &name, const QVariant &value, const QVariant &defaultValue)
 {
-    m_values.removeIf([&](const auto &entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
+    m_values.removeIf(
+        [&](const auto &entry) { return entry.first.compare(name, Qt::CaseInsensitive) == 0; });
     if (!sameValue(value, defaultValue))
         m_values.append({name, value});
 }
@@ -305,8 +307,8 @@ bool PropertyBag::saveToFile(const QString &path, QString *error) const
     const QJsonObject document{{QStringLiteral("format"), kFormat},
                                {QStringLiteral("properties"), toJson()}};
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(document).toJson()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 ||
+        !file.commit()) {
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return false;
     }
@@ -336,7 +338,8 @@ std::optional<PropertyBag> PropertyBag::loadFromFile(const QString &path, QStrin
         return std::nullopt;
     }
     QString bagError;
-    std::optional<PropertyBag> bag = fromJson(object.value(QStringLiteral("properties")), &bagError);
+    std::optional<PropertyBag> bag =
+        fromJson(object.value(QStringLiteral("properties")), &bagError);
     if (!bag)
         *error = QStringLiteral("%1: %2").arg(path, bagError);
     return bag;

@@ -4,8 +4,8 @@
 // mask (1 Shift, 2 Ctrl, 4 Alt) and the button mask (1 left, 2 right,
 // 4 middle).
 
-#include <QtGlobal>
 #include <qnamespace.h>
+#include <QtGlobal>
 
 class QKeyEvent;
 
