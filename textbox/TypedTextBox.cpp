@@ -8,6 +8,7 @@
 #include "KeyRules.h"
 #include "modConvert.h"
 #include "PropertyBag.h"
+#include "TextBoxRules.h"
 #include "Twips.h"
 #include "VirtualKeys.h"
 
@@ -15,10 +16,9 @@
 #include <QKeyEvent>
 #include <QPointer>
 
-#include <array>
-
 using ControlKit::ControlError;
 using ControlKit::OleColor;
+namespace TextBoxRules = ControlKit::TextBoxRules;
 
 namespace {
 
@@ -49,23 +49,6 @@ constexpr qint16 kDefaultBorderStyle = ControlKit::qvFixedSingle;
 constexpr QSize kDesignSize(2160, 360);
 constexpr QRect kDesignTextBox(120, 0, 1935, 285);
 
-qint16 toInt16(qint32 value, const QString &name)
-{
-    if (value < -32768 || value > 32767)
-        throw ControlError(ControlError::Overflow, name);
-    return qint16(value);
-}
-
-Qt::CursorShape cursorShape(qint16 pointer)
-{
-    static constexpr std::array<Qt::CursorShape, 16> kShapes{
-        Qt::IBeamCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
-        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
-        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
-    return kShapes[std::size_t(pointer)];
-}
-
 } // namespace
 
 struct TypedTextBox::Private
@@ -90,73 +73,44 @@ struct TypedTextBox::Private
     QString msgName;
     quint8 decimalPlaces = 0;
 
-    // The text box's own checks: what a standard text box refuses.
-    QColor textBoxColor(OleColor value, const QString &name) const
-    {
-        const auto color = ControlKit::toQColor(value, QApplication::palette(text1));
-        if (!color)
-            throw ControlError(ControlError::InvalidPropertyValue, name);
-        return *color;
-    }
-
+    // The text box's own checks live in TextBoxRules; these apply values.
     void applyColors(OleColor back, OleColor fore)
     {
-        const QColor base = textBoxColor(back, kBackColor);
-        const QColor text = textBoxColor(fore, kForeColor);
-        QPalette palette = text1->palette();
-        palette.setColor(QPalette::Base, base);
-        palette.setColor(QPalette::Text, text);
-        text1->setPalette(palette);
+        TextBoxRules::applyColors(*text1, TextBoxRules::resolvedColor(back, *text1, kBackColor),
+                                  TextBoxRules::resolvedColor(fore, *text1, kForeColor));
         backColor = back;
         foreColor = fore;
     }
 
-    void applyAppearance(qint16 value)
+    void applyAppearance(qint32 value)
     {
-        if (value != ControlKit::qvFlat && value != ControlKit::qv3D)
-            throw ControlError(ControlError::InvalidPropertyValue, kAppearance);
-        appearance = value;
+        appearance = TextBoxRules::checkedAppearance(value);
         applyLook();
     }
 
-    void applyBorderStyle(qint16 value)
+    void applyBorderStyle(qint32 value)
     {
-        if (value != ControlKit::qvNone && value != ControlKit::qvFixedSingle)
-            throw ControlError(ControlError::InvalidPropertyValue, kBorderStyle);
-        borderStyle = value;
+        borderStyle = TextBoxRules::checkedBorderStyle(value);
         applyLook();
     }
 
-    void applyAlignment(qint16 value)
+    void applyAlignment(qint32 value)
     {
-        static constexpr Qt::Alignment kAlignments[] = {Qt::AlignLeft, Qt::AlignRight,
-                                                        Qt::AlignHCenter};
-        if (value < 0 || value > 2)
-            throw ControlError(ControlError::InvalidPropertyValue, kAlignment);
-        text1->setAlignment(kAlignments[value] | Qt::AlignVCenter);
+        text1->setAlignment(
+            TextBoxRules::horizontalAlignment(TextBoxRules::checkedAlignment(value)) |
+            Qt::AlignVCenter);
     }
 
-    void applyMaxLength(qint32 value)
+    void applyMousePointer(qint32 value)
     {
-        if (value < 0)
-            throw ControlError(ControlError::InvalidPropertyValue, kMaxLength);
-        text1->setMaximumLength(value);
+        mousePointer = TextBoxRules::checkedMousePointer(value);
+        text1->setCursor(TextBoxRules::cursor(mousePointer, mouseIcon));
     }
 
-    void applyMousePointer(qint16 value)
+    void applyMouseIcon(const QPixmap &value)
     {
-        if (!((value >= 0 && value <= 15) || value == ControlKit::vbCustom))
-            throw ControlError(ControlError::InvalidPropertyValue, kMousePointer);
-        mousePointer = value;
-        applyCursor();
-    }
-
-    void applyCursor()
-    {
-        if (mousePointer == ControlKit::vbCustom)
-            text1->setCursor(mouseIcon.isNull() ? QCursor(Qt::IBeamCursor) : QCursor(mouseIcon));
-        else
-            text1->setCursor(cursorShape(mousePointer));
+        mouseIcon = value;
+        text1->setCursor(TextBoxRules::cursor(mousePointer, mouseIcon));
     }
 
     void applyPasswordChar(const QString &value)
@@ -171,12 +125,8 @@ struct TypedTextBox::Private
     // Border and password character; colours stay in the palette.
     void applyLook()
     {
-        const bool flatBorder =
-            borderStyle == ControlKit::qvFixedSingle && appearance == ControlKit::qvFlat;
-        text1->setFrame(borderStyle == ControlKit::qvFixedSingle && !flatBorder);
-        QString style;
-        if (flatBorder)
-            style += QStringLiteral("border: 1px solid palette(shadow);");
+        text1->setFrame(TextBoxRules::hasNativeFrame(appearance, borderStyle));
+        QString style = TextBoxRules::flatBorderStyleSheet(appearance, borderStyle);
         if (!passwordChar.isEmpty())
             style += QStringLiteral("lineedit-password-character: %1;")
                          .arg(passwordChar.front().unicode());
@@ -195,7 +145,7 @@ TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
     d->text1->setText(QStringLiteral("Text1"));
     d->applyColors(d->backColor, d->foreColor);
     d->applyLook();
-    d->applyCursor();
+    d->applyMousePointer(d->mousePointer);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(d->text1);
     setAutoFillBackground(true);
@@ -278,7 +228,7 @@ ControlKit::qvAppearenceConstants TypedTextBox::Appearance() const
 
 void TypedTextBox::setAppearance(ControlKit::qvAppearenceConstants value)
 {
-    d->applyAppearance(toInt16(value, kAppearance));
+    d->applyAppearance(value);
     reportChange(kAppearance);
 }
 
@@ -289,23 +239,18 @@ ControlKit::qvBorderStyleConstants TypedTextBox::BorderStyle() const
 
 void TypedTextBox::setBorderStyle(ControlKit::qvBorderStyleConstants value)
 {
-    d->applyBorderStyle(toInt16(value, kBorderStyle));
+    d->applyBorderStyle(value);
     reportChange(kBorderStyle);
 }
 
 ControlKit::AlignmentConstants TypedTextBox::Alignment() const
 {
-    const Qt::Alignment horizontal = d->text1->alignment() & Qt::AlignHorizontal_Mask;
-    if (horizontal == Qt::AlignRight)
-        return ControlKit::vbRightJustify;
-    return horizontal == Qt::AlignHCenter ? ControlKit::vbCenter : ControlKit::vbLeftJustify;
+    return ControlKit::AlignmentConstants(TextBoxRules::alignmentOf(d->text1->alignment()));
 }
 
 void TypedTextBox::setAlignment(ControlKit::AlignmentConstants value)
 {
-    if (value < 0 || value > 2)
-        throw ControlError(ControlError::InvalidPropertyValue, kAlignment);
-    d->applyAlignment(toInt16(value, kAlignment));
+    d->applyAlignment(value);
     reportChange(kAlignment);
 }
 
@@ -332,7 +277,7 @@ qint32 TypedTextBox::MaxLength() const
 
 void TypedTextBox::setMaxLength(qint32 value)
 {
-    d->applyMaxLength(value);
+    d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(value));
     reportChange(kMaxLength);
 }
 
@@ -343,8 +288,7 @@ QPixmap TypedTextBox::MouseIcon() const
 
 void TypedTextBox::setMouseIcon(const QPixmap &value)
 {
-    d->mouseIcon = value;
-    d->applyCursor();
+    d->applyMouseIcon(value);
     reportChange(kMouseIcon);
 }
 
@@ -355,9 +299,7 @@ ControlKit::MousePointerConstants TypedTextBox::MousePointer() const
 
 void TypedTextBox::setMousePointer(ControlKit::MousePointerConstants value)
 {
-    if (!((value >= 0 && value <= 15) || value == ControlKit::vbCustom))
-        throw ControlError(ControlError::InvalidPropertyValue, kMousePointer);
-    d->applyMousePointer(toInt16(value, kMousePointer));
+    d->applyMousePointer(value);
     reportChange(kMousePointer);
 }
 
@@ -579,7 +521,7 @@ void TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
     d->applyBorderStyle(bag.readInt16(kBorderStyle, kDefaultBorderStyle));
     d->applyAlignment(bag.readInt16(kAlignment, ControlKit::vbLeftJustify));
     d->text1->setReadOnly(bag.readBool(kLocked, false));
-    d->applyMaxLength(bag.readInt32(kMaxLength, 0));
+    d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(bag.readInt32(kMaxLength, 0)));
     setMouseIcon(bag.readPicture(kMouseIcon));
     d->applyMousePointer(bag.readInt16(kMousePointer, ControlKit::vbDefault));
     d->applyPasswordChar(bag.readString(kPasswordChar, QString()));

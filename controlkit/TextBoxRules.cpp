@@ -1,0 +1,128 @@
+#include "TextBoxRules.h"
+
+#include "ControlError.h"
+#include "ControlKitEnums.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <array>
+
+namespace ControlKit::TextBoxRules {
+
+namespace {
+
+const QString kAppearance = QStringLiteral("Appearance");
+const QString kBorderStyle = QStringLiteral("BorderStyle");
+const QString kAlignment = QStringLiteral("Alignment");
+const QString kMousePointer = QStringLiteral("MousePointer");
+
+} // namespace
+
+qint16 toInt16(qint32 value, const QString &property)
+{
+    if (value < -32768 || value > 32767)
+        throw ControlError(ControlError::Overflow, property);
+    return qint16(value);
+}
+
+qint16 checkedAppearance(qint32 value)
+{
+    const qint16 appearance = toInt16(value, kAppearance);
+    if (appearance != qvFlat && appearance != qv3D)
+        throw ControlError(ControlError::InvalidPropertyValue, kAppearance);
+    return appearance;
+}
+
+qint16 checkedBorderStyle(qint32 value)
+{
+    const qint16 borderStyle = toInt16(value, kBorderStyle);
+    if (borderStyle != qvNone && borderStyle != qvFixedSingle)
+        throw ControlError(ControlError::InvalidPropertyValue, kBorderStyle);
+    return borderStyle;
+}
+
+qint16 checkedAlignment(qint32 value)
+{
+    if (value < vbLeftJustify || value > vbCenter)
+        throw ControlError(ControlError::InvalidPropertyValue, kAlignment);
+    return qint16(value);
+}
+
+qint16 checkedMousePointer(qint32 value)
+{
+    if (!((value >= vbDefault && value <= vbSizeAll) || value == vbCustom))
+        throw ControlError(ControlError::InvalidPropertyValue, kMousePointer);
+    return qint16(value);
+}
+
+qint32 checkedMaxLength(qint32 value)
+{
+    if (value < 0)
+        throw ControlError(ControlError::InvalidPropertyValue, QStringLiteral("MaxLength"));
+    return value;
+}
+
+QColor resolvedColor(OleColor color, const QWidget &editor, const QString &property)
+{
+    const auto resolved = toQColor(color, QApplication::palette(&editor));
+    if (!resolved)
+        throw ControlError(ControlError::InvalidPropertyValue, property);
+    return *resolved;
+}
+
+void applyColors(QWidget &editor, const QColor &background, const QColor &text)
+{
+    QPalette palette = editor.palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    editor.setPalette(palette);
+}
+
+Qt::Alignment horizontalAlignment(qint16 alignment)
+{
+    switch (alignment) {
+    case vbRightJustify:
+        return Qt::AlignRight;
+    case vbCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+qint16 alignmentOf(Qt::Alignment alignment)
+{
+    const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
+    if (horizontal == Qt::AlignRight)
+        return vbRightJustify;
+    return horizontal == Qt::AlignHCenter ? vbCenter : vbLeftJustify;
+}
+
+QCursor cursor(qint16 mousePointer, const QPixmap &mouseIcon)
+{
+    static constexpr std::array<Qt::CursorShape, 16> kShapes{
+        Qt::IBeamCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
+    if (mousePointer == vbCustom)
+        return mouseIcon.isNull() ? QCursor(Qt::IBeamCursor) : QCursor(mouseIcon);
+    if (mousePointer < 0 || mousePointer >= qint16(kShapes.size()))
+        return QCursor(Qt::IBeamCursor);
+    return QCursor(kShapes[std::size_t(mousePointer)]);
+}
+
+bool hasNativeFrame(qint16 appearance, qint16 borderStyle)
+{
+    return borderStyle == qvFixedSingle && appearance == qv3D;
+}
+
+QString flatBorderStyleSheet(qint16 appearance, qint16 borderStyle)
+{
+    if (borderStyle == qvFixedSingle && appearance == qvFlat)
+        return QStringLiteral("border: 1px solid palette(shadow);");
+    return {};
+}
+
+} // namespace ControlKit::TextBoxRules

@@ -1,0 +1,42 @@
+#pragma once
+
+// What the classic standard text box accepts for its pass-through
+// properties, and how those values look on a Qt editor. Shared by every
+// control that wraps a constituent text box. Refusals throw ControlError:
+// 380 for a value the text box refuses, 6 for one that does not fit 16 bits.
+
+#include "OleColor.h"
+
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace ControlKit::TextBoxRules {
+
+qint16 toInt16(qint32 value, const QString &property);
+
+qint16 checkedAppearance(qint32 value);
+qint16 checkedBorderStyle(qint32 value);
+qint16 checkedAlignment(qint32 value);
+qint16 checkedMousePointer(qint32 value);
+qint32 checkedMaxLength(qint32 value);
+
+// The colour an OLE colour stands for on `editor`, system colours through
+// its palette.
+QColor resolvedColor(OleColor color, const QWidget &editor, const QString &property);
+// Background (Base) and text colours of an editor.
+void applyColors(QWidget &editor, const QColor &background, const QColor &text);
+
+Qt::Alignment horizontalAlignment(qint16 alignment);
+qint16 alignmentOf(Qt::Alignment alignment);
+
+QCursor cursor(qint16 mousePointer, const QPixmap &mouseIcon);
+
+// A flat single border is drawn by a style sheet rule; a 3D one is the
+// editor's own frame. True when the editor keeps its own frame.
+bool hasNativeFrame(qint16 appearance, qint16 borderStyle);
+QString flatBorderStyleSheet(qint16 appearance, qint16 borderStyle);
+
+} // namespace ControlKit::TextBoxRules
