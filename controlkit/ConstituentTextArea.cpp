@@ -1,0 +1,166 @@
+#include "ConstituentTextArea.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QScrollBar>
+
+namespace ControlKit {
+
+ConstituentTextArea::ConstituentTextArea(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setObjectName(QStringLiteral("Text1"));
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setAcceptDrops(false);
+    viewport()->setMouseTracking(true);
+}
+
+void ConstituentTextArea::setVerticalScrollBarShown(bool shown)
+{
+    setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+bool ConstituentTextArea::isVerticalScrollBarShown() const
+{
+    return verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+}
+
+QString ConstituentTextArea::fitting(const QString &text) const
+{
+    if (m_maximumLength <= 0)
+        return text;
+    const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
+    return text.left(qMax<qsizetype>(0, m_maximumLength - kept));
+}
+
+void ConstituentTextArea::insertTyped(const QString &text)
+{
+    const QString fits = fitting(text);
+    if (!fits.isEmpty())
+        insertPlainText(fits);
+}
+
+void ConstituentTextArea::eraseBackward()
+{
+    QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QPlainTextEdit::keyPressEvent(&backspace);
+}
+
+void ConstituentTextArea::defaultKeyPress(QKeyEvent *event)
+{
+    // Keys that add a character (a new line included) respect the maximum length.
+    const bool adds = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                      (!event->text().isEmpty() && event->text().front().isPrint());
+    if (adds && !isReadOnly() && fitting(QStringLiteral(" ")).isEmpty()) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ConstituentTextArea::insertFromMimeData(const QMimeData *source)
+{
+    if (!source->hasText() || m_maximumLength <= 0) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    insertTyped(source->text());
+}
+
+void ConstituentTextArea::keyPressEvent(QKeyEvent *event)
+{
+    m_input.keyPress(event);
+}
+
+void ConstituentTextArea::keyReleaseEvent(QKeyEvent *event)
+{
+    m_input.keyRelease(event);
+    QPlainTextEdit::keyReleaseEvent(event);
+}
+
+void ConstituentTextArea::inputMethodEvent(QInputMethodEvent *event)
+{
+    m_input.inputMethod(event);
+}
+
+void ConstituentTextArea::raiseMouse(Mouse kind, qint16 &button, qint16 &shift, float &x, float &y)
+{
+    switch (kind) {
+    case Mouse::Down:
+        Q_EMIT mouseDown(button, shift, x, y);
+        break;
+    case Mouse::Move:
+        Q_EMIT mouseMove(button, shift, x, y);
+        break;
+    case Mouse::Up:
+        Q_EMIT mouseUp(button, shift, x, y);
+        break;
+    }
+}
+
+QPointF ConstituentTextArea::editorPosition(const QMouseEvent &event) const
+{
+    // Mouse events arrive in viewport coordinates; hosts see the text box's.
+    return event.position() + QPointF(viewport()->pos());
+}
+
+void ConstituentTextArea::mousePressEvent(QMouseEvent *event)
+{
+    const QPointer<ConstituentTextArea> alive(this);
+    m_input.mouseDown(*event, editorPosition(*event));
+    if (alive)
+        QPlainTextEdit::mousePressEvent(event);
+}
+
+void ConstituentTextArea::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPointer<ConstituentTextArea> alive(this);
+    m_input.mouseMove(*event, editorPosition(*event));
+    if (alive)
+        QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void ConstituentTextArea::mouseReleaseEvent(QMouseEvent *event)
+{
+    QPlainTextEdit::mouseReleaseEvent(event);
+    m_input.mouseUp(*event, editorPosition(*event),
+                    viewport()->rect().contains(event->position().toPoint()));
+}
+
+void ConstituentTextArea::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPointer<ConstituentTextArea> alive(this);
+    QPlainTextEdit::mouseDoubleClickEvent(event);
+    if (alive)
+        m_input.doubleClick(*event);
+}
+
+void ConstituentTextArea::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        Q_EMIT gotFocus();
+}
+
+void ConstituentTextArea::focusOutEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusOutEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        Q_EMIT lostFocus();
+}
+
+void ConstituentTextArea::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    ClassicTextInput::translateStandardMenu(menu);
+    menu->popup(event->globalPos());
+}
+
+} // namespace ControlKit

@@ -1,0 +1,416 @@
+#include "QVTextArea.h"
+
+#include "ConstituentTextArea.h"
+#include "ControlError.h"
+#include "PropertyBag.h"
+#include "TextBoxRules.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QTextDocument>
+
+using ControlKit::ControlError;
+using ControlKit::OleColor;
+namespace TextBoxRules = ControlKit::TextBoxRules;
+
+namespace QVTextMultiline {
+
+namespace {
+
+const QString kBackColor = QStringLiteral("BackColor");
+const QString kForeColor = QStringLiteral("ForeColor");
+const QString kFont = QStringLiteral("Font");
+const QString kAppearance = QStringLiteral("Appearance");
+const QString kBorderStyle = QStringLiteral("BorderStyle");
+const QString kZShowScrollBar = QStringLiteral("ZShowScrollBar");
+const QString kAlignment = QStringLiteral("Alignment");
+const QString kLocked = QStringLiteral("Locked");
+const QString kMaxLength = QStringLiteral("MaxLength");
+const QString kMouseIcon = QStringLiteral("MouseIcon");
+const QString kMousePointer = QStringLiteral("MousePointer");
+const QString kText = QStringLiteral("Text");
+const QString kEnabled = QStringLiteral("Enabled");
+const QString kZMsgName = QStringLiteral("ZMsgName");
+const QString kZRequired = QStringLiteral("ZRequired");
+
+constexpr qint16 kDefaultAppearance = ControlKit::qv3D;
+constexpr qint16 kDefaultBorderStyle = ControlKit::qvFixedSingle;
+constexpr qint16 kDoubleQuote = 34;
+
+// Designer geometry, in twips, before the first resize.
+constexpr QSize kDesignSize(2040, 360);
+constexpr QRect kDesignTextBox(20, 0, 1935, 285);
+
+} // namespace
+
+struct QVTextArea::Private
+{
+    ControlKit::ConstituentTextArea *text1 = nullptr;
+
+    OleColor backColor = ControlKit::kSystemWindowBackground;
+    OleColor foreColor = ControlKit::kSystemWindowText;
+    qint16 appearance = kDefaultAppearance;
+    qint16 borderStyle = kDefaultBorderStyle;
+    qint16 mousePointer = ControlKit::vbDefault;
+    QPixmap mouseIcon;
+    OleColor controlBackColor = ControlKit::kSystemWindowBackground;
+
+    QString msgName;
+    bool required = false;
+    bool showScrollBar = false;
+
+    void applyColors(OleColor back, OleColor fore)
+    {
+        TextBoxRules::applyColors(*text1, TextBoxRules::resolvedColor(back, *text1, kBackColor),
+                                  TextBoxRules::resolvedColor(fore, *text1, kForeColor));
+        backColor = back;
+        foreColor = fore;
+    }
+
+    void applyBorder(qint32 newAppearance, qint32 newBorderStyle)
+    {
+        appearance = TextBoxRules::checkedAppearance(newAppearance);
+        borderStyle = TextBoxRules::checkedBorderStyle(newBorderStyle);
+        text1->setFrameShape(TextBoxRules::hasNativeFrame(appearance, borderStyle)
+                                 ? QFrame::StyledPanel
+                                 : QFrame::NoFrame);
+        text1->setStyleSheet(TextBoxRules::flatBorderStyleSheet(appearance, borderStyle));
+    }
+
+    qint16 alignment() const
+    {
+        return TextBoxRules::alignmentOf(text1->document()->defaultTextOption().alignment());
+    }
+
+    void applyAlignment(qint32 value)
+    {
+        QTextOption option = text1->document()->defaultTextOption();
+        option.setAlignment(
+            TextBoxRules::horizontalAlignment(TextBoxRules::checkedAlignment(value)));
+        text1->document()->setDefaultTextOption(option);
+    }
+
+    void applyCursor(qint32 pointer, const QPixmap &icon)
+    {
+        mousePointer = TextBoxRules::checkedMousePointer(pointer);
+        mouseIcon = icon;
+        text1->viewport()->setCursor(TextBoxRules::cursor(mousePointer, mouseIcon));
+    }
+};
+
+QVTextArea::QVTextArea(QWidget *parent) : Control(parent), d(std::make_unique<Private>())
+{
+    using ControlKit::Twips::toPixels;
+    d->text1 = new ControlKit::ConstituentTextArea(this);
+    d->text1->setGeometry(QRect(toPixels(kDesignTextBox.x()), toPixels(kDesignTextBox.y()),
+                                toPixels(kDesignTextBox.width()),
+                                toPixels(kDesignTextBox.height())));
+    d->text1->setText(QStringLiteral("Text1"));
+    d->applyColors(d->backColor, d->foreColor);
+    d->applyBorder(d->appearance, d->borderStyle);
+    d->applyCursor(d->mousePointer, d->mouseIcon);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(d->text1);
+    setAutoFillBackground(true);
+    resize(sizeHint());
+
+    using ControlKit::ConstituentTextArea;
+    ConstituentTextArea *text1 = d->text1;
+    connect(text1, &ConstituentTextArea::click, this, &QVTextArea::Click);
+    connect(text1, &ConstituentTextArea::keyDown, this, &QVTextArea::KeyDown);
+    connect(text1, &ConstituentTextArea::keyPress, this, [this](qint16 &keyAscii) {
+        if (!fIsAllowedChar(keyAscii))
+            keyAscii = 0;
+        Q_EMIT KeyPress(keyAscii);
+    });
+    connect(text1, &ConstituentTextArea::keyUp, this, &QVTextArea::KeyUp);
+    connect(text1, &ConstituentTextArea::mouseDown, this, &QVTextArea::MouseDown);
+    connect(text1, &ConstituentTextArea::mouseMove, this, &QVTextArea::MouseMove);
+    connect(text1, &ConstituentTextArea::mouseUp, this, &QVTextArea::MouseUp);
+    connect(text1, &ConstituentTextArea::gotFocus, this, [this] { d->text1->selectAll(); });
+}
+
+QVTextArea::~QVTextArea() = default;
+
+ControlKit::ConstituentTextArea *QVTextArea::textBox() const
+{
+    return d->text1;
+}
+
+bool QVTextArea::fIsAllowedChar(qint16 KeyAscii)
+{
+    return KeyAscii != kDoubleQuote;
+}
+
+void QVTextArea::ApplyScrollBar()
+{
+    d->text1->setVerticalScrollBarShown(d->showScrollBar);
+}
+
+OleColor QVTextArea::BackColor() const
+{
+    return d->backColor;
+}
+
+void QVTextArea::setBackColor(OleColor value)
+{
+    d->applyColors(value, d->foreColor);
+    reportChange(kBackColor);
+}
+
+OleColor QVTextArea::ForeColor() const
+{
+    return d->foreColor;
+}
+
+void QVTextArea::setForeColor(OleColor value)
+{
+    d->applyColors(d->backColor, value);
+    reportChange(kForeColor);
+}
+
+QFont QVTextArea::Font() const
+{
+    return d->text1->font();
+}
+
+void QVTextArea::setFont(const QFont &value)
+{
+    d->text1->setFont(value);
+    reportChange(kFont);
+}
+
+ControlKit::qvAppearenceConstants QVTextArea::Appearance() const
+{
+    return ControlKit::qvAppearenceConstants(d->appearance);
+}
+
+void QVTextArea::setAppearance(ControlKit::qvAppearenceConstants value)
+{
+    d->applyBorder(value, d->borderStyle);
+    reportChange(kAppearance);
+}
+
+ControlKit::qvBorderStyleConstants QVTextArea::BorderStyle() const
+{
+    return ControlKit::qvBorderStyleConstants(d->borderStyle);
+}
+
+void QVTextArea::setBorderStyle(ControlKit::qvBorderStyleConstants value)
+{
+    d->applyBorder(d->appearance, value);
+    reportChange(kBorderStyle);
+}
+
+bool QVTextArea::ZShowScrollBar() const
+{
+    if (userMode())
+        throw ControlError(ControlError::CannotReadAtRunTime, kZShowScrollBar);
+    return d->showScrollBar;
+}
+
+void QVTextArea::setZShowScrollBar(bool value)
+{
+    if (userMode())
+        throw ControlError(ControlError::CannotSetAtRunTime, kZShowScrollBar);
+    d->showScrollBar = value;
+    ApplyScrollBar();
+    reportChange(kZShowScrollBar);
+}
+
+void QVTextArea::Refresh()
+{
+    repaint();
+}
+
+ControlKit::AlignmentConstants QVTextArea::Alignment() const
+{
+    return ControlKit::AlignmentConstants(d->alignment());
+}
+
+void QVTextArea::setAlignment(ControlKit::AlignmentConstants value)
+{
+    d->applyAlignment(value);
+    reportChange(kAlignment);
+}
+
+qint32 QVTextArea::hwnd() const
+{
+    return qint32(d->text1->winId());
+}
+
+bool QVTextArea::Locked() const
+{
+    return d->text1->isReadOnly();
+}
+
+void QVTextArea::setLocked(bool value)
+{
+    d->text1->setReadOnly(value);
+    reportChange(kLocked);
+}
+
+qint32 QVTextArea::MaxLength() const
+{
+    return d->text1->maximumLength();
+}
+
+void QVTextArea::setMaxLength(qint32 value)
+{
+    d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(value));
+    reportChange(kMaxLength);
+}
+
+QPixmap QVTextArea::MouseIcon() const
+{
+    return d->mouseIcon;
+}
+
+void QVTextArea::setMouseIcon(const QPixmap &value)
+{
+    d->applyCursor(d->mousePointer, value);
+    reportChange(kMouseIcon);
+}
+
+ControlKit::MousePointerConstants QVTextArea::MousePointer() const
+{
+    return ControlKit::MousePointerConstants(d->mousePointer);
+}
+
+void QVTextArea::setMousePointer(ControlKit::MousePointerConstants value)
+{
+    d->applyCursor(value, d->mouseIcon);
+    reportChange(kMousePointer);
+}
+
+QString QVTextArea::Text() const
+{
+    return d->text1->text();
+}
+
+void QVTextArea::setText(const QString &value)
+{
+    d->text1->setText(value);
+    reportChange(kText);
+}
+
+bool QVTextArea::Enabled() const
+{
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
+
+void QVTextArea::setEnabled(bool value)
+{
+    QWidget::setEnabled(value);
+    reportChange(kEnabled);
+}
+
+QString QVTextArea::ZMsgName() const
+{
+    return d->msgName;
+}
+
+void QVTextArea::setZMsgName(const QString &value)
+{
+    if (userMode())
+        throw ControlError(ControlError::CannotSetAtRunTime, kZMsgName);
+    d->msgName = value;
+    reportChange(kZMsgName);
+}
+
+bool QVTextArea::ZRequired() const
+{
+    return d->required;
+}
+
+void QVTextArea::setZRequired(bool value)
+{
+    d->required = value;
+    reportChange(kZRequired);
+}
+
+void QVTextArea::setControlBackColor(OleColor value)
+{
+    const auto color = ControlKit::toQColor(value, QApplication::palette(this));
+    if (!color)
+        return;
+    d->controlBackColor = value;
+    QPalette palette = this->palette();
+    palette.setColor(backgroundRole(), *color);
+    QWidget::setPalette(palette);
+}
+
+void QVTextArea::initProperties()
+{
+    // Each step on its own: a failure leaves what the others set.
+    const auto step = [](auto &&apply) {
+        try {
+            apply();
+        } catch (const std::exception &) {
+        }
+    };
+    step([&] { setFont(ambientFont()); });
+    step([&] { setControlBackColor(ambientBackColor()); });
+    d->msgName.clear();
+    d->required = false;
+    d->showScrollBar = false;
+    step([&] { setText(QString()); });
+}
+
+void QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
+{
+    d->applyColors(bag.readColor(kBackColor, ControlKit::kSystemWindowBackground), d->foreColor);
+    d->applyColors(d->backColor, bag.readColor(kForeColor, ControlKit::kSystemWindowText));
+    d->text1->setFont(bag.readFont(kFont, ambientFont()));
+    d->applyBorder(bag.readInt16(kAppearance, kDefaultAppearance), d->borderStyle);
+    d->applyBorder(d->appearance, bag.readInt16(kBorderStyle, kDefaultBorderStyle));
+    d->msgName = bag.readString(kZMsgName, QString());
+    d->required = bag.readBool(kZRequired, false);
+    d->showScrollBar = bag.readBool(kZShowScrollBar, false);
+    d->applyAlignment(bag.readInt16(kAlignment, ControlKit::vbLeftJustify));
+    d->text1->setReadOnly(bag.readBool(kLocked, false));
+    d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(bag.readInt32(kMaxLength, 0)));
+    setMouseIcon(bag.readPicture(kMouseIcon));
+    d->applyCursor(bag.readInt16(kMousePointer, ControlKit::vbDefault), d->mouseIcon);
+    d->text1->setText(bag.readString(kText, QString()));
+    QWidget::setEnabled(bag.readBool(kEnabled, true));
+    ApplyScrollBar();
+}
+
+void QVTextArea::writeProperties(ControlKit::PropertyBag &bag) const
+{
+    bag.writeColor(kBackColor, d->backColor, ControlKit::kSystemWindowBackground);
+    bag.writeColor(kForeColor, d->foreColor, ControlKit::kSystemWindowText);
+    bag.write(kFont, d->text1->font(), ambientFont());
+    bag.write(kAppearance, d->appearance, kDefaultAppearance);
+    bag.write(kBorderStyle, d->borderStyle, kDefaultBorderStyle);
+    bag.write(kZMsgName, d->msgName, QString());
+    bag.write(kZRequired, d->required, false);
+    bag.write(kZShowScrollBar, d->showScrollBar, false);
+    bag.write(kAlignment, d->alignment(), qint16(ControlKit::vbLeftJustify));
+    bag.write(kLocked, d->text1->isReadOnly(), false);
+    bag.write(kMaxLength, d->text1->maximumLength(), 0);
+    bag.write(kMouseIcon, d->mouseIcon, QPixmap());
+    bag.write(kMousePointer, d->mousePointer, qint16(ControlKit::vbDefault));
+    bag.write(kText, d->text1->text(), QString());
+    bag.write(kEnabled, Enabled(), true);
+}
+
+void QVTextArea::ambientChanged(const QString &name)
+{
+    if (name == kBackColor)
+        setControlBackColor(ambientBackColor());
+}
+
+QSize QVTextArea::sizeHint() const
+{
+    return ControlKit::Twips::toPixels(kDesignSize);
+}
+
+void QVTextArea::resizeEvent(QResizeEvent *event)
+{
+    Control::resizeEvent(event);
+    d->text1->setGeometry(rect());
+}
+
+} // namespace QVTextMultiline

@@ -1,0 +1,354 @@
+#include "ConstituentTextArea.h"
+#include "ControlError.h"
+#include "ControlMetadata.h"
+#include "ControlSite.h"
+#include "PropertyBag.h"
+#include "QVTextArea.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMetaProperty>
+#include <QScrollBar>
+#include <QTest>
+
+using ControlKit::ControlError;
+using QVTextMultiline::QVTextArea;
+
+namespace {
+
+class FakeSite : public ControlKit::ControlSite
+{
+public:
+    QFont ambientFont() const override { return QFont(QStringLiteral("DejaVu Sans"), 10); }
+    ControlKit::OleColor ambientBackColor() const override { return backColor; }
+    bool ambientUserMode() const override { return userMode; }
+    void propertyChanged(const QString &name) override { reported.append(name); }
+
+    ControlKit::OleColor backColor = ControlKit::kSystemWindowBackground;
+    bool userMode = false;
+    QStringList reported;
+};
+
+int errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const ControlError &error) {
+        return error.number();
+    }
+    return 0;
+}
+
+// A text area on a site, as a new instance.
+struct Placed
+{
+    Placed()
+    {
+        control.setSite(&site);
+        control.initProperties();
+        site.reported.clear();
+    }
+
+    bool showActive()
+    {
+        control.show();
+        QApplication::setActiveWindow(&control);
+        if (!QTest::qWaitForWindowActive(&control))
+            return false;
+        control.setFocus(Qt::TabFocusReason);
+        return control.textBox()->hasFocus();
+    }
+
+    FakeSite site;
+    QVTextArea control;
+};
+
+} // namespace
+
+class tst_QVTextArea : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void newInstanceHasNoScrollBar();
+    void scrollBarSwitchesAtOnceAtDesignTime();
+    void scrollBarIsDesignTimeOnly();
+    void scrollBarFollowsTheBagAfterReading();
+    void refusedValuesChangeAndReportNothing_data();
+    void refusedValuesChangeAndReportNothing();
+    void requiredCanBeSetAtRunTime();
+    void typedDoubleQuoteIsRefused();
+    void enterStartsANewLineAndLinesWrap();
+    void setAndPastedTextKeepQuotes();
+    void maxLengthHoldsForTypingAndPasting();
+    void propertyBagRoundTrip();
+    void defaultsWriteNothingAndEmptyBagGivesDefaults();
+    void ambientBackColorIsCaseSensitive();
+    void metadataFollowsTheInterface();
+};
+
+void tst_QVTextArea::newInstanceHasNoScrollBar()
+{
+    FakeSite site;
+    QVTextArea control;
+    control.setSite(&site);
+    control.initProperties();
+    QCOMPARE(control.Text(), QString());
+    QCOMPARE(control.ZShowScrollBar(), false);
+    QCOMPARE(control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(site.reported, (QStringList{QStringLiteral("Font"), QStringLiteral("Text")}));
+}
+
+void tst_QVTextArea::scrollBarSwitchesAtOnceAtDesignTime()
+{
+    Placed placed;
+    placed.control.setZShowScrollBar(true);
+    QCOMPARE(placed.control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(placed.site.reported, QStringList{QStringLiteral("ZShowScrollBar")});
+
+    // Neither text changes nor resizing touch it.
+    placed.control.setText(QStringLiteral("x"));
+    placed.control.resize(400, 200);
+    QCOMPARE(placed.control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    placed.control.setZShowScrollBar(false);
+    QCOMPARE(placed.control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void tst_QVTextArea::scrollBarIsDesignTimeOnly()
+{
+    Placed placed;
+    placed.control.setZShowScrollBar(true);
+    placed.site.userMode = true;
+    placed.site.reported.clear();
+
+    QCOMPARE(errorOf([&] { placed.control.ZShowScrollBar(); }), 393);
+    QCOMPARE(errorOf([&] { placed.control.setZShowScrollBar(false); }), 382);
+    QCOMPARE(placed.control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(placed.site.reported, QStringList());
+
+    placed.site.userMode = false;
+    QCOMPARE(placed.control.ZShowScrollBar(), true);
+    placed.control.setZShowScrollBar(false);
+    placed.site.userMode = true;
+    QCOMPARE(errorOf([&] { placed.control.ZShowScrollBar(); }), 393); // also when false
+}
+
+void tst_QVTextArea::scrollBarFollowsTheBagAfterReading()
+{
+    FakeSite site;
+    site.userMode = true;
+    ControlKit::PropertyBag bag;
+    bag.write(QStringLiteral("ZShowScrollBar"), true, false);
+    bag.write(QStringLiteral("Text"), QStringLiteral("uno\ndos\ntres\ncuatro\ncinco\nseis"),
+              QString());
+    QVTextArea control;
+    control.setSite(&site);
+    control.readProperties(bag);
+    QCOMPARE(control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    QVTextArea without;
+    without.setSite(&site);
+    without.readProperties(ControlKit::PropertyBag());
+    QCOMPARE(without.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void tst_QVTextArea::refusedValuesChangeAndReportNothing_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("Alignment 3") << "Alignment" << QVariant(3) << 380;
+    QTest::newRow("Alignment -1") << "Alignment" << QVariant(-1) << 380;
+    QTest::newRow("MousePointer 16") << "MousePointer" << QVariant(16) << 380;
+    QTest::newRow("MousePointer 98") << "MousePointer" << QVariant(98) << 380;
+    QTest::newRow("Appearance 2") << "Appearance" << QVariant(2) << 380;
+    QTest::newRow("BorderStyle beyond 16 bits") << "BorderStyle" << QVariant(-40000) << 6;
+    QTest::newRow("ZMsgName at run time") << "ZMsgName" << QVariant(QStringLiteral("x")) << 382;
+    QTest::newRow("ZShowScrollBar at run time") << "ZShowScrollBar" << QVariant(true) << 382;
+}
+
+void tst_QVTextArea::refusedValuesChangeAndReportNothing()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(int, error);
+
+    Placed placed;
+    placed.site.userMode = true;
+    const QMetaObject &meta = QVTextArea::staticMetaObject;
+    const QMetaProperty target = meta.property(meta.indexOfProperty(property.toLatin1()));
+    placed.site.userMode = false;
+    ControlKit::PropertyBag before;
+    placed.control.writeProperties(before);
+    placed.site.userMode = true;
+
+    QCOMPARE(errorOf([&] { target.write(&placed.control, value); }), error);
+    ControlKit::PropertyBag after;
+    placed.control.writeProperties(after);
+    QCOMPARE(after, before);
+    QCOMPARE(placed.site.reported, QStringList());
+    QVERIFY(placed.control.setProperty("MousePointer", 99));
+}
+
+void tst_QVTextArea::requiredCanBeSetAtRunTime()
+{
+    Placed placed;
+    placed.site.userMode = true;
+    placed.control.setZRequired(true);
+    QCOMPARE(placed.control.ZRequired(), true);
+    QCOMPARE(placed.site.reported, QStringList{QStringLiteral("ZRequired")});
+}
+
+void tst_QVTextArea::typedDoubleQuoteIsRefused()
+{
+    Placed placed;
+    QVERIFY(placed.showActive());
+    QList<int> seen;
+    connect(&placed.control, &QVTextArea::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("a\"|b"));
+    QCOMPARE(placed.control.Text(), QStringLiteral("a|b"));
+    QCOMPARE(seen, (QList<int>{'a', 0, '|', 'b'}));
+}
+
+void tst_QVTextArea::enterStartsANewLineAndLinesWrap()
+{
+    Placed placed;
+    QVERIFY(placed.showActive());
+    QList<int> keyDowns;
+    connect(&placed.control, &QVTextArea::KeyDown, this,
+            [&](qint16 &code, qint16 &) { keyDowns.append(code); });
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("uno"));
+    QTest::keyClick(placed.control.textBox(), Qt::Key_Return);
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("dos"));
+    QCOMPARE(placed.control.Text(), QStringLiteral("uno\ndos"));
+    QVERIFY(placed.control.textBox()->hasFocus());
+    QVERIFY(keyDowns.contains(13));
+    QCOMPARE(placed.control.textBox()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(placed.control.textBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void tst_QVTextArea::setAndPastedTextKeepQuotes()
+{
+    Placed placed;
+    placed.control.setText(QStringLiteral("dijo \"hola\""));
+    QCOMPARE(placed.control.Text(), QStringLiteral("dijo \"hola\""));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("\"x\""));
+    if (QGuiApplication::clipboard()->text() != QStringLiteral("\"x\""))
+        QSKIP("this platform has no clipboard");
+    placed.control.setText(QString());
+    placed.control.textBox()->paste();
+    QCOMPARE(placed.control.Text(), QStringLiteral("\"x\""));
+}
+
+void tst_QVTextArea::maxLengthHoldsForTypingAndPasting()
+{
+    Placed placed;
+    placed.control.setMaxLength(4);
+    QVERIFY(placed.showActive());
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("abcdef"));
+    QCOMPARE(placed.control.Text(), QStringLiteral("abcd"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
+    placed.control.textBox()->selectAll();
+    placed.control.textBox()->paste();
+    QCOMPARE(placed.control.Text(), QStringLiteral("1234"));
+}
+
+void tst_QVTextArea::propertyBagRoundTrip()
+{
+    Placed placed;
+    QVTextArea &original = placed.control;
+    original.setBackColor(0x00FFEEDD);
+    original.setAppearance(ControlKit::qvFlat);
+    original.setZMsgName(QStringLiteral("Observaciones"));
+    original.setZRequired(true);
+    original.setZShowScrollBar(true);
+    original.setAlignment(ControlKit::vbCenter);
+    original.setLocked(true);
+    original.setMaxLength(200);
+    original.setMousePointer(ControlKit::vbArrow);
+    original.setText(QStringLiteral("línea \"1\"\nlínea 2"));
+    original.setEnabled(false);
+
+    ControlKit::PropertyBag bag;
+    original.writeProperties(bag);
+    QCOMPARE(bag.keys(),
+             (QStringList{"BackColor", "Appearance", "ZMsgName", "ZRequired", "ZShowScrollBar",
+                          "Alignment", "Locked", "MaxLength", "MousePointer", "Text", "Enabled"}));
+    QString error;
+    const auto reloaded = ControlKit::PropertyBag::fromJson(bag.toJson(), &error);
+    QVERIFY2(reloaded, qPrintable(error));
+
+    QVTextArea copy;
+    copy.setSite(&placed.site);
+    copy.readProperties(*reloaded);
+    ControlKit::PropertyBag written;
+    copy.writeProperties(written);
+    QCOMPARE(written, bag);
+    QCOMPARE(copy.Text(), original.Text());
+    QCOMPARE(copy.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void tst_QVTextArea::defaultsWriteNothingAndEmptyBagGivesDefaults()
+{
+    Placed placed;
+    ControlKit::PropertyBag bag;
+    placed.control.writeProperties(bag);
+    QVERIFY2(bag.isEmpty(), qPrintable(bag.keys().join(u',')));
+
+    QVTextArea loaded;
+    loaded.setSite(&placed.site);
+    loaded.readProperties(bag);
+    QCOMPARE(loaded.Text(), QString());
+    QCOMPARE(loaded.BackColor(), quint32(0x80000005));
+    QCOMPARE(loaded.Appearance(), ControlKit::qv3D);
+    QCOMPARE(loaded.ZShowScrollBar(), false);
+    QCOMPARE(loaded.Enabled(), true);
+}
+
+void tst_QVTextArea::ambientBackColorIsCaseSensitive()
+{
+    Placed placed;
+    const QColor before = placed.control.palette().color(placed.control.backgroundRole());
+    placed.site.backColor = 0x0000FF00;
+    placed.control.ambientChanged(QStringLiteral("BACKCOLOR"));
+    QCOMPARE(placed.control.palette().color(placed.control.backgroundRole()), before);
+    placed.control.ambientChanged(QStringLiteral("BackColor"));
+    QCOMPARE(placed.control.palette().color(placed.control.backgroundRole()), QColor(Qt::green));
+    QVERIFY(placed.control.hwnd() != qint32(placed.control.winId()));
+}
+
+void tst_QVTextArea::metadataFollowsTheInterface()
+{
+    using namespace ControlKit::ControlMetadata;
+    const QMetaObject &meta = QVTextArea::staticMetaObject;
+    const QStringList expected{"BackColor",   "ForeColor",      "Font",      "Appearance",
+                               "BorderStyle", "ZShowScrollBar", "Alignment", "hwnd",
+                               "Locked",      "MaxLength",      "MouseIcon", "MousePointer",
+                               "Text",        "Enabled",        "ZMsgName",  "ZRequired"};
+    QCOMPARE(properties(meta), expected);
+    QCOMPARE(methods(meta), QStringList{QStringLiteral("Refresh")});
+    const QStringList eventNames = events(meta);
+    QCOMPARE(eventNames, (QStringList{"Click", "KeyDown", "KeyPress", "KeyUp", "MouseDown",
+                                      "MouseMove", "MouseUp"}));
+    for (qsizetype i = 0; i < eventNames.size(); ++i)
+        QCOMPARE(dispatchId(meta, eventNames[i]), qint32(i + 1));
+    QStringList others = expected;
+    others.removeOne(QStringLiteral("Font"));
+    for (qsizetype i = 1; i < others.size(); ++i)
+        QCOMPARE(*dispatchId(meta, others[i]), *dispatchId(meta, others[i - 1]) - 1);
+    QCOMPARE(dispatchId(meta, QStringLiteral("Font")), -512);
+    QCOMPARE(typeLibrary(meta), QStringLiteral("QVTextMultiline"));
+    QCOMPARE(typeLibraryVersion(meta), QStringLiteral("3.0"));
+    QCOMPARE(typeLibraryHelp(meta), QStringLiteral("Zunel QVTextArea Control 1.0"));
+    QCOMPARE(progId(meta), QStringLiteral("QVTextMultiline.QVTextArea"));
+    QCOMPARE(helpString(meta, QStringLiteral("ZShowScrollBar")),
+             QStringLiteral("Indica si se debe mostrar la barra de desplazamiento vertical"));
+    QCOMPARE(helpString(meta, QStringLiteral("Enabled")), QString());
+}
+
+QTEST_MAIN(tst_QVTextArea)
+#include "tst_qvtextarea.moc"
