@@ -1,0 +1,30 @@
+#pragma once
+
+// The plugin interface every control library ships beside itself. Its
+// metadata (a JSON file given to Q_PLUGIN_METADATA) describes the control so
+// that a host can list it without loading the plugin:
+//   {"className", "progId", "typeLibrary", "version", "helpString",
+//    "toolboxPicture": "<base64 PNG, 16 x 15>"}
+
+#include <QtPlugin>
+
+class QWidget;
+
+namespace ControlKit {
+
+class Control;
+
+class ControlPlugin
+{
+public:
+    virtual ~ControlPlugin() = default;
+
+    // A new control, owned by `parent`; the host calls initProperties or
+    // readProperties next.
+    virtual Control *create(QWidget *parent) = 0;
+};
+
+} // namespace ControlKit
+
+#define ZunelControlPlugin_iid "org.zunel.ControlPlugin/1.0"
+Q_DECLARE_INTERFACE(ControlKit::ControlPlugin, ZunelControlPlugin_iid)

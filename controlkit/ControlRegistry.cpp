@@ -1,0 +1,119 @@
+#include "ControlRegistry.h"
+
+#include "Control.h"
+#include "ControlPlugin.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLoggingCategory>
+#include <QPluginLoader>
+
+namespace ControlKit {
+
+Q_LOGGING_CATEGORY(lcRegistry, "zunel.controls")
+
+namespace {
+
+std::optional<ControlInfo> readInfo(const QString &fileName)
+{
+    QPluginLoader loader(fileName);
+    const QJsonObject metaData = loader.metaData();
+    if (metaData.value(QStringLiteral("IID")).toString() !=
+        QLatin1StringView(ZunelControlPlugin_iid))
+        return std::nullopt;
+    const QJsonObject data = metaData.value(QStringLiteral("MetaData")).toObject();
+    ControlInfo info;
+    info.className = data.value(QStringLiteral("className")).toString();
+    info.progId = data.value(QStringLiteral("progId")).toString();
+    info.typeLibrary = data.value(QStringLiteral("typeLibrary")).toString();
+    info.version = data.value(QStringLiteral("version")).toString();
+    info.helpString = data.value(QStringLiteral("helpString")).toString();
+    info.toolboxPicture.loadFromData(
+        QByteArray::fromBase64(data.value(QStringLiteral("toolboxPicture")).toString().toLatin1()),
+        "PNG");
+    info.fileName = fileName;
+    if (info.progId.isEmpty())
+        return std::nullopt;
+    return info;
+}
+
+} // namespace
+
+ControlRegistryError::ControlRegistryError(const QString &message)
+    : m_message(message), m_utf8(message.toUtf8())
+{}
+
+ControlRegistry::ControlRegistry() : m_folders(defaultSearchPath()) {}
+
+ControlRegistry::ControlRegistry(const QStringList &folders) : m_folders(folders) {}
+
+QStringList ControlRegistry::defaultSearchPath()
+{
+    QStringList folders;
+    const QString fromEnvironment = qEnvironmentVariable("ZUNEL_CONTROL_PATH");
+    for (const QString &folder : fromEnvironment.split(QDir::listSeparator(), Qt::SkipEmptyParts))
+        folders.append(folder);
+    if (QCoreApplication::instance()) {
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        folders.append(programFolder + QStringLiteral("/controls"));
+        folders.append(QDir::cleanPath(programFolder + QStringLiteral("/../lib/zunel/controls")));
+    }
+    folders.append(QStringLiteral(ZUNEL_BUILD_CONTROL_DIR));
+    folders.removeDuplicates();
+    return folders;
+}
+
+QList<ControlInfo> ControlRegistry::installedControls() const
+{
+    QList<ControlInfo> controls;
+    QStringList seen;
+    for (const QString &folder : m_folders) {
+        const QDir dir(folder);
+        for (const QString &entry : dir.entryList(QDir::Files, QDir::Name)) {
+            const QString fileName = dir.absoluteFilePath(entry);
+            if (!QLibrary::isLibrary(fileName))
+                continue;
+            const std::optional<ControlInfo> info = readInfo(fileName);
+            if (!info) {
+                qCDebug(lcRegistry) << "not a control plugin:" << fileName;
+                continue;
+            }
+            if (seen.contains(info->progId, Qt::CaseInsensitive))
+                continue;
+            seen.append(info->progId);
+            controls.append(*info);
+        }
+    }
+    return controls;
+}
+
+std::optional<ControlInfo> ControlRegistry::find(const QString &progId) const
+{
+    for (const ControlInfo &info : installedControls()) {
+        if (info.progId.compare(progId, Qt::CaseInsensitive) == 0)
+            return info;
+    }
+    return std::nullopt;
+}
+
+Control *ControlRegistry::create(const QString &progId, QWidget *parent) const
+{
+    const std::optional<ControlInfo> info = find(progId);
+    if (!info) {
+        throw ControlRegistryError(
+            QStringLiteral("No se encontró el control \"%1\"; carpetas examinadas: %2")
+                .arg(progId, m_folders.join(QStringLiteral(", "))));
+    }
+    QPluginLoader loader(info->fileName);
+    auto *plugin = qobject_cast<ControlPlugin *>(loader.instance());
+    if (!plugin) {
+        throw ControlRegistryError(
+            QStringLiteral("No se pudo cargar el control \"%1\" desde %2: %3")
+                .arg(progId, info->fileName, loader.errorString()));
+    }
+    return plugin->create(parent);
+}
+
+} // namespace ControlKit

@@ -1,0 +1,67 @@
+#pragma once
+
+// The installed controls: listed from their plugins' metadata without
+// loading any plugin, and created by programmatic identifier, loading only
+// that control's plugin. Folders are searched in this order:
+// ZUNEL_CONTROL_PATH (a list like PATH), the program's "controls" folder and
+// its "../lib/zunel/controls" folder (an installed layout), then the build
+// tree's plugin folder.
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+
+#include <exception>
+#include <optional>
+
+class QWidget;
+
+namespace ControlKit {
+
+class Control;
+
+struct ControlInfo
+{
+    QString className;
+    QString progId;
+    QString typeLibrary;
+    QString version;
+    QString helpString;
+    QImage toolboxPicture;
+    QString fileName; // the plugin file
+};
+
+class ControlRegistryError : public std::exception
+{
+public:
+    explicit ControlRegistryError(const QString &message);
+    QString message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+class ControlRegistry
+{
+public:
+    ControlRegistry();
+    explicit ControlRegistry(const QStringList &folders);
+
+    static QStringList defaultSearchPath();
+    QStringList searchPath() const { return m_folders; }
+
+    // In search order; a programmatic identifier found twice keeps its first.
+    QList<ControlInfo> installedControls() const;
+    std::optional<ControlInfo> find(const QString &progId) const;
+
+    // Throws ControlRegistryError naming the identifier and the folders
+    // searched, or the plugin file and why it did not load.
+    Control *create(const QString &progId, QWidget *parent = nullptr) const;
+
+private:
+    QStringList m_folders;
+};
+
+} // namespace ControlKit

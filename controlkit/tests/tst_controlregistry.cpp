@@ -1,0 +1,134 @@
+#include "Control.h"
+#include "ControlMetadata.h"
+#include "ControlRegistry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using ControlKit::ControlRegistry;
+using ControlKit::ControlRegistryError;
+
+namespace {
+
+const QStringList kPlugins{QStringLiteral(KMTEXTBOX_PLUGIN), QStringLiteral(QVTEXTBOX_PLUGIN),
+                           QStringLiteral(QVTEXTAREA_PLUGIN)};
+
+// Whether the process has mapped a file of that name: loaded as a library.
+bool isMapped(const QString &path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    return maps.readAll().contains(QFileInfo(path).fileName().toUtf8());
+}
+
+QString createError(const ControlRegistry &registry, const QString &progId)
+{
+    try {
+        delete registry.create(progId);
+    } catch (const ControlRegistryError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class tst_ControlRegistry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void listsControlsWithoutLoadingThem();
+    void createsOneControlLoadingOnlyItsPlugin();
+    void missingControlNamesTheFoldersSearched();
+    void skipsFilesThatAreNoControlPlugins();
+    void searchPathStartsWithTheEnvironment();
+};
+
+void tst_ControlRegistry::listsControlsWithoutLoadingThem()
+{
+    const ControlRegistry registry({QFileInfo(kPlugins.first()).absolutePath()});
+    const QList<ControlKit::ControlInfo> controls = registry.installedControls();
+
+    QStringList progIds;
+    for (const ControlKit::ControlInfo &info : controls) {
+        progIds.append(info.progId);
+        QCOMPARE(info.toolboxPicture.size(), QSize(16, 15));
+        QVERIFY(!info.helpString.isEmpty());
+    }
+    progIds.sort();
+    QCOMPARE(progIds,
+             (QStringList{"KMTextBox.KMText", "QVTextBox.QVText", "QVTextMultiline.QVTextArea"}));
+    const auto first = registry.find(QStringLiteral("qvtextbox.qvtext"));
+    QVERIFY(first);
+    QCOMPARE(first->className, QStringLiteral("QVText"));
+    QCOMPARE(first->typeLibrary, QStringLiteral("QVTextBox"));
+    QCOMPARE(first->version, QStringLiteral("2.1"));
+    QCOMPARE(first->helpString, QStringLiteral("Zunel QVTextBox Control 1.0"));
+    for (const QString &plugin : kPlugins)
+        QVERIFY2(!isMapped(plugin), qPrintable(plugin));
+}
+
+void tst_ControlRegistry::createsOneControlLoadingOnlyItsPlugin()
+{
+    const ControlRegistry registry({QFileInfo(kPlugins.first()).absolutePath()});
+    QWidget form;
+    ControlKit::Control *control =
+        registry.create(QStringLiteral("QVTextMultiline.QVTextArea"), &form);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), &form);
+    QCOMPARE(ControlKit::ControlMetadata::progId(*control->metaObject()),
+             QStringLiteral("QVTextMultiline.QVTextArea"));
+    QVERIFY(isMapped(QStringLiteral(QVTEXTAREA_PLUGIN)));
+    QVERIFY(!isMapped(QStringLiteral(KMTEXTBOX_PLUGIN)));
+}
+
+void tst_ControlRegistry::missingControlNamesTheFoldersSearched()
+{
+    const QTemporaryDir empty;
+    const ControlRegistry registry({empty.path(), QFileInfo(kPlugins.first()).absolutePath()});
+    const QString message = createError(registry, QStringLiteral("Nada.Inexistente"));
+    QVERIFY2(message.contains(QStringLiteral("\"Nada.Inexistente\"")), qPrintable(message));
+    QVERIFY2(message.contains(empty.path()), qPrintable(message));
+    QVERIFY2(message.contains(QFileInfo(kPlugins.first()).absolutePath()), qPrintable(message));
+}
+
+void tst_ControlRegistry::skipsFilesThatAreNoControlPlugins()
+{
+    QTemporaryDir folder;
+    QFile broken(folder.filePath(QStringLiteral("libBrokenPlugin.so")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("\x7f"
+                 "ELF not really a library");
+    broken.close();
+    QFile truncated(folder.filePath(QStringLiteral("libTruncatedPlugin.so")));
+    QFile source(QStringLiteral(KMTEXTBOX_PLUGIN));
+    QVERIFY(source.open(QIODevice::ReadOnly) && truncated.open(QIODevice::WriteOnly));
+    truncated.write(source.read(512));
+    truncated.close();
+    QVERIFY(QFile::copy(QStringLiteral(QVTEXTBOX_PLUGIN),
+                        folder.filePath(QStringLiteral("libQVTextBoxPlugin.so"))));
+
+    const ControlRegistry registry({folder.path()});
+    const QList<ControlKit::ControlInfo> controls = registry.installedControls();
+    QCOMPARE(controls.size(), 1);
+    QCOMPARE(controls.first().progId, QStringLiteral("QVTextBox.QVText"));
+    QVERIFY(createError(registry, QStringLiteral("KMTextBox.KMText")).contains(folder.path()));
+}
+
+void tst_ControlRegistry::searchPathStartsWithTheEnvironment()
+{
+    qputenv("ZUNEL_CONTROL_PATH", "/opt/uno:/opt/dos");
+    const QStringList path = ControlRegistry::defaultSearchPath();
+    qunsetenv("ZUNEL_CONTROL_PATH");
+    QVERIFY(path.size() >= 4);
+    QCOMPARE(path.mid(0, 2), (QStringList{"/opt/uno", "/opt/dos"}));
+    QCOMPARE(path.at(2), QCoreApplication::applicationDirPath() + QStringLiteral("/controls"));
+    QCOMPARE(path.last(), QFileInfo(kPlugins.first()).absolutePath());
+}
+
+QTEST_MAIN(tst_ControlRegistry)
+#include "tst_controlregistry.moc"
