@@ -1,0 +1,82 @@
+#include "frmInicioDelPrograma.h"
+
+#include "WindowKit.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace Installer {
+
+using namespace WindowKit;
+
+frmInicioDelPrograma::frmInicioDelPrograma(Platform &platform, std::function<void()> openMainWindow,
+                                           QWidget *parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint), m_check(platform),
+      m_openMainWindow(std::move(openMainWindow))
+{
+    setObjectName(QStringLiteral("frmInicioDelPrograma"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFixedSizeInTwips(*this, QSize(4935, 1800));
+
+    lblTitulo = new QLabel(this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setAlignment(Qt::AlignCenter);
+    applyFont(*lblTitulo, QStringLiteral("Verdana"), 8.25, true);
+    setGeometryInTwips(*lblTitulo, QRect(240, 360, 4455, 375));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    setTextColor(*Label1, QColor(192, 64, 0));
+    applyFont(*Label1, QStringLiteral("MS Sans Serif"), 8.25, true);
+    setGeometryInTwips(*Label1, QRect(240, 1200, 4455, 375));
+    setLabelText(*Label1, QStringLiteral("Espere un momento, por favor...."));
+
+    setLabelText(*lblTitulo, QStringLiteral("Iniciando el programa instalador."));
+    setAccessibleName(lblTitulo->text());
+    centreOnScreen(*this);
+}
+
+bool frmInicioDelPrograma::EsUnCaracterValidoParaDirectorio(const QString &valTexto)
+{
+    return Installer::EsUnCaracterValidoParaDirectorio(valTexto);
+}
+
+QString frmInicioDelPrograma::QuitaCaracteresInvalidosParaDirectorio(const QString &valTexto)
+{
+    return Installer::QuitaCaracteresInvalidosParaDirectorio(valTexto);
+}
+
+QString frmInicioDelPrograma::getDirectorioDeWindows()
+{
+    return m_check.getDirectorioDeWindows();
+}
+
+bool frmInicioDelPrograma::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Runs once, when the window first becomes active; a window manager
+    // that never activates it still gets the check right after the show.
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &frmInicioDelPrograma::VerificaComponentes);
+    else if (event->type() == QEvent::Show)
+        QTimer::singleShot(250, this, &frmInicioDelPrograma::VerificaComponentes);
+    return handled;
+}
+
+void frmInicioDelPrograma::VerificaComponentes()
+{
+    if (std::exchange(m_checked, true))
+        return;
+    repaint();
+    m_check.VerificaComponentes(m_openMainWindow);
+    close();
+}
+
+} // namespace Installer

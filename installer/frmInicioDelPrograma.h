@@ -1,0 +1,46 @@
+#pragma once
+
+// The small waiting window the launcher opens with. When it first becomes
+// active it paints itself, checks that the maker's two text box control
+// libraries are installed, opens the main window (or starts the components
+// installer) and closes itself.
+
+#include "ComponentCheck.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace Installer {
+
+class frmInicioDelPrograma : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // `openMainWindow` creates and shows the main window without making it
+    // modal; it throws when the window cannot be created.
+    frmInicioDelPrograma(Platform &platform, std::function<void()> openMainWindow,
+                         QWidget *parent = nullptr);
+
+    static bool EsUnCaracterValidoParaDirectorio(const QString &valTexto);
+    static QString QuitaCaracteresInvalidosParaDirectorio(const QString &valTexto);
+    QString getDirectorioDeWindows();
+
+    QLabel *lblTitulo = nullptr;
+    QLabel *Label1 = nullptr;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void VerificaComponentes();
+
+    ComponentCheck m_check;
+    std::function<void()> m_openMainWindow;
+    bool m_checked = false;
+};
+
+} // namespace Installer

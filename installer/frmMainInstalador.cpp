@@ -1,0 +1,217 @@
+#include "frmMainInstalador.h"
+
+#include "Control.h"
+#include "ControlRegistry.h"
+#include "frmPregunta.h"
+#include "ProgramCatalogue.h"
+#include "SideBar.h"
+#include "Trapped.h"
+#include "WindowKit.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+
+namespace Installer {
+
+using namespace WindowKit;
+
+namespace {
+
+constexpr int kBandLeft = 5800; // twips; the side bar stands right of the texts
+constexpr QSize kWindowSize(8550, 4680);
+constexpr QChar kCarriageReturn = u'\r';
+
+const QString kVersion = QStringLiteral("4.01.0000");
+
+QLabel *makeLabel(QWidget *parent, const char16_t *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromUtf16(name));
+    return label;
+}
+
+ControlKit::Control *hiddenControl(const ControlKit::ControlRegistry &registry,
+                                   const char16_t *progId, const char16_t *name, const QRect &twips,
+                                   QWidget *parent)
+{
+    ControlKit::Control *control = registry.create(QString::fromUtf16(progId), parent);
+    control->setObjectName(QString::fromUtf16(name));
+    control->initProperties();
+    setGeometryInTwips(*control, twips);
+    control->hide();
+    return control;
+}
+
+} // namespace
+
+frmMainInstalador::frmMainInstalador(Platform &platform,
+                                     const ControlKit::ControlRegistry &registry, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_platform(platform),
+      m_locator(platform, [this](const QString &message) { askQuestion(message); })
+{
+    setObjectName(QStringLiteral("frmMainInstalador"));
+    setWindowTitle(QStringLiteral("Instalador de Programas Zunel"));
+    applyFont(*this, QStringLiteral("Tahoma"), 9);
+    setFixedSizeInTwips(*this, kWindowSize);
+
+    // The controls of the maker's libraries the window holds, hidden.
+    qvtGenQVTextArea = hiddenControl(registry, u"QVTextMultiline.QVTextArea", u"qvtGenQVTextArea",
+                                     QRect(3840, 840, 495, 255), this);
+    qvtGenQvText = hiddenControl(registry, u"QVTextBox.QVText", u"qvtGenQvText",
+                                 QRect(4680, 960, 375, 255), this);
+    qvtGenQvText->setProperty("BackColor", quint32(0x00FFFFFF));
+    qvtGenQvText->setProperty("ForeColor", quint32(0x00FFFFFF));
+
+    cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
+    cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
+    cmdSalir->setAccessibleName(QStringLiteral("Salir"));
+    applyFont(*cmdSalir, QStringLiteral("MS Sans Serif"), 8.25);
+    setGeometryInTwips(*cmdSalir, QRect(240, 240, 1240, 375));
+    connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, cmdSalir, [this] {
+        if (cmdSalir->isEnabled() && cmdSalir->isVisible())
+            cmdSalir->click();
+    });
+
+    lblInstaladorDeProgramas[1] = makeLabel(this, u"lblInstaladorDeProgramas_1");
+    lblInstaladorDeProgramas[0] = makeLabel(this, u"lblInstaladorDeProgramas_0");
+    setTextColor(*lblInstaladorDeProgramas[1], Qt::black);
+    setTextColor(*lblInstaladorDeProgramas[0], QColor(255, 128, 128));
+    setGeometryInTwips(*lblInstaladorDeProgramas[1], QRect(225, 1545, 5535, 375));
+    setGeometryInTwips(*lblInstaladorDeProgramas[0], QRect(240, 1560, 5535, 495));
+    for (QLabel *title : lblInstaladorDeProgramas) {
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        applyFont(*title, QStringLiteral("Arial"), 15.75);
+    }
+    lblInstaladorDeProgramas[0]->raise(); // above its shadow
+
+    lblProgramasDOS = makeLabel(this, u"lblProgramasDOS");
+    lblProgramasDOS->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblProgramasDOS->setWordWrap(true);
+    applyFont(*lblProgramasDOS, QStringLiteral("Verdana"), 8.25);
+
+    lblIniciandoElProgramaInstalador = makeLabel(this, u"lblIniciandoElProgramaInstalador");
+    lblIniciandoElProgramaInstalador->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lblIniciandoElProgramaInstalador->setWordWrap(true);
+    setTextColor(*lblIniciandoElProgramaInstalador, Qt::black);
+    applyFont(*lblIniciandoElProgramaInstalador, QStringLiteral("Arial"), 12, true);
+    setGeometryInTwips(*lblIniciandoElProgramaInstalador, QRect(1560, 1200, 4095, 3135));
+
+    ab = new SideBar(this);
+    ab->setObjectName(QStringLiteral("ab"));
+    setGeometryInTwips(*ab,
+                       QRect(kBandLeft, 0, kWindowSize.width() - kBandLeft, kWindowSize.height()));
+    connect(ab, &SideBar::toolClicked, this, &frmMainInstalador::ab_ToolClick);
+    setTabOrder(cmdSalir, ab);
+
+    // Loading the window.
+    const QString title = QStringLiteral("Instalador de Programas v-") + kVersion;
+    setLabelText(*lblInstaladorDeProgramas[1], title);
+    setLabelText(*lblInstaladorDeProgramas[0], title);
+    setLabelText(
+        *lblProgramasDOS,
+        QStringLiteral("Escoja el programa que desea instalar de la barra ") +
+            QStringLiteral("de la derecha haciendo click en el ícono si es un programa para ") +
+            QStringLiteral("Windows. ") + QString(2, kCarriageReturn) +
+            QStringLiteral(
+                "Si es un programa en ambiente DOS o un utilitario, haga click sobre el nombre ") +
+            QStringLiteral("del programa."));
+    lblProgramasDOS->setVisible(true);
+    lblProgramasDOS->setEnabled(true);
+    setGeometryInTwips(*lblProgramasDOS, QRect(1610, 2140, 4000, 1415));
+    lblIniciandoElProgramaInstalador->setVisible(true);
+    setLabelText(*lblIniciandoElProgramaInstalador, QString());
+    centreOnScreen(*this);
+}
+
+frmMainInstalador::~frmMainInstalador() = default;
+
+void frmMainInstalador::SetInstalarDesdeElCD(bool value)
+{
+    m_locator.SetInstalarDesdeElCD(value);
+}
+
+void frmMainInstalador::SetHacerDownload(bool value)
+{
+    m_locator.SetHacerDownload(value);
+}
+
+QString frmMainInstalador::fNombreInformaticaZunel()
+{
+    return ProgramLocator::fNombreInformaticaZunel();
+}
+
+QString frmMainInstalador::fBuscaElPrimerArchivoEjecutableEnElPath(QString &valArchivo,
+                                                                   const QString &valCarpeta,
+                                                                   bool valMostrarMensaje)
+{
+    return m_locator.fBuscaElPrimerArchivoEjecutableEnElPath(valArchivo, valCarpeta,
+                                                             valMostrarMensaje);
+}
+
+void frmMainInstalador::LaunchIE(const QString &valDireccion, WebBrowser &valNavegador)
+{
+    ProgramLocator::LaunchIE(valDireccion, valNavegador);
+}
+
+void frmMainInstalador::ab_ToolClick(const QString &toolName)
+{
+    m_locator.setNombreDeLaHerramienta(toolName);
+    DeshabilitaBarra();
+    bool found = false;
+    trapped("locating the setup program", [&] { found = m_locator.fUbicaElInstalador(); });
+    if (found) {
+        trapped("showing the starting text", [&] { MuestraInicioDeInstalacion(); });
+        m_locator.IniciaLaInstalacion();
+    }
+    HabilitaBarra();
+}
+
+void frmMainInstalador::DeshabilitaBarra()
+{
+    ab->setEnabled(false);
+}
+
+void frmMainInstalador::HabilitaBarra()
+{
+    ab->setEnabled(true);
+}
+
+void frmMainInstalador::MuestraInicioDeInstalacion()
+{
+    cmdSalir->setEnabled(false);
+    cmdSalir->hide();
+    lblProgramasDOS->hide();
+    lblInstaladorDeProgramas[0]->hide();
+    lblInstaladorDeProgramas[1]->hide();
+
+    const QString twoBreaks(2, kCarriageReturn);
+    lblIniciandoElProgramaInstalador->show();
+    setLabelText(*lblIniciandoElProgramaInstalador,
+                 QStringLiteral("Iniciando la instalación del programa ") + twoBreaks +
+                     ProgramCatalogue::fNombreDelPrograma(m_locator.NombreDeLaHerramienta()) +
+                     twoBreaks + QStringLiteral("Espere, por favor...."));
+    const float seconds = ProgramCatalogue::fSegundosDeEspera(m_locator.NombreDeLaHerramienta());
+    trapped("pausing", [&] { m_platform.pause.pause(seconds); });
+
+    setLabelText(*lblIniciandoElProgramaInstalador, QString());
+    lblProgramasDOS->show();
+    lblInstaladorDeProgramas[0]->show();
+    lblInstaladorDeProgramas[1]->show();
+    cmdSalir->setEnabled(true);
+    cmdSalir->show();
+}
+
+void frmMainInstalador::askQuestion(const QString &message)
+{
+    frmPregunta pregunta([this](bool value) { SetInstalarDesdeElCD(value); },
+                         [this](bool value) { SetHacerDownload(value); }, this);
+    pregunta.setMensaje(message);
+    centreOnScreen(pregunta);
+    pregunta.exec();
+}
+
+} // namespace Installer

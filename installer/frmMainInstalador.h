@@ -1,0 +1,70 @@
+#pragma once
+
+// The launcher's main window: the title, the instruction, the exit button
+// and the side bar of the maker's programs. A click on a program finds its
+// setup program on the CD and starts it after a short starting text, or
+// asks and opens the program's download page. The window stays open for the
+// next program; "&Salir" (or Esc) ends the launcher.
+
+#include "Platform.h"
+#include "ProgramLocator.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace ControlKit {
+class Control;
+class ControlRegistry;
+} // namespace ControlKit
+
+namespace Installer {
+
+class SideBar;
+
+class frmMainInstalador : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Throws ControlKit::ControlRegistryError when a control the window
+    // holds cannot be created: the window then does not exist.
+    frmMainInstalador(Platform &platform, const ControlKit::ControlRegistry &registry,
+                      QWidget *parent = nullptr);
+    ~frmMainInstalador() override;
+
+    void SetInstalarDesdeElCD(bool value);
+    void SetHacerDownload(bool value);
+    static QString fNombreInformaticaZunel();
+    QString fBuscaElPrimerArchivoEjecutableEnElPath(QString &valArchivo, const QString &valCarpeta,
+                                                    bool valMostrarMensaje);
+    static void LaunchIE(const QString &valDireccion, WebBrowser &valNavegador);
+
+    ProgramLocator &locator() { return m_locator; }
+
+    SideBar *ab = nullptr;
+    QPushButton *cmdSalir = nullptr;
+    // Index 1 is the shadow, index 0 the title above it.
+    std::array<QLabel *, 2> lblInstaladorDeProgramas{};
+    QLabel *lblProgramasDOS = nullptr;
+    QLabel *lblIniciandoElProgramaInstalador = nullptr;
+    ControlKit::Control *qvtGenQVTextArea = nullptr;
+    ControlKit::Control *qvtGenQvText = nullptr;
+
+    // A click on the side-bar tool of that name.
+    void ab_ToolClick(const QString &toolName);
+
+private:
+    void DeshabilitaBarra();
+    void HabilitaBarra();
+    void MuestraInicioDeInstalacion();
+    void askQuestion(const QString &message);
+
+    Platform &m_platform;
+    ProgramLocator m_locator;
+};
+
+} // namespace Installer

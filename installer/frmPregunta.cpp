@@ -1,0 +1,87 @@
+#include "frmPregunta.h"
+
+#include "WindowKit.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace Installer {
+
+using namespace WindowKit;
+
+frmPregunta::frmPregunta(FlagSetter SetInstalarDesdeElCD, FlagSetter SetHacerDownload,
+                         QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
+      m_setInstalarDesdeElCD(std::move(SetInstalarDesdeElCD)),
+      m_setHacerDownload(std::move(SetHacerDownload))
+{
+    setObjectName(QStringLiteral("frmPregunta"));
+    setWindowTitle(QString());
+    setAccessibleName(QStringLiteral("Advertencia"));
+    setModal(true);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setFixedSizeInTwips(*this, QSize(7305, 4215));
+    applyFont(*this, QStringLiteral("MS Sans Serif"), 8.25); // the buttons' font
+
+    lblAdvertencia = new QLabel(QStringLiteral("Advertencia"), this);
+    lblAdvertencia->setObjectName(QStringLiteral("lblAdvertencia"));
+    lblAdvertencia->setAlignment(Qt::AlignCenter);
+    setTextColor(*lblAdvertencia, QColor(192, 0, 0));
+    applyFont(*lblAdvertencia, QStringLiteral("MS Sans Serif"), 18, true, true);
+    setGeometryInTwips(*lblAdvertencia, QRect(120, 120, 6975, 495));
+
+    lblTexto1 = new QLabel(this);
+    lblTexto1->setObjectName(QStringLiteral("lblTexto1"));
+    lblTexto1->setWordWrap(true);
+    lblTexto1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColor(*lblTexto1, Qt::black);
+    applyFont(*lblTexto1, QStringLiteral("MS Sans Serif"), 9.75);
+    setGeometryInTwips(*lblTexto1, QRect(120, 720, 6975, 2775));
+
+    const auto button = [this](const char16_t *name, const char16_t *caption, const QRect &twips) {
+        auto *created = new QPushButton(QString::fromUtf16(caption), this);
+        created->setObjectName(QString::fromUtf16(name));
+        created->setAccessibleName(created->text());
+        created->setAutoDefault(false);
+        setGeometryInTwips(*created, twips);
+        return created;
+    };
+    cmdDescargar = button(u"cmdDescargar", u"Descargar Archivo", QRect(240, 3600, 1815, 495));
+    cmdInstalarDesdeElCD =
+        button(u"cmdInstalarDesdeElCD", u"Re-intentar desde CD", QRect(2640, 3600, 1815, 495));
+    cmdSalir = button(u"cmdSalir", u"Salir", QRect(5160, 3600, 1815, 495));
+    cmdDescargar->setDefault(true);
+    setTabOrder(cmdDescargar, cmdInstalarDesdeElCD);
+    setTabOrder(cmdInstalarDesdeElCD, cmdSalir);
+
+    connect(cmdDescargar, &QPushButton::clicked, this, [this] { answer(false, true); });
+    connect(cmdInstalarDesdeElCD, &QPushButton::clicked, this, [this] { answer(true, false); });
+    connect(cmdSalir, &QPushButton::clicked, this, [this] { answer(false, false); });
+}
+
+void frmPregunta::setMensaje(const QString &message)
+{
+    setLabelText(*lblTexto1, message);
+}
+
+void frmPregunta::answer(bool instalarDesdeElCD, bool hacerDownload)
+{
+    m_setInstalarDesdeElCD(instalarDesdeElCD);
+    m_setHacerDownload(hacerDownload);
+    accept();
+}
+
+void frmPregunta::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace Installer

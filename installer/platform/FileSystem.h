@@ -1,0 +1,53 @@
+#pragma once
+
+// The file-system object the launcher thinks through: Windows paths
+// ("D:\Programas\Oru\WinOru"), drives with their type and readiness, and a
+// folder's file names in listing order. Every call may throw
+// PlatformError (or any std::exception) when the query fails.
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Installer {
+
+class Drive
+{
+public:
+    enum Type : qint32
+    {
+        Unknown = 0,
+        Removable = 1,
+        Fixed = 2,
+        Network = 3,
+        CdRom = 4,
+        RamDisk = 5
+    };
+
+    virtual ~Drive() = default;
+    virtual qint32 DriveType() const = 0;
+    // A disc (or medium) is in the drive and can be read.
+    virtual bool IsReady() const = 0;
+    // The drive letter and a colon, such as "D:".
+    virtual QString Path() const = 0;
+};
+
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool FileExists(const QString &path) = 0;
+    virtual bool FolderExists(const QString &path) = 0;
+    // In the drives collection's own order (by drive letter).
+    virtual std::vector<std::unique_ptr<Drive>> Drives() = 0;
+    // Calls `visit` with each file name (no folder) of the folder, in the
+    // order the file system lists them, until `visit` returns false.
+    virtual void ForEachFileName(const QString &folder,
+                                 const std::function<bool(const QString &name)> &visit) = 0;
+};
+
+} // namespace Installer

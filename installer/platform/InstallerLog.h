@@ -1,0 +1,8 @@
+#pragma once
+
+// The launcher's log: failures it traps and goes past, silent for the user,
+// visible with QT_LOGGING_RULES="zunel.installer.debug=true".
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcInstaller)

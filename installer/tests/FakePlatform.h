@@ -1,0 +1,111 @@
+#pragma once
+
+// Recording in-memory fakes of every port. Windows paths compare without
+// regard to letter case, as on Windows. Each fake can be told to throw.
+
+#include "Platform.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <set>
+
+namespace Installer::Fakes {
+
+struct FakeDrive
+{
+    qint32 type = Drive::Fixed;
+    bool ready = true;
+    QString path; // "D:"
+    bool throwsOnType = false;
+    bool throwsOnReady = false;
+};
+
+class FakeWindowsDirectory : public WindowsDirectory
+{
+public:
+    quint32 GetWindowsDirectoryA(QByteArray &buffer, quint32 size) override;
+
+    QByteArray directory = "C:\\WINDOWS"; // in the ANSI code page
+    bool throws = false;
+    int calls = 0;
+};
+
+class FakeFileSystem : public FileSystem
+{
+public:
+    bool FileExists(const QString &path) override;
+    bool FolderExists(const QString &path) override;
+    std::vector<std::unique_ptr<Drive>> Drives() override;
+    void ForEachFileName(const QString &folder,
+                         const std::function<bool(const QString &)> &visit) override;
+
+    void addFile(const QString &path);
+    // A folder and its files in listing order.
+    void addFolder(const QString &path, const QStringList &files = {});
+
+    QList<FakeDrive> drives;
+    std::set<QString> throwingPaths; // upper case
+    bool throwsOnDrives = false;
+    QStringList queries; // "FileExists <path>", "FolderExists <path>", "List <path>"
+    int visited = 0;     // file names handed to ForEachFileName's visitor
+
+private:
+    std::set<QString> m_files;            // upper case
+    QMap<QString, QStringList> m_folders; // upper case key
+};
+
+class FakeProcesses : public Processes
+{
+public:
+    void start(const QString &programPath, WindowStyle style) override;
+    QString ownFolder() override;
+
+    QString folder = QStringLiteral("C:\\Zunel");
+    bool throwsOnStart = false;
+    QList<std::pair<QString, WindowStyle>> started;
+};
+
+class FakeBrowserFactory : public WebBrowserFactory
+{
+public:
+    std::unique_ptr<WebBrowser> create() override;
+
+    bool throwsOnCreate = false;
+    bool throwsOnNavigate = false;
+    QStringList calls; // "Left 0", "Top 0", "Navigate2 <address>", "Visible true", "released"
+};
+
+class FakeMessageBox : public MessageBox
+{
+public:
+    void show(const QString &text, const QString &caption) override;
+
+    QList<std::pair<QString, QString>> shown; // text, caption
+};
+
+class FakePause : public Pause
+{
+public:
+    void pause(double seconds) override;
+
+    QList<double> pauses;
+    std::function<void()> during; // runs inside the pause
+};
+
+struct FakePlatform
+{
+    FakeWindowsDirectory windowsDirectory;
+    FakeFileSystem fileSystem;
+    FakeProcesses processes;
+    FakeBrowserFactory browsers;
+    FakeMessageBox messages;
+    FakePause pause;
+
+    Platform platform()
+    {
+        return {windowsDirectory, fileSystem, processes, browsers, messages, pause};
+    }
+};
+
+} // namespace Installer::Fakes

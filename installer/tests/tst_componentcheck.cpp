@@ -1,0 +1,203 @@
+#include "ComponentCheck.h"
+#include "FakePlatform.h"
+
+#include <QTest>
+
+using namespace Installer;
+using Installer::Fakes::FakePlatform;
+
+class tst_ComponentCheck : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void acceptsDirectoryCharacters_data();
+    void acceptsDirectoryCharacters();
+    void removesRejectedCharacters();
+    void cleansTheWindowsDirectory_data();
+    void cleansTheWindowsDirectory();
+    void makesAllEightTestsInOrder();
+    void decidesWhereTheComponentsLie_data();
+    void decidesWhereTheComponentsLie();
+    void installerFromADriveRootHasTwoBackslashes();
+    void failuresAreIgnored();
+};
+
+void tst_ComponentCheck::acceptsDirectoryCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+
+    for (const char *accepted :
+         {"~", "-", ".", "_", ":", "\\", "A", "Z", "a", "z", "0", "9", "\b", "C:\\x"})
+        QTest::addRow("'%s'", accepted) << QString::fromLatin1(accepted) << true;
+    QTest::newRow("space") << " " << false;
+    QTest::newRow("accented letter") << QStringLiteral("á") << false;
+    QTest::newRow("n tilde") << QStringLiteral("ñ") << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("NUL") << QString(QChar(u'\0')) << false;
+    QTest::newRow("slash") << "/" << false;
+    QTest::newRow("only the first counts") << " a" << false;
+}
+
+void tst_ComponentCheck::acceptsDirectoryCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QCOMPARE(EsUnCaracterValidoParaDirectorio(text), accepted);
+}
+
+void tst_ComponentCheck::removesRejectedCharacters()
+{
+    const QString original = QStringLiteral("C:\\Año 2~1.x");
+    QCOMPARE(QuitaCaracteresInvalidosParaDirectorio(original), QStringLiteral("C:\\Ao2~1.x"));
+    QCOMPARE(original, QStringLiteral("C:\\Año 2~1.x"));
+    QCOMPARE(QuitaCaracteresInvalidosParaDirectorio(QString()), QString());
+}
+
+void tst_ComponentCheck::cleansTheWindowsDirectory_data()
+{
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QString>("cleaned");
+
+    QTest::newRow("plain") << QByteArray("C:\\WINDOWS") << "C:\\WINDOWS";
+    QTest::newRow("space inside") << QByteArray("C:\\MI WIN") << "C:\\MIWIN";
+    QTest::newRow("accented letter in the ANSI code page") << QByteArray("C:\\W\xcdN") << "C:\\WN";
+    QTest::newRow("leading spaces") << QByteArray("  C:\\WIN") << "C:\\WIN";
+}
+
+void tst_ComponentCheck::cleansTheWindowsDirectory()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QString, cleaned);
+
+    FakePlatform fakes;
+    fakes.windowsDirectory.directory = written;
+    Platform platform = fakes.platform();
+    ComponentCheck check(platform);
+    QCOMPARE(check.getDirectorioDeWindows(), cleaned);
+}
+
+void tst_ComponentCheck::makesAllEightTestsInOrder()
+{
+    FakePlatform fakes;
+    fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM\\QVTextBox.ocx"));
+    fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM\\KMTextBox.ocx"));
+    Platform platform = fakes.platform();
+    ComponentCheck check(platform);
+
+    QVERIFY(check.fComponentesInstalados());
+    QStringList expected;
+    for (const char *file : {"QVTextBox.ocx", "KMTextBox.ocx"}) {
+        const QString name = QString::fromLatin1(file);
+        expected << QStringLiteral("FileExists C:\\WINDOWS\\SYSTEM\\") + name
+                 << QStringLiteral("FileExists C:\\WINDOWS\\SYSTEM32\\") + name
+                 << QStringLiteral("FileExists C:\\Archivos de Programa\\Zunel\\Bin\\Comun\\") +
+                        name
+                 << QStringLiteral("FileExists C:\\Program Files\\Zunel\\Bin\\Comun\\") + name;
+    }
+    QCOMPARE(fakes.fileSystem.queries, expected);
+    QCOMPARE(fakes.windowsDirectory.calls, 8); // every path built afresh
+}
+
+void tst_ComponentCheck::decidesWhereTheComponentsLie_data()
+{
+    QTest::addColumn<QByteArray>("windows");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("mainWindowOpened");
+
+    QTest::newRow("only the first edition, in SYSTEM32")
+        << QByteArray("C:\\WINDOWS") << QStringList{"C:\\WINDOWS\\SYSTEM32\\QVTextBox.ocx"}
+        << false;
+    QTest::newRow("in Program Files and in SYSTEM")
+        << QByteArray("C:\\WINDOWS")
+        << QStringList{"C:\\Program Files\\Zunel\\Bin\\Comun\\QVTextBox.ocx",
+                       "C:\\WINDOWS\\SYSTEM\\KMTextBox.ocx"}
+        << true;
+    QTest::newRow("in Archivos de Programa and SYSTEM32")
+        << QByteArray("C:\\WINDOWS")
+        << QStringList{"C:\\Archivos de Programa\\Zunel\\Bin\\Comun\\QVTextBox.ocx",
+                       "C:\\WINDOWS\\SYSTEM32\\KMTextBox.ocx"}
+        << true;
+    QTest::newRow("none") << QByteArray("C:\\WINDOWS") << QStringList{} << false;
+    QTest::newRow("directory with a space looks in the cleaned one")
+        << QByteArray("C:\\MI WIN")
+        << QStringList{"C:\\MIWIN\\SYSTEM\\QVTextBox.ocx", "C:\\MIWIN\\SYSTEM32\\KMTextBox.ocx"}
+        << true;
+    QTest::newRow("on another drive")
+        << QByteArray("E:\\WINNT")
+        << QStringList{"E:\\WINNT\\SYSTEM\\QVTextBox.ocx",
+                       "E:\\Program Files\\Zunel\\Bin\\Comun\\KMTextBox.ocx"}
+        << true;
+}
+
+void tst_ComponentCheck::decidesWhereTheComponentsLie()
+{
+    QFETCH(QByteArray, windows);
+    QFETCH(QStringList, files);
+    QFETCH(bool, mainWindowOpened);
+
+    FakePlatform fakes;
+    fakes.windowsDirectory.directory = windows;
+    for (const QString &file : files)
+        fakes.fileSystem.addFile(file);
+    Platform platform = fakes.platform();
+    ComponentCheck check(platform);
+    bool opened = false;
+    check.VerificaComponentes([&] { opened = true; });
+
+    QCOMPARE(opened, mainWindowOpened);
+    if (mainWindowOpened) {
+        QVERIFY(fakes.processes.started.isEmpty());
+    } else {
+        QCOMPARE(fakes.processes.started.size(), 1);
+        QCOMPARE(fakes.processes.started.first().first,
+                 QStringLiteral("C:\\Zunel\\Instalar Componentes Zunel.exe"));
+        QCOMPARE(fakes.processes.started.first().second, Processes::WindowStyle::NormalWithFocus);
+    }
+}
+
+void tst_ComponentCheck::installerFromADriveRootHasTwoBackslashes()
+{
+    FakePlatform fakes;
+    fakes.processes.folder = QStringLiteral("D:\\");
+    Platform platform = fakes.platform();
+    ComponentCheck check(platform);
+    check.VerificaComponentes([] {});
+    QCOMPARE(fakes.processes.started.first().first,
+             QStringLiteral("D:\\\\Instalar Componentes Zunel.exe"));
+}
+
+void tst_ComponentCheck::failuresAreIgnored()
+{
+    FakePlatform fakes;
+    Platform platform = fakes.platform();
+    ComponentCheck check(platform);
+
+    // A file system that fails every test lets the main window open.
+    for (const char *place : {"C:\\WINDOWS\\SYSTEM\\", "C:\\WINDOWS\\SYSTEM32\\",
+                              "C:\\Archivos de Programa\\Zunel\\Bin\\Comun\\",
+                              "C:\\Program Files\\Zunel\\Bin\\Comun\\"}) {
+        for (const char *file : {"QVTEXTBOX.OCX", "KMTEXTBOX.OCX"})
+            fakes.fileSystem.throwingPaths.insert(QString::fromLatin1(place).toUpper() +
+                                                  QString::fromLatin1(file));
+    }
+    bool opened = false;
+    check.VerificaComponentes([&] { opened = true; });
+    QVERIFY(opened);
+
+    // A main window that cannot be created, an installer that cannot start.
+    check.VerificaComponentes([] { throw PlatformError(QStringLiteral("no main window")); });
+    fakes.fileSystem.throwingPaths.clear();
+    fakes.processes.throwsOnStart = true;
+    check.VerificaComponentes([] { QFAIL("the components are missing"); });
+    QVERIFY(fakes.processes.started.isEmpty());
+
+    // No Windows directory: the buffer's spaces trim away to nothing.
+    fakes.windowsDirectory.throws = true;
+    QCOMPARE(check.getDirectorioDeWindows(), QString());
+    QCOMPARE(check.fPathEnSystem(QStringLiteral("x.ocx")), QStringLiteral("\\SYSTEM\\x.ocx"));
+}
+
+QTEST_APPLESS_MAIN(tst_ComponentCheck)
+#include "tst_componentcheck.moc"

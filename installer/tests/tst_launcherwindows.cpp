@@ -1,0 +1,316 @@
+#include "Control.h"
+#include "ControlRegistry.h"
+#include "FakePlatform.h"
+#include "frmInicioDelPrograma.h"
+#include "frmMainInstalador.h"
+#include "frmPregunta.h"
+#include "SideBar.h"
+#include "WindowKit.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Installer;
+using Installer::Fakes::FakeDrive;
+using Installer::Fakes::FakePlatform;
+
+namespace {
+
+void saveScreenshot(QWidget &window, const char *name)
+{
+    QDir().mkpath(QStringLiteral(ZUNEL_SCREENSHOT_DIR));
+    window.grab().save(QStringLiteral(ZUNEL_SCREENSHOT_DIR "/") + QString::fromLatin1(name) +
+                       QStringLiteral(".png"));
+}
+
+bool showActive(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// The main window on a fake machine whose CD-ROM drive D: is empty.
+struct Launcher
+{
+    Launcher()
+    {
+        fakes.fileSystem.drives = {FakeDrive{Drive::Fixed, true, QStringLiteral("C:")},
+                                   FakeDrive{Drive::CdRom, false, QStringLiteral("D:")}};
+    }
+
+    void insertDisc(const QString &folder, const QStringList &files)
+    {
+        fakes.fileSystem.drives[1].ready = true;
+        fakes.fileSystem.addFolder(folder, files);
+    }
+
+    // Answers the next question by clicking one of its buttons.
+    void answerWith(QPushButton *frmPregunta::*button)
+    {
+        QTimer::singleShot(0, [this, button] {
+            auto *question = qobject_cast<frmPregunta *>(QApplication::activeModalWidget());
+            if (!question)
+                return;
+            questionText = WindowKit::labelText(*question->lblTexto1);
+            saveScreenshot(*question, "frmPregunta");
+            (question->*button)->click();
+        });
+    }
+
+    FakePlatform fakes;
+    Platform platform = fakes.platform();
+    ControlKit::ControlRegistry registry{{QStringLiteral(ZUNEL_CONTROL_DIR)}};
+    frmMainInstalador window{platform, registry};
+    QString questionText;
+};
+
+} // namespace
+
+class tst_LauncherWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void waitingWindowOpensTheMainWindowOrTheInstaller_data();
+    void waitingWindowOpensTheMainWindowOrTheInstaller();
+    void mainWindowShowsTitlesAndSideBar();
+    void clickStartsTheSetupAfterTheStartingText_data();
+    void clickStartsTheSetupAfterTheStartingText();
+    void missingCdAsksAndDownloads();
+    void failuresLeaveTheSideBarEnabled();
+    void escapeEndsTheLauncher();
+    void mainWindowNeedsItsControls();
+    void questionButtonsSetTheFlags_data();
+    void questionButtonsSetTheFlags();
+};
+
+void tst_LauncherWindows::waitingWindowOpensTheMainWindowOrTheInstaller_data()
+{
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("components installed") << true;
+    QTest::newRow("components missing") << false;
+}
+
+void tst_LauncherWindows::waitingWindowOpensTheMainWindowOrTheInstaller()
+{
+    QFETCH(bool, installed);
+
+    FakePlatform fakes;
+    if (installed) {
+        fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM32\\QVTextBox.ocx"));
+        fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM32\\KMTextBox.ocx"));
+    }
+    Platform platform = fakes.platform();
+    bool opened = false;
+    QPointer<frmInicioDelPrograma> waiting =
+        new frmInicioDelPrograma(platform, [&] { opened = true; });
+    QCOMPARE(waiting->lblTitulo->text(), QStringLiteral("Iniciando el programa instalador."));
+    QCOMPARE(waiting->Label1->text(), QStringLiteral("Espere un momento, por favor...."));
+    if (installed)
+        saveScreenshot(*waiting, "frmInicioDelPrograma");
+
+    waiting->show();
+    QApplication::setActiveWindow(waiting);
+    QTRY_VERIFY(waiting.isNull()); // it closes itself once the check ran
+    QCOMPARE(opened, installed);
+    QCOMPARE(fakes.processes.started.size(), installed ? 0 : 1);
+}
+
+void tst_LauncherWindows::mainWindowShowsTitlesAndSideBar()
+{
+    Launcher launcher;
+    frmMainInstalador &window = launcher.window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Instalador de Programas Zunel"));
+    for (QLabel *title : window.lblInstaladorDeProgramas)
+        QCOMPARE(title->text(), QStringLiteral("Instalador de Programas v-4.01.0000"));
+    QCOMPARE(
+        WindowKit::labelText(*window.lblProgramasDOS),
+        QStringLiteral(
+            "Escoja el programa que desea instalar de la barra de la derecha haciendo click en "
+            "el ícono si es un programa para Windows. \r\rSi es un programa en ambiente DOS o "
+            "un utilitario, haga click sobre el nombre del programa."));
+    QVERIFY(window.lblProgramasDOS->text().contains(QStringLiteral("Windows. \n\nSi es")));
+    QCOMPARE(window.lblIniciandoElProgramaInstalador->text(), QString());
+    QCOMPARE(window.cmdSalir->text(), QStringLiteral("&Salir"));
+
+    QCOMPARE(window.ab->pageCaptions(),
+             (QStringList{"Programas en ambiente DOS", "Programas para Windows",
+                          QStringLiteral("Utilitarios (" ZUNEL_DOWNLOAD_HOST ")")}));
+    QCOMPARE(window.ab->toolNames(QStringLiteral("Programas en ambiente DOS")),
+             (QStringList{"CXE", "LEXQUIN", "ORU", "LUCORA", "RXT", "TLA", "TLE"}));
+    QCOMPARE(window.ab->toolNames(QStringLiteral("Programas para Windows")),
+             (QStringList{"WinOru", "WinMar", "WinQuin", "GVW", "PDC", "LUCW"}));
+    QCOMPARE(window.ab->tool(QStringLiteral("LUCORA"))->text(), QStringLiteral("&Lúcora"));
+    QCOMPARE(window.ab->tool(QStringLiteral("LUCORA"))->accessibleName(), QStringLiteral("Lúcora"));
+    QVERIFY(!window.ab->tool(QStringLiteral("WinOru"))->icon().isNull());
+    QVERIFY(window.ab->tool(QStringLiteral("CXE"))->icon().isNull());
+
+    QCOMPARE(window.qvtGenQvText->metaObject()->className(), "QVTextBox::QVText");
+    QCOMPARE(window.qvtGenQVTextArea->metaObject()->className(), "QVTextMultiline::QVTextArea");
+    QVERIFY(window.qvtGenQvText->isHidden() && window.qvtGenQVTextArea->isHidden());
+    QVERIFY(showActive(window));
+    saveScreenshot(window, "frmMainInstalador");
+}
+
+void tst_LauncherWindows::clickStartsTheSetupAfterTheStartingText_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<double>("pause");
+
+    QTest::newRow("WinOru pauses 5 s") << "WinOru"
+                                       << "D:\\Programas\\Oru\\WinOru"
+                                       << "ORU Zunel (Windows)" << 5.0;
+    QTest::newRow("LUCORA pauses 2 s") << "LUCORA"
+                                       << "D:\\Programas\\Lucora\\LUC_DOS"
+                                       << "Lúcora" << 2.0;
+    QTest::newRow("path with spaces") << "CXE"
+                                      << "D:\\Programas\\Cierre por Estacion"
+                                      << "Cierre por Estación" << 2.0;
+}
+
+void tst_LauncherWindows::clickStartsTheSetupAfterTheStartingText()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, folder);
+    QFETCH(QString, program);
+    QFETCH(double, pause);
+
+    Launcher launcher;
+    frmMainInstalador &window = launcher.window;
+    launcher.insertDisc(folder,
+                        {QStringLiteral("leame.txt"), QStringLiteral("Instalar Programa.EXE")});
+    QVERIFY(showActive(window));
+    bool checkedDuringPause = false;
+    launcher.fakes.pause.during = [&] {
+        QVERIFY(!window.ab->isEnabled());
+        QVERIFY(window.cmdSalir->isHidden() && !window.cmdSalir->isEnabled());
+        QVERIFY(window.lblProgramasDOS->isHidden() &&
+                window.lblInstaladorDeProgramas[0]->isHidden());
+        QCOMPARE(WindowKit::labelText(*window.lblIniciandoElProgramaInstalador),
+                 QStringLiteral("Iniciando la instalación del programa \r\r") + program +
+                     QStringLiteral("\r\rEspere, por favor...."));
+        if (key == QStringLiteral("WinOru"))
+            saveScreenshot(window, "frmMainInstalador-iniciando");
+        checkedDuringPause = true;
+    };
+
+    window.ab->tool(key)->click();
+
+    QVERIFY(checkedDuringPause);
+    QCOMPARE(launcher.fakes.pause.pauses, QList<double>{pause});
+    QCOMPARE(launcher.fakes.processes.started.size(), 1);
+    QCOMPARE(launcher.fakes.processes.started.first().first,
+             folder + QStringLiteral("\\Instalar Programa.EXE"));
+    QCOMPARE(launcher.fakes.processes.started.first().second,
+             Processes::WindowStyle::MinimizedWithFocus);
+    QVERIFY(window.ab->isEnabled());
+    QVERIFY(window.cmdSalir->isVisible() && window.cmdSalir->isEnabled());
+    QVERIFY(window.lblProgramasDOS->isVisible());
+    QCOMPARE(window.lblIniciandoElProgramaInstalador->text(), QString());
+    QVERIFY(window.isVisible()); // ready for the next program
+}
+
+void tst_LauncherWindows::missingCdAsksAndDownloads()
+{
+    Launcher launcher;
+    QVERIFY(showActive(launcher.window));
+    launcher.answerWith(&frmPregunta::cmdDescargar);
+    launcher.window.ab->tool(QStringLiteral("WinOru"))->click();
+
+    QVERIFY(
+        launcher.questionText.contains(QStringLiteral("del programa ORU Zunel (Windows) desde")));
+    QVERIFY(launcher.fakes.browsers.calls.contains(QStringLiteral(
+        "Navigate2 http://" ZUNEL_DOWNLOAD_HOST "/download.jsp?file=ac_oru_windows")));
+    QVERIFY(launcher.fakes.processes.started.isEmpty());
+    QVERIFY(launcher.window.ab->isEnabled());
+}
+
+void tst_LauncherWindows::failuresLeaveTheSideBarEnabled()
+{
+    Launcher launcher;
+    launcher.insertDisc(QStringLiteral("D:\\Programas\\Oru\\WinOru"),
+                        {QStringLiteral("SETUP.EXE")});
+    launcher.fakes.processes.throwsOnStart = true;
+    launcher.fakes.pause.during = [] {
+        throw PlatformError(QStringLiteral("no clock"));
+    };
+    launcher.window.ab_ToolClick(QStringLiteral("WinOru"));
+    QVERIFY(launcher.window.ab->isEnabled());
+
+    launcher.fakes.fileSystem.throwsOnDrives = true;
+    launcher.answerWith(&frmPregunta::cmdSalir);
+    launcher.window.ab_ToolClick(QStringLiteral("WinOru"));
+    QVERIFY(launcher.window.ab->isEnabled());
+    QVERIFY(launcher.window.cmdSalir->isEnabled());
+}
+
+void tst_LauncherWindows::escapeEndsTheLauncher()
+{
+    Launcher launcher;
+    QVERIFY(showActive(launcher.window));
+    QTest::keyClick(&launcher.window, Qt::Key_Escape);
+    QTRY_VERIFY(!launcher.window.isVisible());
+}
+
+void tst_LauncherWindows::mainWindowNeedsItsControls()
+{
+    FakePlatform fakes;
+    Platform platform = fakes.platform();
+    const ControlKit::ControlRegistry nowhere{
+        {QDir::tempPath() + QStringLiteral("/zunel-no-controls")}};
+    QVERIFY_THROWS_EXCEPTION(ControlKit::ControlRegistryError,
+                             frmMainInstalador(platform, nowhere));
+}
+
+void tst_LauncherWindows::questionButtonsSetTheFlags_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("instalarDesdeElCD");
+    QTest::addColumn<bool>("hacerDownload");
+
+    QTest::newRow("Descargar Archivo") << 0 << false << true;
+    QTest::newRow("Re-intentar desde CD") << 1 << true << false;
+    QTest::newRow("Salir") << 2 << false << false;
+}
+
+void tst_LauncherWindows::questionButtonsSetTheFlags()
+{
+    QFETCH(int, button);
+    QFETCH(bool, instalarDesdeElCD);
+    QFETCH(bool, hacerDownload);
+
+    bool cd = true;
+    bool download = true;
+    frmPregunta question([&](bool value) { cd = value; }, [&](bool value) { download = value; });
+    QCOMPARE(question.lblAdvertencia->text(), QStringLiteral("Advertencia"));
+    QCOMPARE(question.cmdDescargar->text(), QStringLiteral("Descargar Archivo"));
+    QCOMPARE(question.cmdInstalarDesdeElCD->text(), QStringLiteral("Re-intentar desde CD"));
+    QCOMPARE(question.cmdSalir->text(), QStringLiteral("Salir"));
+    question.setMensaje(QStringLiteral("uno\r\rdos"));
+    QCOMPARE(question.lblTexto1->text(), QStringLiteral("uno\n\ndos"));
+    QVERIFY(showActive(question));
+
+    QTest::keyClick(&question, Qt::Key_Escape); // no answer
+    QVERIFY(question.isVisible());
+    QCOMPARE(cd, true);
+
+    QPushButton *buttons[] = {question.cmdDescargar, question.cmdInstalarDesdeElCD,
+                              question.cmdSalir};
+    buttons[button]->click();
+    QVERIFY(!question.isVisible());
+    QCOMPARE(question.result(), int(QDialog::Accepted));
+    QCOMPARE(cd, instalarDesdeElCD);
+    QCOMPARE(download, hacerDownload);
+}
+
+QTEST_MAIN(tst_LauncherWindows)
+#include "tst_launcherwindows.moc"
