@@ -17,9 +17,9 @@ bool trapped(const char *step, Step &&run)
         run();
         return true;
     } catch (const std::exception &error) {
-        qCInfo(lcInstaller, "%s failed: %s", step, error.what());
+        qCDebug(lcInstaller, "%s failed: %s", step, error.what());
     } catch (...) {
-        qCInfo(lcInstaller, "%s failed", step);
+        qCDebug(lcInstaller, "%s failed", step);
     }
     return false;
 }

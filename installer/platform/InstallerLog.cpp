@@ -1,3 +1,4 @@
 #include "InstallerLog.h"
 
-Q_LOGGING_CATEGORY(lcInstaller, "zunel.installer")
+// Quiet unless asked for: QT_LOGGING_RULES="zunel.installer.debug=true".
+Q_LOGGING_CATEGORY(lcInstaller, "zunel.installer", QtInfoMsg)

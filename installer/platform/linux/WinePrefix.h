@@ -1,0 +1,83 @@
+#pragma once
+
+// A Wine prefix read as the Windows namespace the programs in it see: drive
+// letters from the dosdevices links, their types, and paths mapped between
+// the two worlds. It only ever reads the prefix.
+
+#include <QByteArray>
+#include <QChar>
+#include <QList>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace Installer {
+
+class WinePrefix
+{
+public:
+    // A mounted volume, as much of it as the drive list needs.
+    struct Volume
+    {
+        QString rootPath;
+        QByteArray fileSystemType;
+    };
+    using VolumeSource = std::function<QList<Volume>()>;
+
+    struct DriveEntry
+    {
+        QChar letter;   // upper case
+        QString target; // the Unix folder the letter stands for
+        qint32 type;    // a Drive::Type
+    };
+
+    // `volumes` is asked each time the drives are looked at, so discs can
+    // come and go; it defaults to the machine's mounted volumes.
+    explicit WinePrefix(const QString &root, VolumeSource volumes = mountedVolumes);
+
+    // The prefix Wine itself would use: $WINEPREFIX, else ~/.wine.
+    static WinePrefix fromEnvironment(const QProcessEnvironment &environment,
+                                      const QString &homeFolder,
+                                      VolumeSource volumes = mountedVolumes);
+    static WinePrefix forCurrentUser();
+    static QList<Volume> mountedVolumes();
+
+    QString root() const { return m_root; }
+    // A prefix without a C: drive is no prefix at all (Wine not set up).
+    bool hasSystemDrive() const;
+    QString windowsDirectory() const;
+
+    // By drive letter. Mounted optical discs that no letter reaches take the
+    // free letters from D: upwards, in the order of their mount points.
+    std::vector<DriveEntry> drives() const;
+
+    // Nothing when the path is not an absolute path on one of the drives.
+    // The part after the drive is matched without regard to case; the
+    // result never leaves the drive's folder.
+    std::optional<QString> toUnix(const QString &windowsPath) const;
+    // The drive whose folder holds `unixPath` most closely ("C:\Zunel", or
+    // "D:\" at the drive's root); nothing when no drive holds it.
+    std::optional<QString> toWindows(const QString &unixPath) const;
+
+private:
+    struct Letter
+    {
+        QChar letter;
+        QString target;
+    };
+
+    std::vector<Letter> letteredDrives() const;
+    std::vector<Letter> unletteredDiscs(const std::vector<Letter> &lettered,
+                                        const QList<Volume> &volumes) const;
+    std::vector<Letter> allDrives() const;
+    std::optional<QString> targetOf(QChar letter) const;
+
+    QString m_root;
+    VolumeSource m_volumes;
+};
+
+} // namespace Installer

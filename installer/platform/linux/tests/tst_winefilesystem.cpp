@@ -1,0 +1,265 @@
+#include "PlatformError.h"
+#include "TestPrefix.h"
+#include "WineFileSystem.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <optional>
+
+using Installer::Drive;
+using Installer::PlatformError;
+using Installer::WineFileSystem;
+
+namespace {
+
+// The disc of the tests: a CD-ROM in D:, its names in lower case as plain
+// ISO 9660 shows them.
+void makeDisc(TestPrefix &prefix)
+{
+    prefix.makeFile(QStringLiteral("disc/programas/oru/winoru/setup.exe"));
+    prefix.makeFile(
+        QStringLiteral("prefix/drive_c/Archivos de programa/Zunel \"Oru\"/léame 1.txt"));
+    prefix.link(u'd', QStringLiteral("disc"));
+    prefix.link(u'e', QStringLiteral("disc-fuera"));
+    prefix.setDriveTypes("\"d:\"=\"cdrom\"\n\"e:\"=\"cdrom\"");
+}
+
+std::unique_ptr<Drive> driveNamed(WineFileSystem &fileSystem, const QString &path)
+{
+    for (std::unique_ptr<Drive> &drive : fileSystem.Drives()) {
+        if (drive->Path() == path)
+            return std::move(drive);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_WineFileSystem : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void answersWhetherFilesAndFoldersExist_data();
+    void answersWhetherFilesAndFoldersExist();
+    void listsThePrefixDrives();
+    void readsReadinessFromTheFolder_data();
+    void readsReadinessFromTheFolder();
+    void readsReadinessWhenAsked();
+    void visitsFileNamesOnly();
+    void stopsAtTheFirstMatch_data();
+    void stopsAtTheFirstMatch();
+    void refusesFoldersItCannotRead_data();
+    void refusesFoldersItCannotRead();
+
+private:
+    std::optional<TestPrefix> m_large;
+    QStringList m_largeListing;
+};
+
+void tst_WineFileSystem::initTestCase()
+{
+    m_large.emplace();
+    for (int i = 0; i < 10'000; ++i)
+        m_large->makeFile(QStringLiteral("grande/datos%1.dat").arg(i, 5, 10, QChar(u'0')));
+    m_large->link(u'd', QStringLiteral("grande"));
+    // The file system's own order, whatever it is; the visit has to follow it.
+    m_largeListing = QDir(m_large->path(QStringLiteral("grande")))
+                         .entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
+    QCOMPARE(m_largeListing.size(), 10'000);
+}
+
+void tst_WineFileSystem::answersWhetherFilesAndFoldersExist_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<bool>("folder");
+
+    QTest::newRow("file on the disc, in another case")
+        << "D:\\PROGRAMAS\\Oru\\WinOru\\Setup.Exe" << true << false;
+    QTest::newRow("folder on the disc") << "D:\\Programas\\Oru\\WinOru" << false << true;
+    QTest::newRow("folder with a trailing backslash")
+        << "D:\\Programas\\Oru\\WinOru\\" << false << true;
+    QTest::newRow("drive root") << "D:\\" << false << true;
+    QTest::newRow("missing file") << "D:\\Programas\\Oru\\WinOru\\instalar.exe" << false << false;
+    QTest::newRow("spaces and quotes")
+        << "C:\\Archivos de programa\\Zunel \"Oru\"\\léame 1.txt" << true << false;
+    QTest::newRow("drive the prefix lacks") << "Q:\\Programas" << false << false;
+    QTest::newRow("drive with its disc out") << "E:\\setup.exe" << false << false;
+}
+
+void tst_WineFileSystem::answersWhetherFilesAndFoldersExist()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, file);
+    QFETCH(bool, folder);
+
+    TestPrefix prefix;
+    makeDisc(prefix);
+    WineFileSystem fileSystem(prefix.prefix());
+
+    QCOMPARE(fileSystem.FileExists(path), file);
+    QCOMPARE(fileSystem.FolderExists(path), folder);
+}
+
+void tst_WineFileSystem::listsThePrefixDrives()
+{
+    TestPrefix prefix;
+    makeDisc(prefix);
+    WineFileSystem fileSystem(prefix.prefix());
+
+    QStringList drives;
+    for (const std::unique_ptr<Drive> &drive : fileSystem.Drives())
+        drives << QStringLiteral("%1 %2").arg(drive->Path()).arg(drive->DriveType());
+    QCOMPARE(drives, (QStringList{"C: 2", "D: 4", "E: 4"}));
+}
+
+void tst_WineFileSystem::readsReadinessFromTheFolder_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<bool>("ready");
+
+    QTest::newRow("folder with a file") << "file" << true;
+    QTest::newRow("folder with a hidden file only") << "hidden" << true;
+    QTest::newRow("folder with a subfolder only") << "subfolder" << true;
+    QTest::newRow("empty folder") << "empty" << false;
+    QTest::newRow("link to nothing") << "nothing" << false;
+    QTest::newRow("link to a file") << "notAFolder" << false;
+    QTest::newRow("unreadable folder") << "unreadable" << false;
+}
+
+void tst_WineFileSystem::readsReadinessFromTheFolder()
+{
+    QFETCH(QString, setUp);
+    QFETCH(bool, ready);
+
+    TestPrefix prefix;
+    const QString target = QStringLiteral("unidad");
+    if (setUp == u"file")
+        prefix.makeFile(target + QStringLiteral("/setup.exe"));
+    else if (setUp == u"hidden")
+        prefix.makeFile(target + QStringLiteral("/.disk"));
+    else if (setUp == u"subfolder")
+        prefix.makeFolder(target + QStringLiteral("/programas"));
+    else if (setUp == u"empty")
+        prefix.makeFolder(target);
+    else if (setUp == u"notAFolder")
+        prefix.makeFile(target);
+    else if (setUp == u"unreadable") {
+        if (runningAsRoot())
+            QSKIP("root reads any folder");
+        prefix.makeFile(target + QStringLiteral("/setup.exe"));
+        prefix.makeUnreadable(target);
+    }
+    prefix.link(u'f', target);
+    WineFileSystem fileSystem(prefix.prefix());
+
+    const std::unique_ptr<Drive> drive = driveNamed(fileSystem, QStringLiteral("F:"));
+    QVERIFY(drive);
+    QCOMPARE(drive->IsReady(), ready);
+}
+
+void tst_WineFileSystem::readsReadinessWhenAsked()
+{
+    TestPrefix prefix;
+    prefix.makeFolder(QStringLiteral("cdrom"));
+    prefix.link(u'd', QStringLiteral("cdrom"));
+    prefix.link(u'e', QStringLiteral("usb"));
+    WineFileSystem fileSystem(prefix.prefix());
+    const std::unique_ptr<Drive> d = driveNamed(fileSystem, QStringLiteral("D:"));
+    const std::unique_ptr<Drive> e = driveNamed(fileSystem, QStringLiteral("E:"));
+    QVERIFY(d && e);
+    QVERIFY(!d->IsReady());
+    QVERIFY(!e->IsReady());
+
+    // The discs go in after the drives were listed.
+    prefix.makeFile(QStringLiteral("cdrom/setup.exe"));
+    prefix.makeFile(QStringLiteral("usb/leeme.txt"));
+    QVERIFY(d->IsReady());
+    QVERIFY(e->IsReady());
+}
+
+void tst_WineFileSystem::visitsFileNamesOnly()
+{
+    TestPrefix prefix;
+    for (const char *name : {"a.txt", "SETUP.EXE", ".oculto", "con espacio.txt"})
+        prefix.makeFile(QStringLiteral("lista/") + QString::fromUtf8(name));
+    prefix.makeFolder(QStringLiteral("lista/carpeta"));
+    QVERIFY(QFile::link(QStringLiteral("a.txt"), prefix.path(QStringLiteral("lista/enlace.txt"))));
+    QVERIFY(QFile::link(QStringLiteral("carpeta"),
+                        prefix.path(QStringLiteral("lista/enlace a carpeta"))));
+    QVERIFY(QFile::link(QStringLiteral("nada"), prefix.path(QStringLiteral("lista/roto"))));
+    prefix.link(u'd', QStringLiteral("lista"));
+    WineFileSystem fileSystem(prefix.prefix());
+
+    QStringList visited;
+    fileSystem.ForEachFileName(QStringLiteral("D:\\"), [&](const QString &name) {
+        visited << name;
+        return true;
+    });
+
+    QCOMPARE(visited, QDir(prefix.path(QStringLiteral("lista")))
+                          .entryList(QDir::Files | QDir::Hidden, QDir::Unsorted));
+    visited.sort();
+    QCOMPARE(visited,
+             (QStringList{".oculto", "SETUP.EXE", "a.txt", "con espacio.txt", "enlace.txt"}));
+}
+
+void tst_WineFileSystem::stopsAtTheFirstMatch_data()
+{
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("match listed first") << 0;
+    QTest::newRow("match listed last") << 9'999;
+}
+
+void tst_WineFileSystem::stopsAtTheFirstMatch()
+{
+    QFETCH(int, position);
+
+    const QString wanted = m_largeListing.at(position);
+    WineFileSystem fileSystem(m_large->prefix());
+    QStringList visited;
+    fileSystem.ForEachFileName(QStringLiteral("D:\\"), [&](const QString &name) {
+        visited << name;
+        return name != wanted;
+    });
+
+    QCOMPARE(visited.size(), position + 1);
+    QCOMPARE(visited, m_largeListing.mid(0, position + 1));
+}
+
+void tst_WineFileSystem::refusesFoldersItCannotRead_data()
+{
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("missing folder") << "C:\\Programas\\Nada";
+    QTest::newRow("a file, not a folder") << "C:\\windows\\win.ini";
+    QTest::newRow("drive the prefix lacks") << "Q:\\";
+    QTest::newRow("drive with its disc out") << "E:\\";
+    QTest::newRow("unreadable folder") << "C:\\Cerrada";
+}
+
+void tst_WineFileSystem::refusesFoldersItCannotRead()
+{
+    QFETCH(QString, folder);
+
+    TestPrefix prefix;
+    prefix.makeFile(QStringLiteral("prefix/drive_c/windows/win.ini"));
+    prefix.link(u'e', QStringLiteral("disc-fuera"));
+    if (folder == u"C:\\Cerrada") {
+        if (runningAsRoot())
+            QSKIP("root reads any folder");
+        prefix.makeFile(QStringLiteral("prefix/drive_c/Cerrada/setup.exe"));
+        prefix.makeUnreadable(QStringLiteral("prefix/drive_c/Cerrada"));
+    }
+    WineFileSystem fileSystem(prefix.prefix());
+
+    QVERIFY_THROWS_EXCEPTION(
+        PlatformError, fileSystem.ForEachFileName(folder, [](const QString &) { return true; }));
+}
+
+QTEST_GUILESS_MAIN(tst_WineFileSystem)
+#include "tst_winefilesystem.moc"

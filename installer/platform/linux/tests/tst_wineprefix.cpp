@@ -1,0 +1,297 @@
+#include "FileSystem.h"
+#include "TestPrefix.h"
+#include "WinePrefix.h"
+
+#include <QTest>
+
+using Installer::Drive;
+using Installer::WinePrefix;
+
+namespace {
+
+QString absolute(const TestPrefix &prefix, const QString &path)
+{
+    return path.startsWith(u'/') ? path : prefix.path(path);
+}
+
+QStringList described(const std::vector<WinePrefix::DriveEntry> &drives)
+{
+    QStringList lines;
+    for (const WinePrefix::DriveEntry &drive : drives)
+        lines << QStringLiteral("%1: %2 %3").arg(drive.letter).arg(drive.type).arg(drive.target);
+    return lines;
+}
+
+} // namespace
+
+class tst_WinePrefix : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void locatesThePrefix_data();
+    void locatesThePrefix();
+    void typesDrives_data();
+    void typesDrives();
+    void givesUnletteredDiscsTheFreeLetters();
+    void mapsWindowsPathsToUnix_data();
+    void mapsWindowsPathsToUnix();
+    void leavesPathsOffTheDrivesUnmapped_data();
+    void leavesPathsOffTheDrivesUnmapped();
+    void mapsUnixFoldersToWindows_data();
+    void mapsUnixFoldersToWindows();
+};
+
+void tst_WinePrefix::locatesThePrefix_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QString>("winePrefix");
+    QTest::addColumn<QString>("root");
+
+    QTest::newRow("WINEPREFIX set") << true << "/srv/wine/zunel"
+                                    << "/srv/wine/zunel";
+    QTest::newRow("WINEPREFIX with a trailing slash") << true << "/srv/wine/zunel/"
+                                                      << "/srv/wine/zunel";
+    QTest::newRow("WINEPREFIX unset") << false << QString() << "/home/ana/.wine";
+    QTest::newRow("WINEPREFIX empty") << true << ""
+                                      << "/home/ana/.wine";
+}
+
+void tst_WinePrefix::locatesThePrefix()
+{
+    QFETCH(bool, set);
+    QFETCH(QString, winePrefix);
+    QFETCH(QString, root);
+
+    QProcessEnvironment environment;
+    if (set)
+        environment.insert(QStringLiteral("WINEPREFIX"), winePrefix);
+    QCOMPARE(WinePrefix::fromEnvironment(environment, QStringLiteral("/home/ana")).root(), root);
+}
+
+void tst_WinePrefix::typesDrives_data()
+{
+    QTest::addColumn<QByteArray>("registry");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QByteArray>("fileSystem");
+    QTest::addColumn<bool>("dangling");
+    QTest::addColumn<int>("type");
+
+    const QByteArray none;
+    QTest::newRow("cdrom in system.reg")
+        << QByteArray("\"d:\"=\"cdrom\"") << "" << none << false << int(Drive::CdRom);
+    QTest::newRow("network in system.reg")
+        << QByteArray("\"d:\"=\"network\"") << "" << none << false << int(Drive::Network);
+    QTest::newRow("floppy in system.reg")
+        << QByteArray("\"d:\"=\"floppy\"") << "" << none << false << int(Drive::Removable);
+    QTest::newRow("ramdisk in system.reg")
+        << QByteArray("\"d:\"=\"ramdisk\"") << "" << none << false << int(Drive::RamDisk);
+    QTest::newRow("hd in system.reg outweighs an iso9660 mount")
+        << QByteArray("\"d:\"=\"hd\"") << "disc" << QByteArray("iso9660") << false
+        << int(Drive::Fixed);
+    QTest::newRow("upper-case letter and value")
+        << QByteArray("\"D:\"=\"CDROM\"") << "" << none << false << int(Drive::CdRom);
+    QTest::newRow("cdrom with the disc out")
+        << QByteArray("\"d:\"=\"cdrom\"") << "" << none << true << int(Drive::CdRom);
+    QTest::newRow("entry for another letter")
+        << QByteArray("\"e:\"=\"cdrom\"") << "" << none << false << int(Drive::Fixed);
+    QTest::newRow("no entry, plain folder") << none << "" << none << false << int(Drive::Fixed);
+    QTest::newRow("no entry, on an iso9660 volume")
+        << none << "disc" << QByteArray("iso9660") << false << int(Drive::CdRom);
+    QTest::newRow("no entry, on a udf volume")
+        << none << "disc" << QByteArray("udf") << false << int(Drive::CdRom);
+    QTest::newRow("no entry, iso9660 mounted inside the folder")
+        << none << "disc/montado" << QByteArray("iso9660") << false << int(Drive::Fixed);
+    QTest::newRow("no entry, link to nothing") << none << "" << none << true << int(Drive::Unknown);
+}
+
+void tst_WinePrefix::typesDrives()
+{
+    QFETCH(QByteArray, registry);
+    QFETCH(QString, volume);
+    QFETCH(QByteArray, fileSystem);
+    QFETCH(bool, dangling);
+    QFETCH(int, type);
+
+    TestPrefix prefix;
+    if (!dangling)
+        prefix.makeFolder(QStringLiteral("disc/montado"));
+    prefix.link(u'd', QStringLiteral("disc"));
+    // The neighbouring keys give d: other types, which must not count.
+    prefix.setDriveTypes(registry);
+    QList<WinePrefix::Volume> volumes{{QStringLiteral("/"), "ext4"}};
+    if (!volume.isEmpty())
+        volumes.append({prefix.path(volume), fileSystem});
+
+    const std::vector<WinePrefix::DriveEntry> drives = prefix.prefix(volumes).drives();
+    const auto d = std::find_if(drives.begin(), drives.end(),
+                                [](const WinePrefix::DriveEntry &e) { return e.letter == u'D'; });
+    QVERIFY(d != drives.end());
+    QCOMPARE(d->type, type);
+}
+
+void tst_WinePrefix::givesUnletteredDiscsTheFreeLetters()
+{
+    TestPrefix prefix;
+    prefix.makeFolder(QStringLiteral("cdrom"));
+    prefix.makeFolder(QStringLiteral("media/lettered/sub"));
+    prefix.makeFile(QStringLiteral("media/ZUNEL/setup.exe"));
+    prefix.makeFolder(QStringLiteral("media/COPIA"));
+    prefix.makeFolder(QStringLiteral("media/usb"));
+    prefix.link(u'd', QStringLiteral("cdrom"));
+    prefix.link(u'e', QStringLiteral("media/lettered/sub"));
+    prefix.link(u'z', QStringLiteral("/"));
+    prefix.setDriveTypes("\"d:\"=\"cdrom\"");
+    // Neither the raw device links nor stray files are drives.
+    QVERIFY(QFile::link(QStringLiteral("/dev/null"),
+                        prefix.path(QStringLiteral("prefix/dosdevices/d::"))));
+    prefix.makeFile(QStringLiteral("prefix/dosdevices/f"));
+    const QList<WinePrefix::Volume> volumes{
+        {QStringLiteral("/"), "ext4"},
+        {prefix.path(QStringLiteral("media/ZUNEL")), "iso9660"},
+        {prefix.path(QStringLiteral("media/lettered")), "iso9660"},
+        {prefix.path(QStringLiteral("media/usb")), "vfat"},
+        {prefix.path(QStringLiteral("media/COPIA")), "udf"},
+    };
+    const WinePrefix wine = prefix.prefix(volumes);
+
+    const QStringList expected{
+        QStringLiteral("C: 2 ") + prefix.path(QStringLiteral("prefix/drive_c")),
+        QStringLiteral("D: 4 ") + prefix.path(QStringLiteral("cdrom")),
+        QStringLiteral("E: 4 ") + prefix.path(QStringLiteral("media/lettered/sub")),
+        QStringLiteral("F: 4 ") + prefix.path(QStringLiteral("media/COPIA")),
+        QStringLiteral("G: 4 ") + prefix.path(QStringLiteral("media/ZUNEL")),
+        QStringLiteral("Z: 2 /"),
+    };
+    QCOMPARE(described(wine.drives()), expected);
+    QCOMPARE(wine.toUnix(QStringLiteral("G:\\SETUP.EXE")),
+             prefix.path(QStringLiteral("media/ZUNEL/setup.exe")));
+    QCOMPARE(wine.toWindows(prefix.path(QStringLiteral("media/ZUNEL"))), QStringLiteral("G:\\"));
+}
+
+void tst_WinePrefix::mapsWindowsPathsToUnix_data()
+{
+    QTest::addColumn<QString>("windowsPath");
+    QTest::addColumn<QString>("unixPath");
+
+    QTest::newRow("disc with lower-case names") << "D:\\Programas\\Oru\\WinOru"
+                                                << "disc/programas/oru/winoru";
+    QTest::newRow("file on the disc") << "D:\\Programas\\Oru\\WinOru\\SETUP.EXE"
+                                      << "disc/programas/oru/winoru/setup.exe";
+    QTest::newRow("lower-case drive letter") << "d:\\PROGRAMAS"
+                                             << "disc/programas";
+    QTest::newRow("exact case wins over its upper-case twin") << "D:\\Leeme.txt"
+                                                              << "disc/Leeme.txt";
+    QTest::newRow("exact case wins over its mixed-case twin") << "D:\\LEEME.TXT"
+                                                              << "disc/LEEME.TXT";
+    QTest::newRow("twins without an exact match") << "D:\\leeme.TXT"
+                                                  << "disc/LEEME.TXT";
+    QTest::newRow("doubled backslashes") << "D:\\\\Programas\\\\\\Oru"
+                                         << "disc/programas/oru";
+    QTest::newRow("trailing backslash") << "D:\\Programas\\Oru\\"
+                                        << "disc/programas/oru";
+    QTest::newRow("forward slashes") << "D:/Programas/Oru"
+                                     << "disc/programas/oru";
+    QTest::newRow("dot and dot-dot") << "D:\\Programas\\.\\Oru\\..\\Oru\\WinOru"
+                                     << "disc/programas/oru/winoru";
+    QTest::newRow("drive root") << "D:\\"
+                                << "disc";
+    QTest::newRow("drive letter alone") << "D:"
+                                        << "disc";
+    QTest::newRow("dot-dot at the root stays there") << "D:\\..\\..\\Programas"
+                                                     << "disc/programas";
+    QTest::newRow("dot-dots past the root stay inside") << "D:\\Programas\\..\\..\\..\\etc\\passwd"
+                                                        << "disc/etc/passwd";
+    QTest::newRow("missing folder keeps the rest as written") << "D:\\Programas\\Nuevo\\Setup.exe"
+                                                              << "disc/programas/Nuevo/Setup.exe";
+    QTest::newRow("spaces, quotes and accents in any case")
+        << "C:\\ARCHIVOS DE PROGRAMA\\zunel \"oru\"\\LÉAME 1.TXT"
+        << "prefix/drive_c/Archivos de programa/Zunel \"Oru\"/léame 1.txt";
+    QTest::newRow("through the relative C: link") << "C:\\WINDOWS\\System32"
+                                                  << "prefix/drive_c/windows/system32";
+    QTest::newRow("drive on the file system root") << "Z:\\..\\etc"
+                                                   << "/etc";
+}
+
+void tst_WinePrefix::mapsWindowsPathsToUnix()
+{
+    QFETCH(QString, windowsPath);
+    QFETCH(QString, unixPath);
+
+    TestPrefix prefix;
+    prefix.makeFile(QStringLiteral("disc/programas/oru/winoru/setup.exe"));
+    prefix.makeFile(QStringLiteral("disc/Leeme.txt"));
+    prefix.makeFile(QStringLiteral("disc/LEEME.TXT"));
+    prefix.makeFile(
+        QStringLiteral("prefix/drive_c/Archivos de programa/Zunel \"Oru\"/léame 1.txt"));
+    prefix.link(u'd', QStringLiteral("disc"));
+    prefix.link(u'z', QStringLiteral("/"));
+
+    QCOMPARE(prefix.prefix().toUnix(windowsPath), absolute(prefix, unixPath));
+}
+
+void tst_WinePrefix::leavesPathsOffTheDrivesUnmapped_data()
+{
+    QTest::addColumn<QString>("windowsPath");
+
+    QTest::newRow("drive the prefix lacks") << "Q:\\Programas";
+    QTest::newRow("relative path") << "Programas\\Oru";
+    QTest::newRow("rooted path without a drive") << "\\Programas";
+    QTest::newRow("network path") << "\\\\servidor\\zunel";
+    QTest::newRow("empty") << "";
+    QTest::newRow("digit for a letter") << "1:\\Programas";
+}
+
+void tst_WinePrefix::leavesPathsOffTheDrivesUnmapped()
+{
+    QFETCH(QString, windowsPath);
+
+    TestPrefix prefix;
+    prefix.makeFolder(QStringLiteral("disc/programas"));
+    prefix.link(u'd', QStringLiteral("disc"));
+
+    QCOMPARE(prefix.prefix().toUnix(windowsPath), std::nullopt);
+}
+
+void tst_WinePrefix::mapsUnixFoldersToWindows_data()
+{
+    QTest::addColumn<QString>("unixPath");
+    QTest::addColumn<bool>("rootDrive");
+    QTest::addColumn<QString>("windowsPath");
+
+    QTest::newRow("inside C:") << "prefix/drive_c/windows" << false << "C:\\windows";
+    QTest::newRow("a drive's root") << "disc" << false << "D:\\";
+    QTest::newRow("the deepest drive wins") << "disc/programas/oru" << true << "E:\\oru";
+    QTest::newRow("through a symbolic link") << "atajo" << true << "E:\\oru";
+    QTest::newRow("only Z: holds it") << "fuera" << true << "Z:\\fuera";
+    QTest::newRow("no drive holds it") << "fuera" << false << "";
+}
+
+void tst_WinePrefix::mapsUnixFoldersToWindows()
+{
+    QFETCH(QString, unixPath);
+    QFETCH(bool, rootDrive);
+    QFETCH(QString, windowsPath);
+
+    TestPrefix prefix;
+    prefix.makeFolder(QStringLiteral("disc/programas/oru"));
+    prefix.makeFolder(QStringLiteral("fuera"));
+    QVERIFY(QFile::link(prefix.path(QStringLiteral("disc/programas/oru")),
+                        prefix.path(QStringLiteral("atajo"))));
+    prefix.link(u'd', QStringLiteral("disc"));
+    prefix.link(u'e', QStringLiteral("disc/programas"));
+    if (rootDrive)
+        prefix.link(u'z', QStringLiteral("/"));
+    if (windowsPath == QStringLiteral("Z:\\fuera"))
+        windowsPath =
+            QStringLiteral("Z:") + prefix.path(QStringLiteral("fuera")).replace(u'/', u'\\');
+
+    const std::optional<QString> mapped = prefix.prefix().toWindows(prefix.path(unixPath));
+    if (windowsPath.isEmpty())
+        QCOMPARE(mapped, std::nullopt);
+    else
+        QCOMPARE(mapped, windowsPath);
+}
+
+QTEST_GUILESS_MAIN(tst_WinePrefix)
+#include "tst_wineprefix.moc"
