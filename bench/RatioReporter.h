@@ -36,7 +36,7 @@ public:
             const auto baseline = findBaseline(name.substr(0, slash));
             if (baseline == m_nanoseconds.end() || baseline->second <= 0)
                 continue;
-            std::printf("  %-60s %6.2fx\n",
+            std::printf("  %-60s %8.3fx\n",
                         name.substr(0, slash).append(name.substr(slash + 5)).c_str(),
                         ours / baseline->second);
         }
