@@ -130,7 +130,12 @@ QVTextArea::QVTextArea(QWidget *parent) : Control(parent), d(std::make_unique<Pr
     connect(text1, &ConstituentTextArea::gotFocus, this, [this] { d->text1->selectAll(); });
 }
 
-QVTextArea::~QVTextArea() = default;
+QVTextArea::~QVTextArea()
+{
+    // The text box outlives this part of the object: its last focus-out
+    // must not reach a control that is half destroyed.
+    d->text1->disconnect(this);
+}
 
 ControlKit::ConstituentTextArea *QVTextArea::textBox() const
 {

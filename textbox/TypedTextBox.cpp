@@ -153,7 +153,12 @@ TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
     relayTextBoxEvents();
 }
 
-TypedTextBox::~TypedTextBox() = default;
+TypedTextBox::~TypedTextBox()
+{
+    // The text box outlives this part of the object: its last focus-out
+    // must not reach a control that is half destroyed.
+    d->text1->disconnect(this);
+}
 
 Edition TypedTextBox::edition() const
 {

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void inputMethodCommitGoesThroughTheFilter();
     void maxLengthHoldsForTyping();
     void resizeMakesTheTextBoxFill();
+    void deletingAFocusedControlIsSafe();
 };
 
 void tst_KMText::newInstanceTakesTheContainersFontAndAnEmptyText()
@@ -685,6 +686,16 @@ void tst_KMText::resizeMakesTheTextBoxFill()
     control.show();
     control.resize(300, 40);
     QCOMPARE(control.textBox()->geometry(), QRect(0, 0, 300, 40));
+}
+
+void tst_KMText::deletingAFocusedControlIsSafe()
+{
+    Form form;
+    QVERIFY(form.activate());
+    form.first()->setText(QStringLiteral("12"));
+    delete form.controls[0]; // its text box loses the focus while it goes
+    form.controls[0] = nullptr;
+    QVERIFY(form.second()->isVisible());
 }
 
 QTEST_MAIN(tst_KMText)

@@ -1,0 +1,328 @@
+#include "DesignForm.h"
+
+#include "Control.h"
+#include "ControlError.h"
+#include "ControlRegistry.h"
+#include "ControlSite.h"
+#include "DesignOverlay.h"
+#include "Twips.h"
+
+#include <QApplication>
+
+namespace TestContainer {
+
+using ControlKit::Control;
+using ControlKit::Twips::fromPixels;
+using ControlKit::Twips::toPixels;
+
+// Each control has a site of its own, so that a property-changed report
+// names its control.
+class DesignForm::Site : public ControlKit::ControlSite
+{
+public:
+    Site(DesignForm &form) : m_form(form) {}
+
+    QFont ambientFont() const override { return m_form.m_ambientFont; }
+    ControlKit::OleColor ambientBackColor() const override { return m_form.m_ambientBackColor; }
+    bool ambientUserMode() const override { return m_form.m_runTime; }
+    void propertyChanged(const QString &name) override
+    {
+        if (!control)
+            return;
+        m_form.setModified(true);
+        Q_EMIT m_form.controlPropertyChanged(control, name);
+    }
+
+    Control *control = nullptr;
+
+private:
+    DesignForm &m_form;
+};
+
+struct DesignForm::Placed
+{
+    explicit Placed(DesignForm &form) : site(form) {}
+    ~Placed() { delete control; }
+
+    Site site;
+    Control *control = nullptr;
+    QString progId;
+    QString name;
+};
+
+DesignForm::DesignForm(const ControlKit::ControlRegistry &registry, QWidget *parent)
+    : QWidget(parent), m_registry(registry), m_ambientFont(QApplication::font())
+{
+    setObjectName(QStringLiteral("formulario"));
+    setAutoFillBackground(true);
+    setMinimumSize(320, 240);
+    setFocusPolicy(Qt::NoFocus);
+    m_overlay = new DesignOverlay(*this);
+    setAmbientBackColor(ControlKit::kSystemWindowBackground);
+}
+
+DesignForm::~DesignForm()
+{
+    m_controls.clear(); // before the sites they point at go
+}
+
+void DesignForm::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_overlay->setGeometry(rect());
+}
+
+void DesignForm::notifyAmbient(const QString &name)
+{
+    for (const auto &entry : m_controls)
+        entry->control->ambientChanged(name);
+}
+
+void DesignForm::setAmbientFont(const QFont &font)
+{
+    m_ambientFont = font;
+    setModified(true);
+    notifyAmbient(QStringLiteral("Font"));
+}
+
+void DesignForm::setAmbientBackColor(ControlKit::OleColor color)
+{
+    const auto resolved = ControlKit::toQColor(color, QApplication::palette(this));
+    if (!resolved)
+        return;
+    m_ambientBackColor = color;
+    QPalette background = palette();
+    background.setColor(backgroundRole(), *resolved);
+    setPalette(background);
+    notifyAmbient(QStringLiteral("BackColor"));
+}
+
+void DesignForm::setRunTime(bool runTime)
+{
+    m_runTime = runTime;
+    m_overlay->setVisible(!runTime);
+    m_overlay->raise();
+    notifyAmbient(QStringLiteral("UserMode"));
+    if (runTime && !m_controls.empty())
+        m_controls.front()->control->setFocus(Qt::TabFocusReason);
+}
+
+DesignForm::Placed *DesignForm::placed(const Control *control) const
+{
+    for (const auto &entry : m_controls) {
+        if (entry->control == control)
+            return entry.get();
+    }
+    return nullptr;
+}
+
+QString DesignForm::uniqueName(const QString &className) const
+{
+    for (int n = 1;; ++n) {
+        const QString name = className + QString::number(n);
+        if (!controlNamed(name))
+            return name;
+    }
+}
+
+void DesignForm::adopt(std::unique_ptr<Placed> entry)
+{
+    entry->control->setParent(this);
+    entry->control->show();
+    m_controls.push_back(std::move(entry));
+    m_overlay->raise();
+    applyTabOrder();
+}
+
+Control *DesignForm::insertControl(const QString &progId, QPoint position)
+{
+    auto entry = std::make_unique<Placed>(*this);
+    const std::optional<ControlKit::ControlInfo> info = m_registry.find(progId);
+    entry->control = m_registry.create(progId, this);
+    entry->progId = info ? info->progId : progId;
+    entry->name = uniqueName(info ? info->className : QStringLiteral("Control"));
+    entry->site.control = entry->control;
+    entry->control->setObjectName(entry->name);
+    entry->control->setSite(&entry->site);
+    entry->control->initProperties();
+    entry->control->move(position);
+    Control *control = entry->control;
+    adopt(std::move(entry));
+    select(control);
+    setModified(true);
+    Q_EMIT controlsChanged();
+    return control;
+}
+
+void DesignForm::removeControl(Control *control)
+{
+    const auto it =
+        std::find_if(m_controls.begin(), m_controls.end(),
+                     [control](const auto &entry) { return entry->control == control; });
+    if (it == m_controls.end())
+        return;
+    if (m_selected == control)
+        select(nullptr);
+    m_controls.erase(it);
+    applyTabOrder();
+    setModified(true);
+    Q_EMIT controlsChanged();
+}
+
+void DesignForm::clear()
+{
+    select(nullptr);
+    m_controls.clear();
+    setModified(false);
+    Q_EMIT controlsChanged();
+}
+
+QList<Control *> DesignForm::controls() const
+{
+    QList<Control *> result;
+    for (const auto &entry : m_controls)
+        result.append(entry->control);
+    return result;
+}
+
+QString DesignForm::nameOf(const Control *control) const
+{
+    const Placed *entry = placed(control);
+    return entry ? entry->name : QString();
+}
+
+QString DesignForm::progIdOf(const Control *control) const
+{
+    const Placed *entry = placed(control);
+    return entry ? entry->progId : QString();
+}
+
+Control *DesignForm::controlNamed(const QString &name) const
+{
+    for (const auto &entry : m_controls) {
+        if (entry->name.compare(name, Qt::CaseInsensitive) == 0)
+            return entry->control;
+    }
+    return nullptr;
+}
+
+void DesignForm::moveInTabOrder(Control *control, int steps)
+{
+    const auto it =
+        std::find_if(m_controls.begin(), m_controls.end(),
+                     [control](const auto &entry) { return entry->control == control; });
+    if (it == m_controls.end())
+        return;
+    const auto from = std::distance(m_controls.begin(), it);
+    const auto to =
+        std::clamp<std::ptrdiff_t>(from + steps, 0, std::ptrdiff_t(m_controls.size()) - 1);
+    std::unique_ptr<Placed> entry = std::move(*it);
+    m_controls.erase(it);
+    m_controls.insert(m_controls.begin() + to, std::move(entry));
+    applyTabOrder();
+    setModified(true);
+    Q_EMIT controlsChanged();
+}
+
+void DesignForm::applyTabOrder()
+{
+    for (std::size_t i = 1; i < m_controls.size(); ++i)
+        QWidget::setTabOrder(m_controls[i - 1]->control, m_controls[i]->control);
+}
+
+void DesignForm::select(Control *control)
+{
+    if (m_selected == control)
+        return;
+    m_selected = control;
+    m_overlay->update();
+    Q_EMIT selectionChanged(control);
+}
+
+void DesignForm::setModified(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    Q_EMIT modifiedChanged(modified);
+}
+
+FormFileContent DesignForm::content() const
+{
+    FormFileContent content;
+    content.ambientFont = m_ambientFont;
+    content.ambientBackColor = m_ambientBackColor;
+    for (const auto &entry : m_controls) {
+        FormControlEntry saved;
+        saved.progId = entry->progId;
+        saved.name = entry->name;
+        const QRect geometry = entry->control->geometry();
+        saved.twips =
+            QRect(qRound(fromPixels(geometry.x())), qRound(fromPixels(geometry.y())),
+                  qRound(fromPixels(geometry.width())), qRound(fromPixels(geometry.height())));
+        entry->control->writeProperties(saved.properties);
+        content.controls.append(saved);
+    }
+    return content;
+}
+
+bool DesignForm::loadContent(const FormFileContent &content, QString *error)
+{
+    // Everything is built aside first, so a failure leaves the form alone.
+    const QFont previousFont = m_ambientFont;
+    const ControlKit::OleColor previousBackColor = m_ambientBackColor;
+    m_ambientFont = content.ambientFont;
+    m_ambientBackColor = content.ambientBackColor;
+    QWidget aside;
+    std::vector<std::unique_ptr<Placed>> loaded;
+    int number = 0;
+    try {
+        for (const FormControlEntry &saved : content.controls) {
+            ++number;
+            if (!m_registry.find(saved.progId)) {
+                *error = QStringLiteral("el control %1 (%2) es de una clase desconocida: \"%3\"")
+                             .arg(number)
+                             .arg(saved.name, saved.progId);
+                throw std::runtime_error("unknown control");
+            }
+            auto entry = std::make_unique<Placed>(*this);
+            entry->control = m_registry.create(saved.progId, &aside);
+            entry->progId = saved.progId;
+            entry->name = saved.name;
+            entry->site.control = entry->control;
+            entry->control->setObjectName(saved.name);
+            entry->control->setSite(&entry->site);
+            entry->control->readProperties(saved.properties);
+            entry->control->setGeometry(toPixels(saved.twips.x()), toPixels(saved.twips.y()),
+                                        toPixels(saved.twips.width()),
+                                        toPixels(saved.twips.height()));
+            loaded.push_back(std::move(entry));
+        }
+    } catch (const ControlKit::ControlError &failure) {
+        *error = QStringLiteral("el control %1 (%2) tiene una propiedad no válida: error %3, %4")
+                     .arg(number)
+                     .arg(content.controls.at(number - 1).name)
+                     .arg(int(failure.number()))
+                     .arg(failure.description());
+    } catch (const ControlKit::ControlRegistryError &failure) {
+        *error = failure.message();
+    } catch (const std::exception &) {
+    }
+    if (loaded.size() != std::size_t(content.controls.size())) {
+        m_ambientFont = previousFont;
+        m_ambientBackColor = previousBackColor;
+        return false;
+    }
+
+    select(nullptr);
+    m_controls.clear();
+    for (auto &entry : loaded)
+        adopt(std::move(entry));
+    setAmbientBackColor(m_ambientBackColor);
+    notifyAmbient(QStringLiteral("Font"));
+    setModified(false);
+    Q_EMIT controlsChanged();
+    return true;
+}
+
+} // namespace TestContainer

@@ -1,0 +1,95 @@
+#pragma once
+
+// The form of the test container: the container every inserted control
+// sees. At design time controls are selected, moved and resized with the
+// mouse; at run time the form takes keyboard input and Tab and Enter move
+// between its controls in tab order (insertion order unless changed). Its
+// ambient font, background colour and user mode reach every control as
+// ambient changes.
+
+#include "FormFile.h"
+#include "OleColor.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace ControlKit {
+class Control;
+class ControlRegistry;
+} // namespace ControlKit
+
+namespace TestContainer {
+
+class DesignOverlay;
+
+class DesignForm : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DesignForm(const ControlKit::ControlRegistry &registry, QWidget *parent = nullptr);
+    ~DesignForm() override;
+
+    QFont ambientFont() const { return m_ambientFont; }
+    ControlKit::OleColor ambientBackColor() const { return m_ambientBackColor; }
+    bool isRunTime() const { return m_runTime; }
+    void setAmbientFont(const QFont &font);
+    void setAmbientBackColor(ControlKit::OleColor color);
+    void setRunTime(bool runTime);
+
+    // A new instance of the control, placed at `position` (pixels) and
+    // named after its class; throws ControlKit::ControlRegistryError.
+    ControlKit::Control *insertControl(const QString &progId, QPoint position);
+    void removeControl(ControlKit::Control *control);
+    void clear();
+
+    // In tab order.
+    QList<ControlKit::Control *> controls() const;
+    QString nameOf(const ControlKit::Control *control) const;
+    QString progIdOf(const ControlKit::Control *control) const;
+    ControlKit::Control *controlNamed(const QString &name) const;
+    void moveInTabOrder(ControlKit::Control *control, int steps);
+
+    ControlKit::Control *selected() const { return m_selected; }
+    void select(ControlKit::Control *control);
+
+    bool isModified() const { return m_modified; }
+    void setModified(bool modified);
+
+    FormFileContent content() const;
+    // Replaces the form's controls with the file's. Nothing changes when a
+    // control is unknown or its properties do not load; *error says why.
+    bool loadContent(const FormFileContent &content, QString *error);
+
+Q_SIGNALS:
+    void selectionChanged(ControlKit::Control *control);
+    void controlPropertyChanged(ControlKit::Control *control, const QString &name);
+    void controlsChanged();
+    void modifiedChanged(bool modified);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class DesignOverlay;
+    class Site;
+    struct Placed;
+
+    Placed *placed(const ControlKit::Control *control) const;
+    QString uniqueName(const QString &className) const;
+    void adopt(std::unique_ptr<Placed> entry);
+    void applyTabOrder();
+    void notifyAmbient(const QString &name);
+
+    const ControlKit::ControlRegistry &m_registry;
+    std::vector<std::unique_ptr<Placed>> m_controls;
+    DesignOverlay *m_overlay = nullptr;
+    ControlKit::Control *m_selected = nullptr;
+    QFont m_ambientFont;
+    ControlKit::OleColor m_ambientBackColor = ControlKit::kSystemWindowBackground;
+    bool m_runTime = false;
+    bool m_modified = false;
+};
+
+} // namespace TestContainer

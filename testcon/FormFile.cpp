@@ -1,0 +1,232 @@
+#include "FormFile.h"
+
+#include <QFile>
+#include <QFontInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+namespace TestContainer::FormFile {
+
+namespace {
+
+const QString kFormat = QStringLiteral("zunel-form");
+constexpr int kVersion = 1;
+const QString kFontKey = QStringLiteral("font");
+
+// Fonts go through a property bag, so a form spells them as bags do.
+QJsonValue fontToJson(const QFont &font)
+{
+    QFont sized = font;
+    // A font sized in pixels would be written without a point size the reader accepts.
+    if (sized.pointSizeF() <= 0)
+        sized.setPointSizeF(QFontInfo(font).pointSizeF());
+    ControlKit::PropertyBag bag;
+    bag.write(kFontKey, sized, QVariant());
+    return bag.toJson().at(0).toArray().at(1).toObject().value(kFontKey);
+}
+
+std::optional<QFont> fontFromJson(const QJsonValue &json)
+{
+    QString ignored;
+    const std::optional<ControlKit::PropertyBag> bag = ControlKit::PropertyBag::fromJson(
+        QJsonArray{QJsonArray{kFontKey, QJsonObject{{kFontKey, json}}}}, &ignored);
+    if (!bag)
+        return std::nullopt;
+    const QVariant font = bag->read(kFontKey, QVariant());
+    if (font.typeId() != QMetaType::QFont)
+        return std::nullopt;
+    return font.value<QFont>();
+}
+
+std::optional<qint64> wholeNumber(const QJsonValue &json, qint64 low, qint64 high)
+{
+    if (!json.isDouble())
+        return std::nullopt;
+    const double number = json.toDouble();
+    if (!std::isfinite(number) || number != std::floor(number) || number < double(low) ||
+        number > double(high))
+        return std::nullopt;
+    return qint64(number);
+}
+
+// Reads the n-th control; an empty text when it is fine, else what is wrong.
+QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry)
+{
+    if (!json.isObject())
+        return QStringLiteral("el control %1 no es un objeto").arg(n);
+    const QJsonObject object = json.toObject();
+    const auto problem = [n](const QString &what) {
+        return QStringLiteral("en el control %1, %2").arg(n).arg(what);
+    };
+
+    for (const QString &key : {QStringLiteral("progId"), QStringLiteral("name")}) {
+        const QJsonValue value = object.value(key);
+        if (value.isUndefined())
+            return problem(QStringLiteral("falta \"%1\"").arg(key));
+        if (!value.isString() || value.toString().trimmed().isEmpty())
+            return problem(QStringLiteral("\"%1\" no es un texto no vacío").arg(key));
+    }
+    entry->progId = object.value(QStringLiteral("progId")).toString();
+    entry->name = object.value(QStringLiteral("name")).toString();
+
+    constexpr qint64 kMin = std::numeric_limits<int>::min();
+    constexpr qint64 kMax = std::numeric_limits<int>::max();
+    struct Field
+    {
+        QString key;
+        qint64 low;
+        int value = 0;
+    };
+    Field fields[] = {{QStringLiteral("left"), kMin},
+                      {QStringLiteral("top"), kMin},
+                      {QStringLiteral("width"), 0},
+                      {QStringLiteral("height"), 0}};
+    for (Field &field : fields) {
+        const QJsonValue value = object.value(field.key);
+        if (value.isUndefined())
+            return problem(QStringLiteral("falta \"%1\"").arg(field.key));
+        if (!wholeNumber(value, kMin, kMax))
+            return problem(QStringLiteral("\"%1\" no es un número entero").arg(field.key));
+        const std::optional<qint64> number = wholeNumber(value, field.low, kMax);
+        if (!number)
+            return problem(QStringLiteral("\"%1\" es negativo").arg(field.key));
+        field.value = int(*number);
+    }
+    entry->twips = QRect(fields[0].value, fields[1].value, fields[2].value, fields[3].value);
+
+    const QJsonValue properties = object.value(QStringLiteral("properties"));
+    if (properties.isUndefined())
+        return problem(QStringLiteral("falta \"properties\""));
+    QString bagError;
+    std::optional<ControlKit::PropertyBag> bag =
+        ControlKit::PropertyBag::fromJson(properties, &bagError);
+    if (!bag)
+        return problem(QStringLiteral("\"properties\" no es válido: %1").arg(bagError));
+    entry->properties = std::move(*bag);
+    return {};
+}
+
+// Reads the ambient properties; an empty text when they are fine.
+QString readAmbient(const QJsonValue &json, FormFileContent *content)
+{
+    if (json.isUndefined())
+        return {};
+    if (!json.isObject())
+        return QStringLiteral("\"ambient\" no es un objeto");
+    const QJsonObject ambient = json.toObject();
+    if (ambient.contains(kFontKey)) {
+        const std::optional<QFont> font = fontFromJson(ambient.value(kFontKey));
+        if (!font)
+            return QStringLiteral("\"ambient\".\"font\" no es una fuente");
+        content->ambientFont = *font;
+    }
+    const QString backColorKey = QStringLiteral("backColor");
+    if (ambient.contains(backColorKey)) {
+        // The unsigned form of a colour is accepted too, as in property bags.
+        const std::optional<qint64> color =
+            wholeNumber(ambient.value(backColorKey), std::numeric_limits<qint32>::min(),
+                        std::numeric_limits<quint32>::max());
+        if (!color)
+            return QStringLiteral("\"ambient\".\"backColor\" no es un color");
+        content->ambientBackColor = ControlKit::OleColor(*color);
+    }
+    return {};
+}
+
+} // namespace
+
+bool save(const QString &path, const FormFileContent &content, QString *error)
+{
+    QJsonArray controls;
+    for (const FormControlEntry &entry : content.controls) {
+        controls.append(QJsonObject{{QStringLiteral("progId"), entry.progId},
+                                    {QStringLiteral("name"), entry.name},
+                                    {QStringLiteral("left"), entry.twips.left()},
+                                    {QStringLiteral("top"), entry.twips.top()},
+                                    {QStringLiteral("width"), entry.twips.width()},
+                                    {QStringLiteral("height"), entry.twips.height()},
+                                    {QStringLiteral("properties"), entry.properties.toJson()}});
+    }
+    const QJsonObject ambient{{kFontKey, fontToJson(content.ambientFont)},
+                              {QStringLiteral("backColor"), qint32(content.ambientBackColor)}};
+    const QJsonObject document{{QStringLiteral("format"), kFormat},
+                               {QStringLiteral("version"), kVersion},
+                               {QStringLiteral("ambient"), ambient},
+                               {QStringLiteral("controls"), controls}};
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 ||
+        !file.commit()) {
+        if (error)
+            *error = QStringLiteral("%1: no se pudo guardar el formulario: %2")
+                         .arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<FormFileContent> load(const QString &path, QString *error)
+{
+    const auto fail = [&](const QString &problem) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, problem);
+        return std::nullopt;
+    };
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("no se puede leer: %1").arg(file.errorString()));
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        return fail(QStringLiteral("no es JSON válido (posición %1: %2)")
+                        .arg(parseError.offset)
+                        .arg(parseError.errorString()));
+    }
+
+    const QJsonObject root = document.object();
+    const QJsonValue format = root.value(QStringLiteral("format"));
+    if (!document.isObject() || format.isUndefined())
+        return fail(QStringLiteral("no es un formulario (falta \"format\": \"%1\")").arg(kFormat));
+    if (format.toString() != kFormat) {
+        return fail(QStringLiteral("no es un formulario (\"format\" no es \"%1\" sino %2)")
+                        .arg(kFormat, format.isString()
+                                          ? QLatin1Char('"') + format.toString() + QLatin1Char('"')
+                                          : QStringLiteral("otro valor")));
+    }
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isUndefined() && wholeNumber(version, kVersion, kVersion) != kVersion)
+        return fail(
+            QStringLiteral("versión de formulario no admitida (se admite la %1)").arg(kVersion));
+
+    FormFileContent content;
+    if (const QString problem = readAmbient(root.value(QStringLiteral("ambient")), &content);
+        !problem.isEmpty())
+        return fail(problem);
+
+    const QJsonValue controls = root.value(QStringLiteral("controls"));
+    if (!controls.isArray())
+        return fail(QStringLiteral("\"controls\" no es una lista de controles"));
+    const QJsonArray list = controls.toArray();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        FormControlEntry entry;
+        if (const QString problem = readControl(list.at(i), i + 1, &entry); !problem.isEmpty())
+            return fail(problem);
+        for (qsizetype j = 0; j < content.controls.size(); ++j) {
+            // Control names are case-insensitive, as in the forms they stand for.
+            if (content.controls.at(j).name.compare(entry.name, Qt::CaseInsensitive) == 0) {
+                return fail(QStringLiteral("el control %1 repite el nombre \"%2\" del control %3")
+                                .arg(QString::number(i + 1), entry.name, QString::number(j + 1)));
+            }
+        }
+        content.controls.append(std::move(entry));
+    }
+    return content;
+}
+
+} // namespace TestContainer::FormFile

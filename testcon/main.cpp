@@ -1,0 +1,19 @@
+// zunel-testcon: tries the installed controls as a host program would, for
+// the developers of host programs.
+
+#include "ControlRegistry.h"
+#include "TestContainerWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zunel-testcon"));
+    QApplication::setApplicationDisplayName(
+        QStringLiteral("Contenedor de prueba de controles Zunel"));
+    const ControlKit::ControlRegistry registry;
+    TestContainer::TestContainerWindow window(registry);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,165 @@
+#include "Control.h"
+#include "ControlRegistry.h"
+#include "DesignForm.h"
+#include "EventLog.h"
+#include "PropertyBag.h"
+#include "PropertyGrid.h"
+#include "TestContainerWindow.h"
+#include "Toolbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using ControlKit::Control;
+using TestContainer::TestContainerWindow;
+
+namespace {
+
+const QStringList kProgIds{"KMTextBox.KMText", "QVTextBox.QVText", "QVTextMultiline.QVTextArea"};
+
+QList<ControlKit::PropertyBag> bagsOf(const TestContainer::DesignForm &form)
+{
+    QList<ControlKit::PropertyBag> bags;
+    for (Control *control : form.controls()) {
+        ControlKit::PropertyBag bag;
+        control->writeProperties(bag);
+        bags.append(bag);
+    }
+    return bags;
+}
+
+void writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+
+} // namespace
+
+class tst_TestContainerWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QStringLiteral("es_ES"))); }
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void triesEachControlAndReopensTheForm();
+    void brokenFilesKeepTheOpenForm_data();
+    void brokenFilesKeepTheOpenForm();
+};
+
+void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
+{
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    TestContainerWindow window(registry);
+    QCOMPARE(window.toolbox()->count(), 3);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    for (const QString &progId : kProgIds)
+        QVERIFY2(window.insertControl(progId), qPrintable(progId));
+    TestContainer::DesignForm &form = *window.form();
+    QCOMPARE(form.controls().size(), 3);
+    Control *kmText = form.controlNamed(QStringLiteral("KMText1"));
+    QVERIFY(kmText);
+    QVERIFY(form.controlNamed(QStringLiteral("QVTextArea1")));
+
+    // Properties through the grid: one accepted, one refused with its number.
+    form.select(kmText);
+    QCOMPARE(window.propertyGrid()->control(), kmText);
+    QVERIFY(window.propertyGrid()->setPropertyText(QStringLiteral("ZDataType"),
+                                                   QStringLiteral("qvInteger")));
+    QCOMPARE(window.propertyGrid()->valueText(QStringLiteral("ZDataType")),
+             QStringLiteral("qvInteger"));
+    QVERIFY(
+        !window.propertyGrid()->setPropertyText(QStringLiteral("Alignment"), QStringLiteral("3")));
+    QVERIFY2(window.propertyGrid()->errorText().contains(QStringLiteral("380")),
+             qPrintable(window.propertyGrid()->errorText()));
+    QVERIFY(window.propertyGrid()->setPropertyText(QStringLiteral("ZMsgName"),
+                                                   QStringLiteral("Importe")));
+    QVERIFY(form.isModified());
+
+    QDir().mkpath(QStringLiteral(ZUNEL_SCREENSHOT_DIR));
+    window.grab().save(QStringLiteral(ZUNEL_SCREENSHOT_DIR "/zunel-testcon.png"));
+
+    // Run time: the form takes the keyboard; KeyPress reaches the log.
+    window.runTimeAction()->setChecked(true);
+    QTRY_VERIFY(kmText->focusProxy()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1x2"));
+    QCOMPARE(kmText->property("Text").toString(), QStringLiteral("12"));
+    const QStringList lines = window.eventLog()->lines();
+    QVERIFY2(lines.contains(QStringLiteral("KMText1.KeyPress(KeyAscii=49 '1')")),
+             qPrintable(lines.join(u'\n')));
+    QVERIFY(lines.contains(QStringLiteral("KMText1.KeyPress(KeyAscii=0)")));
+    QVERIFY(window.propertyGrid()->valueText(QStringLiteral("ZMsgName")) ==
+            QStringLiteral("Importe"));
+    QVERIFY(!window.propertyGrid()->setPropertyText(QStringLiteral("ZMsgName"),
+                                                    QStringLiteral("otro")));
+    QVERIFY(window.propertyGrid()->errorText().contains(QStringLiteral("382")));
+    window.runTimeAction()->setChecked(false);
+
+    // Save, reopen in another container, and compare.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("formulario.json"));
+    QString error;
+    QVERIFY2(window.saveForm(path, &error), qPrintable(error));
+    TestContainerWindow reopened(registry);
+    QVERIFY2(reopened.openForm(path, &error), qPrintable(error));
+    QCOMPARE(bagsOf(*reopened.form()), bagsOf(form));
+    for (Control *control : reopened.form()->controls()) {
+        Control *original = form.controlNamed(reopened.form()->nameOf(control));
+        QVERIFY(original);
+        QCOMPARE(reopened.form()->progIdOf(control), form.progIdOf(original));
+        QCOMPARE(control->geometry(), original->geometry());
+    }
+}
+
+void tst_TestContainerWindow::brokenFilesKeepTheOpenForm_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("not JSON") << QByteArray("{ esto no es JSON") << "JSON";
+    QTest::newRow("unknown control")
+        << QByteArray(R"({"format": "zunel-form", "version": 1, "controls": [
+             {"progId": "Nada.Inexistente", "name": "X1", "left": 0, "top": 0, "width": 100, "height": 20,
+              "properties": []}]})")
+        << "Nada.Inexistente";
+    QTest::newRow("value of the wrong type")
+        << QByteArray(R"({"format": "zunel-form", "version": 1, "controls": [
+             {"progId": "KMTextBox.KMText", "name": "K1", "left": 0, "top": 0, "width": 100, "height": 20,
+              "properties": [["MaxLength", "mucho"]]}]})")
+        << "13";
+}
+
+void tst_TestContainerWindow::brokenFilesKeepTheOpenForm()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, problem);
+
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    TestContainerWindow window(registry);
+    window.insertControl(QStringLiteral("KMTextBox.KMText"));
+    window.form()->controls().first()->setProperty("Text", QStringLiteral("guardado"));
+    const QList<ControlKit::PropertyBag> before = bagsOf(*window.form());
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("roto.json"));
+    writeFile(path, contents);
+    QString error;
+    QVERIFY(!window.openForm(path, &error));
+    QVERIFY2(error.contains(path) && error.contains(problem), qPrintable(error));
+    QCOMPARE(window.form()->controls().size(), 1);
+    QCOMPARE(bagsOf(*window.form()), before);
+}
+
+QTEST_MAIN(tst_TestContainerWindow)
+#include "tst_testcontainerwindow.moc"
