@@ -44,6 +44,7 @@ TestContainerWindow::TestContainerWindow(const ControlKit::ControlRegistry &regi
     split->addWidget(m_grid);
     split->setStretchFactor(1, 3);
     split->setStretchFactor(2, 2);
+    split->setSizes({160, 440, 500});
     setCentralWidget(split);
     auto *logDock = new QDockWidget(QStringLiteral("Registro de eventos"), this);
     logDock->setObjectName(QStringLiteral("registroDeEventos"));
