@@ -2,6 +2,8 @@
 
 #include "ControlSite.h"
 
+#include <QApplication>
+
 namespace ControlKit {
 
 Control::Control(QWidget *parent) : QWidget(parent) {}
@@ -32,6 +34,27 @@ OleColor Control::ambientBackColor() const
     const QWidget *host = parentWidget();
     return host ? fromQColor(host->palette().color(host->backgroundRole()))
                 : kSystemWindowBackground;
+}
+
+void Control::ambientChanged(const QString &name)
+{
+    if (name == QStringLiteral("BackColor"))
+        followAmbientBackColor();
+}
+
+bool Control::isOwnWindowEnabled() const
+{
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
+
+void Control::followAmbientBackColor()
+{
+    const auto color = toQColor(ambientBackColor(), QApplication::palette(this));
+    if (!color)
+        return;
+    QPalette palette = this->palette();
+    palette.setColor(backgroundRole(), *color);
+    setPalette(palette);
 }
 
 void Control::reportChange(const QString &name)

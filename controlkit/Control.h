@@ -11,6 +11,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <exception>
+
 namespace ControlKit {
 
 class ControlSite;
@@ -35,15 +37,33 @@ public:
     virtual void readProperties(const PropertyBag &bag) = 0;
     virtual void writeProperties(PropertyBag &bag) const = 0;
     // The container reports that one of its ambient properties changed.
-    virtual void ambientChanged(const QString &name) = 0;
+    // Only "BackColor" (compared with case) matters: the control's own
+    // window follows the ambient background; its text box does not.
+    virtual void ambientChanged(const QString &name);
 
     bool userMode() const;
     QFont ambientFont() const;
     OleColor ambientBackColor() const;
 
+    // The control window's own enabled state, whatever its parents'.
+    bool isOwnWindowEnabled() const;
+
 protected:
     // Tells the container that a property changed.
     void reportChange(const QString &name);
+    // The control's own window takes the container's ambient background.
+    void followAmbientBackColor();
+
+    // Runs one step of setting up a new instance; a step that fails is
+    // passed over and the next one runs.
+    template <typename Step>
+    static void ignoringFailure(Step &&step)
+    {
+        try {
+            step();
+        } catch (const std::exception &) {
+        }
+    }
 
 private:
     ControlSite *m_site = nullptr;

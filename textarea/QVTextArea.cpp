@@ -53,7 +53,6 @@ struct QVTextArea::Private
     qint16 borderStyle = kDefaultBorderStyle;
     qint16 mousePointer = ControlKit::vbDefault;
     QPixmap mouseIcon;
-    OleColor controlBackColor = ControlKit::kSystemWindowBackground;
 
     QString msgName;
     bool required = false;
@@ -301,7 +300,7 @@ void QVTextArea::setText(const QString &value)
 
 bool QVTextArea::Enabled() const
 {
-    return !testAttribute(Qt::WA_ForceDisabled);
+    return isOwnWindowEnabled();
 }
 
 void QVTextArea::setEnabled(bool value)
@@ -334,32 +333,15 @@ void QVTextArea::setZRequired(bool value)
     reportChange(kZRequired);
 }
 
-void QVTextArea::setControlBackColor(OleColor value)
-{
-    const auto color = ControlKit::toQColor(value, QApplication::palette(this));
-    if (!color)
-        return;
-    d->controlBackColor = value;
-    QPalette palette = this->palette();
-    palette.setColor(backgroundRole(), *color);
-    QWidget::setPalette(palette);
-}
-
 void QVTextArea::initProperties()
 {
     // Each step on its own: a failure leaves what the others set.
-    const auto step = [](auto &&apply) {
-        try {
-            apply();
-        } catch (const std::exception &) {
-        }
-    };
-    step([&] { setFont(ambientFont()); });
-    step([&] { setControlBackColor(ambientBackColor()); });
+    ignoringFailure([&] { setFont(ambientFont()); });
+    ignoringFailure([&] { followAmbientBackColor(); });
     d->msgName.clear();
     d->required = false;
     d->showScrollBar = false;
-    step([&] { setText(QString()); });
+    ignoringFailure([&] { setText(QString()); });
 }
 
 void QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
@@ -399,12 +381,6 @@ void QVTextArea::writeProperties(ControlKit::PropertyBag &bag) const
     bag.write(kMousePointer, d->mousePointer, qint16(ControlKit::vbDefault));
     bag.write(kText, d->text1->text(), QString());
     bag.write(kEnabled, Enabled(), true);
-}
-
-void QVTextArea::ambientChanged(const QString &name)
-{
-    if (name == kBackColor)
-        setControlBackColor(ambientBackColor());
 }
 
 QSize QVTextArea::sizeHint() const

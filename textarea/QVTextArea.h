@@ -134,7 +134,6 @@ public:
     void initProperties() override;
     void readProperties(const ControlKit::PropertyBag &bag) override;
     void writeProperties(ControlKit::PropertyBag &bag) const override;
-    void ambientChanged(const QString &name) override;
 
     QSize sizeHint() const override;
 
@@ -153,7 +152,6 @@ protected:
 private:
     static bool fIsAllowedChar(qint16 KeyAscii);
     void ApplyScrollBar();
-    void setControlBackColor(ControlKit::OleColor value);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -67,7 +67,6 @@ struct TypedTextBox::Private
     QPixmap mouseIcon;
     QString passwordChar;
 
-    OleColor controlBackColor = ControlKit::kSystemWindowBackground;
     qint32 dataType = DataKind::String;
     bool required = false;
     QString msgName;
@@ -407,7 +406,7 @@ void TypedTextBox::setZMsgName(const QString &value)
 
 bool TypedTextBox::Enabled() const
 {
-    return !testAttribute(Qt::WA_ForceDisabled);
+    return isOwnWindowEnabled();
 }
 
 void TypedTextBox::setEnabled(bool value)
@@ -488,31 +487,14 @@ void TypedTextBox::onLostFocus()
         d->text1->setText(formatted);
 }
 
-void TypedTextBox::setControlBackColor(OleColor value)
-{
-    const auto color = ControlKit::toQColor(value, QApplication::palette(this));
-    if (!color)
-        return;
-    d->controlBackColor = value;
-    QPalette palette = this->palette();
-    palette.setColor(backgroundRole(), *color);
-    QWidget::setPalette(palette);
-}
-
 void TypedTextBox::initProperties()
 {
     // Each step on its own: a failure leaves what the others set.
-    const auto step = [](auto &&apply) {
-        try {
-            apply();
-        } catch (const std::exception &) {
-        }
-    };
-    step([&] { setFont(ambientFont()); });
-    step([&] { setControlBackColor(ambientBackColor()); });
+    ignoringFailure([&] { setFont(ambientFont()); });
+    ignoringFailure([&] { followAmbientBackColor(); });
     d->dataType = DataKind::String;
     d->required = false;
-    step([&] { setText(QString()); });
+    ignoringFailure([&] { setText(QString()); });
     d->msgName.clear();
     d->decimalPlaces = 0;
 }
@@ -561,12 +543,6 @@ void TypedTextBox::writeProperties(ControlKit::PropertyBag &bag) const
     bag.write(kZDecimalPlaces, d->decimalPlaces, quint8(0));
     if (d->edition == Edition::Second)
         bag.write(kToolTipText, d->text1->toolTip(), QString());
-}
-
-void TypedTextBox::ambientChanged(const QString &name)
-{
-    if (name == kBackColor)
-        setControlBackColor(ambientBackColor());
 }
 
 QSize TypedTextBox::sizeHint() const

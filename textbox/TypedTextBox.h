@@ -115,7 +115,6 @@ public:
     void initProperties() override;
     void readProperties(const ControlKit::PropertyBag &bag) override;
     void writeProperties(ControlKit::PropertyBag &bag) const override;
-    void ambientChanged(const QString &name) override;
 
     QSize sizeHint() const override;
 
@@ -154,7 +153,6 @@ private:
     void relayTextBoxEvents();
     void onGotFocus();
     void onLostFocus();
-    void setControlBackColor(ControlKit::OleColor value);
 
     struct Private;
     std::unique_ptr<Private> d;
