@@ -1,5 +1,7 @@
 #include "EventLog.h"
 
+#include "BooleanText.h"
+
 #include "AnsiCodePage.h"
 #include "Control.h"
 
@@ -69,8 +71,7 @@ QString valueText(const Parameter &parameter, const void *value)
     case QMetaType::Double:
         return numberText(*static_cast<const double *>(value));
     case QMetaType::Bool:
-        return *static_cast<const bool *>(value) ? QStringLiteral("Verdadero")
-                                                 : QStringLiteral("Falso");
+        return booleanText(*static_cast<const bool *>(value));
     case QMetaType::QString:
         return QLatin1Char('"') + *static_cast<const QString *>(value) + QLatin1Char('"');
     case QMetaType::UnknownType:

@@ -1,5 +1,7 @@
 #include "MethodDialog.h"
 
+#include "BooleanText.h"
+
 #include "Control.h"
 #include "ControlError.h"
 #include "ControlMetadata.h"
@@ -30,9 +32,6 @@ namespace {
 // QMetaMethod::invoke takes at most ten arguments.
 constexpr int kMaximumArguments = 10;
 
-const QString kTrue = QStringLiteral("Verdadero");
-const QString kFalse = QStringLiteral("Falso");
-
 // Every overload of a public method of the control's own interface, the
 // same members ControlMetadata::methods lists; moc gives one overload per
 // count of trailing default arguments.
@@ -46,24 +45,6 @@ QList<QMetaMethod> overloadsOf(const QMetaObject &meta, const QString &name)
             overloads.append(method);
     }
     return overloads;
-}
-
-std::optional<bool> booleanFromText(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    for (const QString &word : {kTrue, QStringLiteral("True")}) {
-        if (trimmed.compare(word, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (const QString &word : {kFalse, QStringLiteral("False")}) {
-        if (trimmed.compare(word, Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    bool ok = false;
-    const qlonglong number = trimmed.toLongLong(&ok);
-    if (ok)
-        return number != 0;
-    return std::nullopt;
 }
 
 bool isInteger(QMetaType type)
@@ -211,7 +192,7 @@ QString resultText(const QVariant &result)
 {
     const QMetaType type = result.metaType();
     if (type.id() == QMetaType::Bool)
-        return result.toBool() ? kTrue : kFalse;
+        return booleanText(result.toBool());
     if (type.id() == QMetaType::QString)
         return result.toString();
     if (isInteger(type))

@@ -1,5 +1,7 @@
 #include "PropertyGrid.h"
 
+#include "BooleanText.h"
+
 #include "Control.h"
 #include "ControlError.h"
 #include "ControlMetadata.h"
@@ -60,8 +62,6 @@ enum class Kind
 
 constexpr int kSystemColorCount = 25;
 
-const QString kTrue = QStringLiteral("Verdadero");
-const QString kFalse = QStringLiteral("Falso");
 const QString kNoPicture = QStringLiteral("(Ninguna)");
 const QString kRunTimeOnly = QStringLiteral("(solo en tiempo de ejecución)");
 const QString kReadOnDemand = QStringLiteral("(doble clic para leer)");
@@ -219,24 +219,6 @@ QString fontText(const QFont &font)
     if (font.strikeOut())
         text += QStringLiteral(" tachada");
     return text;
-}
-
-std::optional<bool> booleanFromText(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    for (const QString &word : {kTrue, QStringLiteral("True")}) {
-        if (trimmed.compare(word, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    for (const QString &word : {kFalse, QStringLiteral("False")}) {
-        if (trimmed.compare(word, Qt::CaseInsensitive) == 0)
-            return false;
-    }
-    bool ok = false;
-    const qlonglong number = trimmed.toLongLong(&ok);
-    if (ok)
-        return number != 0;
-    return std::nullopt;
 }
 
 Converted integerFromText(const QString &text, QMetaType type, const QString &name)
@@ -580,7 +562,7 @@ void PropertyGrid::Private::readRow(int index)
             break;
         }
         case Kind::Boolean:
-            text = value.toBool() ? kTrue : kFalse;
+            text = booleanText(value.toBool());
             break;
         case Kind::Color: {
             const OleColor color = value.value<quint32>();
@@ -776,7 +758,7 @@ QWidget *PropertyGrid::Private::createEditor(QWidget *parent, int index)
         (row.kind == Kind::Enumeration && !enumerator.isFlag() && enumerator.keyCount() > 0)) {
         auto *combo = new QComboBox(parent);
         if (row.kind == Kind::Boolean) {
-            combo->addItems({kTrue, kFalse});
+            combo->addItems({trueText(), falseText()});
         } else {
             for (int i = 0; i < enumerator.keyCount(); ++i)
                 combo->addItem(QString::fromLatin1(enumerator.key(i)));
