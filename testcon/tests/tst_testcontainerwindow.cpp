@@ -51,6 +51,7 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void triesEachControlAndReopensTheForm();
+    void designTimeMovesResizesAndReorders();
     void brokenFilesKeepTheOpenForm_data();
     void brokenFilesKeepTheOpenForm();
 };
@@ -120,6 +121,44 @@ void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
         QCOMPARE(reopened.form()->progIdOf(control), form.progIdOf(original));
         QCOMPARE(control->geometry(), original->geometry());
     }
+}
+
+void tst_TestContainerWindow::designTimeMovesResizesAndReorders()
+{
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    TestContainerWindow window(registry);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    TestContainer::DesignForm &form = *window.form();
+    Control *first = window.insertControl(QStringLiteral("KMTextBox.KMText"));
+    Control *second = window.insertControl(QStringLiteral("QVTextBox.QVText"));
+    QWidget *overlay = form.findChild<QWidget *>(QStringLiteral("designOverlay"));
+    QVERIFY(overlay && overlay->isVisible());
+
+    // A drag on the control moves it; a drag on its corner handle resizes it.
+    const QRect start = first->geometry();
+    QTest::mousePress(overlay, Qt::LeftButton, {}, start.center());
+    QCOMPARE(form.selected(), first);
+    QTest::mouseMove(overlay, start.center() + QPoint(40, 150));
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, start.center() + QPoint(40, 150));
+    QCOMPARE(first->geometry(), start.translated(40, 150));
+    const QPoint corner = first->geometry().bottomRight() - QPoint(2, 2);
+    QTest::mousePress(overlay, Qt::LeftButton, {}, corner);
+    QTest::mouseMove(overlay, corner + QPoint(60, 10));
+    QTest::mouseRelease(overlay, Qt::LeftButton, {}, corner + QPoint(60, 10));
+    QCOMPARE(first->size(), start.size() + QSize(60, 10));
+    QVERIFY(form.isModified());
+
+    // Tab order follows insertion, and can be changed.
+    QCOMPARE(form.controls(), (QList<Control *>{first, second}));
+    form.moveInTabOrder(second, -1);
+    QCOMPARE(form.controls(), (QList<Control *>{second, first}));
+    window.runTimeAction()->setChecked(true);
+    QTRY_VERIFY(second->focusProxy()->hasFocus());
+    QVERIFY(!overlay->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(first->focusProxy()->hasFocus());
 }
 
 void tst_TestContainerWindow::brokenFilesKeepTheOpenForm_data()
