@@ -141,29 +141,29 @@ void ClassicTextInput::applyControlCode(qint16 code)
         m_editor.insertTyped(textOf(*replacement));
 }
 
-void ClassicTextInput::raiseMouse(Editor::Mouse kind, qint16 button, const QMouseEvent &event,
-                                  QPointF position)
+void ClassicTextInput::raiseMouse(MouseNotification notification, qint16 button,
+                                  const QMouseEvent &event, QPointF position)
 {
     qint16 shift = VirtualKeys::shiftMask(event.modifiers());
     float x = float(Twips::fromPixels(position.x()));
     float y = float(Twips::fromPixels(position.y()));
-    m_editor.raiseMouse(kind, button, shift, x, y);
+    (m_editor.*notification)(button, shift, x, y);
 }
 
 void ClassicTextInput::mouseDown(const QMouseEvent &event, QPointF position)
 {
-    raiseMouse(Editor::Mouse::Down, VirtualKeys::buttonMask(event.button()), event, position);
+    raiseMouse(&Editor::raiseMouseDown, VirtualKeys::buttonMask(event.button()), event, position);
 }
 
 void ClassicTextInput::mouseMove(const QMouseEvent &event, QPointF position)
 {
-    raiseMouse(Editor::Mouse::Move, VirtualKeys::buttonMask(event.buttons()), event, position);
+    raiseMouse(&Editor::raiseMouseMove, VirtualKeys::buttonMask(event.buttons()), event, position);
 }
 
 void ClassicTextInput::mouseUp(const QMouseEvent &event, QPointF position, bool inside)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    raiseMouse(Editor::Mouse::Up, VirtualKeys::buttonMask(event.button()), event, position);
+    raiseMouse(&Editor::raiseMouseUp, VirtualKeys::buttonMask(event.button()), event, position);
     const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
     if (alive && event.button() == Qt::LeftButton && !endsDoubleClick && inside)
         m_editor.raiseClick();

@@ -24,13 +24,6 @@ public:
     class Editor
     {
     public:
-        enum class Mouse
-        {
-            Down,
-            Move,
-            Up
-        };
-
         virtual QWidget *editorWidget() = 0;
         virtual bool isLocked() const = 0;
         // Inserts typed text at the caret in place of the selection, within
@@ -45,7 +38,9 @@ public:
         virtual void raiseKeyDown(qint16 &keyCode, qint16 &shift) = 0;
         virtual void raiseKeyPress(qint16 &keyAscii) = 0;
         virtual void raiseKeyUp(qint16 &keyCode, qint16 &shift) = 0;
-        virtual void raiseMouse(Mouse kind, qint16 &button, qint16 &shift, float &x, float &y) = 0;
+        virtual void raiseMouseDown(qint16 &button, qint16 &shift, float &x, float &y) = 0;
+        virtual void raiseMouseMove(qint16 &button, qint16 &shift, float &x, float &y) = 0;
+        virtual void raiseMouseUp(qint16 &button, qint16 &shift, float &x, float &y) = 0;
         virtual void raiseClick() = 0;
         virtual void raiseDoubleClick() = 0;
 
@@ -74,7 +69,9 @@ private:
     QString passThroughKeyPress(const QString &typed);
     // Carries out a control code that the host put in place of a key's own.
     void applyControlCode(qint16 code);
-    void raiseMouse(Editor::Mouse kind, qint16 button, const QMouseEvent &event, QPointF position);
+    using MouseNotification = void (Editor::*)(qint16 &, qint16 &, float &, float &);
+    void raiseMouse(MouseNotification notification, qint16 button, const QMouseEvent &event,
+                    QPointF position);
 
     Editor &m_editor;
     bool m_releaseEndsDoubleClick = false;

@@ -89,21 +89,6 @@ void ConstituentTextArea::inputMethodEvent(QInputMethodEvent *event)
     m_input.inputMethod(event);
 }
 
-void ConstituentTextArea::raiseMouse(Mouse kind, qint16 &button, qint16 &shift, float &x, float &y)
-{
-    switch (kind) {
-    case Mouse::Down:
-        Q_EMIT mouseDown(button, shift, x, y);
-        break;
-    case Mouse::Move:
-        Q_EMIT mouseMove(button, shift, x, y);
-        break;
-    case Mouse::Up:
-        Q_EMIT mouseUp(button, shift, x, y);
-        break;
-    }
-}
-
 QPointF ConstituentTextArea::editorPosition(const QMouseEvent &event) const
 {
     // Mouse events arrive in viewport coordinates; hosts see the text box's.

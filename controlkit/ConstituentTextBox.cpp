@@ -49,21 +49,6 @@ void ConstituentTextBox::inputMethodEvent(QInputMethodEvent *event)
     m_input.inputMethod(event);
 }
 
-void ConstituentTextBox::raiseMouse(Mouse kind, qint16 &button, qint16 &shift, float &x, float &y)
-{
-    switch (kind) {
-    case Mouse::Down:
-        Q_EMIT mouseDown(button, shift, x, y);
-        break;
-    case Mouse::Move:
-        Q_EMIT mouseMove(button, shift, x, y);
-        break;
-    case Mouse::Up:
-        Q_EMIT mouseUp(button, shift, x, y);
-        break;
-    }
-}
-
 void ConstituentTextBox::mousePressEvent(QMouseEvent *event)
 {
     const QPointer<ConstituentTextBox> alive(this);

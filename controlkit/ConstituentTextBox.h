@@ -68,7 +68,18 @@ private:
     void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
     void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
     void raiseKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyUp(keyCode, shift); }
-    void raiseMouse(Mouse kind, qint16 &button, qint16 &shift, float &x, float &y) override;
+    void raiseMouseDown(qint16 &button, qint16 &shift, float &x, float &y) override
+    {
+        Q_EMIT mouseDown(button, shift, x, y);
+    }
+    void raiseMouseMove(qint16 &button, qint16 &shift, float &x, float &y) override
+    {
+        Q_EMIT mouseMove(button, shift, x, y);
+    }
+    void raiseMouseUp(qint16 &button, qint16 &shift, float &x, float &y) override
+    {
+        Q_EMIT mouseUp(button, shift, x, y);
+    }
     void raiseClick() override { Q_EMIT click(); }
     void raiseDoubleClick() override { Q_EMIT doubleClick(); }
 

@@ -106,12 +106,17 @@ Control *ControlRegistry::create(const QString &progId, QWidget *parent) const
             QStringLiteral("No se encontró el control \"%1\"; carpetas examinadas: %2")
                 .arg(progId, m_folders.join(QStringLiteral(", "))));
     }
-    QPluginLoader loader(info->fileName);
+    return create(*info, parent);
+}
+
+Control *ControlRegistry::create(const ControlInfo &info, QWidget *parent) const
+{
+    QPluginLoader loader(info.fileName);
     auto *plugin = qobject_cast<ControlPlugin *>(loader.instance());
     if (!plugin) {
         throw ControlRegistryError(
             QStringLiteral("No se pudo cargar el control \"%1\" desde %2: %3")
-                .arg(progId, info->fileName, loader.errorString()));
+                .arg(info.progId, info.fileName, loader.errorString()));
     }
     return plugin->create(parent);
 }

@@ -59,6 +59,8 @@ public:
     // Throws ControlRegistryError naming the identifier and the folders
     // searched, or the plugin file and why it did not load.
     Control *create(const QString &progId, QWidget *parent = nullptr) const;
+    // The same for a control already found, without listing the folders again.
+    Control *create(const ControlInfo &info, QWidget *parent = nullptr) const;
 
 private:
     QStringList m_folders;

@@ -138,7 +138,8 @@ Control *DesignForm::insertControl(const QString &progId, QPoint position)
 {
     auto entry = std::make_unique<Placed>(*this);
     const std::optional<ControlKit::ControlInfo> info = m_registry.find(progId);
-    entry->control = m_registry.create(progId, this);
+    // Without the control, create(progId) raises the registry's own "not found" error.
+    entry->control = info ? m_registry.create(*info, this) : m_registry.create(progId, this);
     entry->progId = info ? info->progId : progId;
     entry->name = uniqueName(info ? info->className : QStringLiteral("Control"));
     entry->site.control = entry->control;
@@ -279,14 +280,15 @@ bool DesignForm::loadContent(const FormFileContent &content, QString *error)
     try {
         for (const FormControlEntry &saved : content.controls) {
             ++number;
-            if (!m_registry.find(saved.progId)) {
+            const std::optional<ControlKit::ControlInfo> info = m_registry.find(saved.progId);
+            if (!info) {
                 *error = QStringLiteral("el control %1 (%2) es de una clase desconocida: \"%3\"")
                              .arg(number)
                              .arg(saved.name, saved.progId);
                 throw std::runtime_error("unknown control");
             }
             auto entry = std::make_unique<Placed>(*this);
-            entry->control = m_registry.create(saved.progId, &aside);
+            entry->control = m_registry.create(*info, &aside);
             entry->progId = saved.progId;
             entry->name = saved.name;
             entry->site.control = entry->control;
