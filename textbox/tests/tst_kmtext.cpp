@@ -112,6 +112,7 @@ private Q_SLOTS:
     void decimalPlacesFollowTheKindWhenSet();
     void textSetByCodeIsNotFiltered();
     void formattedTextShowsZeroForNoNumber();
+    void formattedTextKeepsATextThatIsNoNumber();
     void ambientBackColorIsCaseSensitive();
     void hwndIsTheTextBoxWindow();
     void propertyBagRoundTrip();
@@ -125,6 +126,8 @@ private Q_SLOTS:
 
     void typingAndLeavingFormats_data();
     void typingAndLeavingFormats();
+    void pastedNumbersKeepTheirMagnitude_data();
+    void pastedNumbersKeepTheirMagnitude();
     void enterMovesTheFocusAndKeyDownSeesZero();
     void gettingTheFocusSelectsAll();
     void hostCanChangeTheTypedCharacter();
@@ -326,6 +329,16 @@ void tst_KMText::formattedTextShowsZeroForNoNumber()
     control.setText(QStringLiteral("07"));
     QCOMPARE(control.FormattedText(), QStringLiteral("7"));
     QCOMPARE(control.Text(), QStringLiteral("07"));
+}
+
+void tst_KMText::formattedTextKeepsATextThatIsNoNumber()
+{
+    KMText control;
+    control.setZDataType(KMText::qvCurrency);
+    control.setZDecimalPlaces(2);
+    control.setText(QStringLiteral("1-2"));
+    QCOMPARE(control.FormattedText(), QStringLiteral("1-2"));
+    QCOMPARE(control.Text(), QStringLiteral("1-2"));
 }
 
 void tst_KMText::ambientBackColorIsCaseSensitive()
@@ -554,6 +567,12 @@ void tst_KMText::typingAndLeavingFormats_data()
         QTest::addRow("%s: second separator refused", locale)
             << QString::fromLatin1(locale) << int(KMText::qvDouble) << 3 << "1.2.3"
             << regional(QStringLiteral("1.230"));
+        QTest::addRow("%s: trailing minus", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvCurrency) << 2 << "12-"
+            << regional(QStringLiteral("-12.00"));
+        QTest::addRow("%s: minus inside is kept", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvLong) << 0 << "1-2"
+            << "1-2";
         QTest::addRow("%s: integer", locale)
             << QString::fromLatin1(locale) << int(KMText::qvInteger) << 0 << "-12a34"
             << regional(QStringLiteral("-1,234"));
@@ -585,6 +604,55 @@ void tst_KMText::typingAndLeavingFormats()
     QVERIFY(form.second()->textBox()->hasFocus());
     QCOMPARE(form.first()->Text(), shown);
     QCOMPARE(form.first()->FormattedText(), shown);
+}
+
+void tst_KMText::pastedNumbersKeepTheirMagnitude_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("en_US: lone comma") << "en_US"
+                                       << "1,5"
+                                       << "1.50";
+    QTest::newRow("en_US: es_ES amount kept") << "en_US"
+                                              << "1.234,56"
+                                              << "1.234,56";
+    QTest::newRow("en_US: grouped") << "en_US"
+                                    << "1,000,000"
+                                    << "1,000,000.00";
+    QTest::newRow("es_ES: lone point") << "es_ES"
+                                       << "1.5"
+                                       << "1,50";
+    QTest::newRow("es_ES: en_US amount kept") << "es_ES"
+                                              << "1,234.56"
+                                              << "1,234.56";
+    QTest::newRow("es_ES: grouped") << "es_ES"
+                                    << "1.000.000"
+                                    << "1.000.000,00";
+    QTest::newRow("es_ES: grouped with decimal") << "es_ES"
+                                                 << "12.345,6"
+                                                 << "12.345,60";
+}
+
+void tst_KMText::pastedNumbersKeepTheirMagnitude()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form;
+    form.first()->setZDataType(KMText::qvCurrency);
+    form.first()->setZDecimalPlaces(2);
+    QVERIFY(form.activate());
+    QGuiApplication::clipboard()->setText(pasted);
+    if (QGuiApplication::clipboard()->text() != pasted)
+        QSKIP("this platform has no clipboard");
+    QTest::keyClick(form.first()->textBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.first()->Text(), pasted);
+    QTest::keyClick(form.first()->textBox(), Qt::Key_Tab);
+    QCOMPARE(form.first()->Text(), shown);
 }
 
 void tst_KMText::enterMovesTheFocusAndKeyDownSeesZero()

@@ -194,8 +194,9 @@ void tst_QVText::pointStaysAsTypedAndFormatsRegionally()
     QCOMPARE(seen, (QList<int>{'1', '2', '.', '5', 0}));
     QCOMPARE(form.controls[0]->Text(), QStringLiteral("12.5"));
     form.leave();
-    // Under es_ES the point groups digits: 12.5 reads as 125.
-    QCOMPARE(form.controls[0]->Text(), QStringLiteral("125,00"));
+    // Under es_ES a point before fewer than three digits is no grouping
+    // symbol: 12.5 keeps its magnitude.
+    QCOMPARE(form.controls[0]->Text(), QStringLiteral("12,50"));
 }
 
 void tst_QVText::dateIsKeptAsTypedOrEmptied_data()
