@@ -135,6 +135,8 @@ private Q_SLOTS:
     void ctrlVIsFilteredButContextMenuPasteIsNot();
     void inputMethodCommitGoesThroughTheFilter();
     void maxLengthHoldsForTyping();
+    void maxLengthNeverCutsTheControlsOwnText_data();
+    void maxLengthNeverCutsTheControlsOwnText();
     void resizeMakesTheTextBoxFill();
     void deletingAFocusedControlIsSafe();
 };
@@ -746,6 +748,65 @@ void tst_KMText::maxLengthHoldsForTyping()
     QVERIFY(form.activate());
     QTest::keyClicks(form.first()->textBox(), QStringLiteral("abcdef"));
     QCOMPARE(form.first()->Text(), QStringLiteral("abc"));
+}
+
+void tst_KMText::maxLengthNeverCutsTheControlsOwnText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    for (const char *locale : {"en_US", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        QTest::addRow("%s: currency", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvCurrency) << 2 << 6 << "123456"
+            << regional(QStringLiteral("123,456.00"));
+        QTest::addRow("%s: typing stops at the limit", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvLong) << 0 << 4 << "12345"
+            << regional(QStringLiteral("1,234"));
+        QTest::addRow("%s: date", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvDate) << 0 << 6 << "5/3/05"
+            << "05/03/2005";
+        QTest::addRow("%s: year", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvYear) << 0 << 2 << "45"
+            << "1945";
+    }
+}
+
+void tst_KMText::maxLengthNeverCutsTheControlsOwnText()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kind);
+    QFETCH(int, decimals);
+    QFETCH(int, maxLength);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form;
+    KMText *control = form.first();
+    control->setZDataType(KMText::qvDataTypes(kind));
+    control->setZDecimalPlaces(quint8(decimals));
+    control->setMaxLength(maxLength);
+    QVERIFY(form.activate());
+    QTest::keyClicks(control->textBox(), typed);
+    QTest::keyClick(control->textBox(), Qt::Key_Tab);
+    QCOMPARE(control->Text(), shown);
+    QCOMPARE(control->FormattedText(), shown);
+
+    // Neither a lower limit nor a form saved and loaded again cuts it.
+    control->setMaxLength(1);
+    QCOMPARE(control->Text(), shown);
+    ControlKit::PropertyBag bag;
+    control->writeProperties(bag);
+    KMText loaded;
+    loaded.setSite(&form.site);
+    loaded.readProperties(bag);
+    QCOMPARE(loaded.Text(), shown);
+    QCOMPARE(loaded.MaxLength(), 1);
 }
 
 void tst_KMText::resizeMakesTheTextBoxFill()
