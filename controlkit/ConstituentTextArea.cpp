@@ -1,11 +1,15 @@
 #include "ConstituentTextArea.h"
 
+#include "TextBoxRules.h"
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextDocument>
 
 namespace ControlKit {
 
@@ -19,6 +23,17 @@ ConstituentTextArea::ConstituentTextArea(QWidget *parent) : QPlainTextEdit(paren
     setTabChangesFocus(true);
     setAcceptDrops(false);
     viewport()->setMouseTracking(true);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
+        if (!m_settingText)
+            m_content.follow(document()->toRawText(), from);
+    });
+}
+
+void ConstituentTextArea::setText(const QString &text)
+{
+    m_content.setText(text);
+    const QScopedValueRollback settingText(m_settingText, true);
+    setPlainText(m_content.shown());
 }
 
 void ConstituentTextArea::setVerticalScrollBarShown(bool shown)
@@ -33,17 +48,17 @@ bool ConstituentTextArea::isVerticalScrollBarShown() const
 
 QString ConstituentTextArea::fitting(const QString &text) const
 {
-    if (m_maximumLength <= 0)
-        return text;
-    const qsizetype kept = document()->characterCount() - 1 - textCursor().selectedText().size();
-    return text.left(qMax<qsizetype>(0, m_maximumLength - kept));
+    const QTextCursor cursor = textCursor();
+    const qsizetype kept = m_content.text().size() -
+                           m_content.lengthOf(cursor.selectionStart(), cursor.selectionEnd());
+    return TextBoxRules::fittingText(m_content.storedForm(text), kept, m_maximumLength);
 }
 
 void ConstituentTextArea::insertTyped(const QString &text)
 {
     const QString fits = fitting(text);
     if (!fits.isEmpty())
-        insertPlainText(fits);
+        insertPlainText(MultiLineText::shownForm(fits));
 }
 
 void ConstituentTextArea::eraseBackward()
@@ -54,10 +69,12 @@ void ConstituentTextArea::eraseBackward()
 
 void ConstituentTextArea::defaultKeyPress(QKeyEvent *event)
 {
-    // Keys that add a character (a new line included) respect the maximum length.
-    const bool adds = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
-                      (!event->text().isEmpty() && event->text().front().isPrint());
-    if (adds && !isReadOnly() && fitting(QStringLiteral(" ")).isEmpty()) {
+    // Keys that add text (a new line included) respect the maximum length.
+    const bool newLine = event->matches(QKeySequence::InsertParagraphSeparator) ||
+                         event->matches(QKeySequence::InsertLineSeparator);
+    const QString added = newLine ? QStringLiteral("\n") : TextBoxRules::textAddedBy(*event);
+    if (!added.isEmpty() && !isReadOnly() && fitting(added) != m_content.storedForm(added)) {
+        insertTyped(added);
         event->accept();
         return;
     }

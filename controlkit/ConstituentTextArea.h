@@ -4,9 +4,13 @@
 // editor whose lines wrap, with no scroll bars until the control shows the
 // vertical one. It reports what ConstituentTextBox reports, through the same
 // input handling; Enter starts a new line and Tab moves the focus. The
-// maximum length holds for typing, input-method commits and pasting.
+// maximum length limits what the user types, pastes or commits
+// (TextBoxRules::fittingText, counted on the stored text); text set by code
+// is never cut. text() reads back exactly what setText() set, line breaks
+// and U+00A0 included (MultiLineText); only the display differs.
 
 #include "ClassicTextInput.h"
+#include "MultiLineText.h"
 
 #include <QPlainTextEdit>
 
@@ -19,8 +23,8 @@ class ConstituentTextArea : public QPlainTextEdit, private ClassicTextInput::Edi
 public:
     explicit ConstituentTextArea(QWidget *parent = nullptr);
 
-    QString text() const { return toPlainText(); }
-    void setText(const QString &text) { setPlainText(text); }
+    QString text() const { return m_content.text(); }
+    void setText(const QString &text);
     // 0 means no limit.
     void setMaximumLength(qint32 length) { m_maximumLength = length; }
     qint32 maximumLength() const { return m_maximumLength; }
@@ -53,7 +57,8 @@ protected:
     void insertFromMimeData(const QMimeData *source) override;
 
 private:
-    // What fits of `text` in place of the selection, under the maximum length.
+    // What fits of `text` in place of the selection, under the maximum
+    // length, in the form the text stores it.
     QString fitting(const QString &text) const;
     QPointF editorPosition(const QMouseEvent &event) const;
 
@@ -68,7 +73,7 @@ private:
     }
     QString fitCommit(const QString &commit, const QInputMethodEvent &) override
     {
-        return fitting(commit);
+        return MultiLineText::shownForm(fitting(commit));
     }
     void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
     void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
@@ -90,6 +95,8 @@ private:
 
     ClassicTextInput m_input{*this};
     qint32 m_maximumLength = 0;
+    MultiLineText m_content;
+    bool m_settingText = false;
 };
 
 } // namespace ControlKit

@@ -10,11 +10,14 @@
 // Every typed character goes through keyPress: key events, dead keys and
 // input-method commits alike; Backspace and control characters such as
 // Ctrl+V (22) too, so a 0 suppresses them. Paste from the context menu and
-// text set by code are not filtered. Locked (read-only) and the maximum
-// length hold for every way of typing.
+// text set by code are not filtered. Locked (read-only) holds for every way
+// of typing. The maximum length limits what the user types, pastes or
+// commits through an input method (TextBoxRules::fittingText); text set by
+// code is never cut, nor is the current text when the limit is lowered.
 
 #include "ClassicTextInput.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace ControlKit {
@@ -55,16 +58,27 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // What fits of `text` in place of the selection, under the maximum length.
+    QString fitting(const QString &text) const;
+    // Pastes what fits of the clipboard; QLineEdit's own paste would cut a
+    // text set by code down to the limit, and half a character with it.
+    void pasteFitting(QClipboard::Mode mode);
+    // Points the menu's Paste at pasteFitting.
+    void limitMenuPaste(QMenu *menu);
+
     QWidget *editorWidget() override { return this; }
     bool isLocked() const override { return isReadOnly(); }
-    void insertTyped(const QString &text) override { insert(text); }
+    void insertTyped(const QString &text) override;
     void eraseBackward() override { backspace(); }
-    void defaultKeyPress(QKeyEvent *event) override { QLineEdit::keyPressEvent(event); }
+    void defaultKeyPress(QKeyEvent *event) override;
     void defaultInputMethod(QInputMethodEvent *event) override
     {
         QLineEdit::inputMethodEvent(event);
     }
-    QString fitCommit(const QString &commit, const QInputMethodEvent &) override { return commit; }
+    QString fitCommit(const QString &commit, const QInputMethodEvent &) override
+    {
+        return fitting(commit);
+    }
     void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
     void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
     void raiseKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyUp(keyCode, shift); }
@@ -84,6 +98,7 @@ private:
     void raiseDoubleClick() override { Q_EMIT doubleClick(); }
 
     ClassicTextInput m_input{*this};
+    qint32 m_maximumLength = 0;
 };
 
 } // namespace ControlKit

@@ -4,6 +4,7 @@
 #include "ControlKitEnums.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <array>
@@ -61,6 +62,35 @@ qint32 checkedMaxLength(qint32 value)
     if (value < 0)
         throw ControlError(ControlError::InvalidPropertyValue, QStringLiteral("MaxLength"));
     return value;
+}
+
+QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLength)
+{
+    const qsizetype room = qMax<qsizetype>(0, qsizetype(maximumLength) - keptLength);
+    if (maximumLength <= 0 || text.size() <= room)
+        return text;
+    qsizetype cut = room;
+    const bool splitsPair =
+        cut > 0 && text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate();
+    const bool splitsLineBreak = cut > 0 && text[cut - 1] == u'\r' && text[cut] == u'\n';
+    if (splitsPair || splitsLineBreak)
+        --cut;
+    return text.first(cut);
+}
+
+QString textAddedBy(const QKeyEvent &event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const QString text = event.text();
+    if (text.isEmpty() || modifiers == Qt::ControlModifier ||
+        modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        return {};
+    const QChar first = text.front();
+    const bool pair = first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate();
+    if (first.isPrint() || pair || first.category() == QChar::Other_Format ||
+        first.category() == QChar::Other_PrivateUse)
+        return text;
+    return {};
 }
 
 QColor resolvedColor(OleColor color, const QWidget &editor, const QString &property)

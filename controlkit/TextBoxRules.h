@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace ControlKit::TextBoxRules {
@@ -22,6 +23,16 @@ qint16 checkedBorderStyle(qint32 value);
 qint16 checkedAlignment(qint32 value);
 qint16 checkedMousePointer(qint32 value);
 qint32 checkedMaxLength(qint32 value);
+
+// What of `text` the user may add to a text box that keeps `keptLength`
+// characters besides those the addition replaces, under `maximumLength`
+// (0 = no limit). Typed, pasted and committed text all count this way, in
+// UTF-16 units as the length of Text does; the cut never splits a surrogate
+// pair or a CR LF. Text set by code is never cut.
+QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLength);
+// The text a key press adds to an editor as Qt's editors decide it (an
+// emoji's surrogate pair included); empty for editing and navigation keys.
+QString textAddedBy(const QKeyEvent &event);
 
 // The colour an OLE colour stands for on `editor`, system colours through
 // its palette.

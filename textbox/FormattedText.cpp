@@ -4,6 +4,8 @@
 #include "DateEntry.h"
 #include "modConvert.h"
 
+#include <algorithm>
+
 using namespace modConvert;
 
 namespace FormattedText {
@@ -57,8 +59,21 @@ QString forKind(Edition edition, qint32 kind, quint8 decimals, const QString &te
     if (kind == DataKind::Date)
         return edition == Edition::First ? fFormattedDateFirstEdition(text)
                                          : DateEntry::fFormattedDate(text);
-    return fFormattedNumberOf(edition, kind, decimals,
-                              fTextIsNumeric(text) ? text : QStringLiteral("0"));
+    return fFormattedNumberText(edition, kind, decimals, text);
+}
+
+bool isBlank(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
+}
+
+QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, const QString &text)
+{
+    if (fTextIsNumeric(text))
+        return fFormattedNumberOf(edition, kind, decimals, text);
+    if (isBlank(text))
+        return fFormattedNumberOf(edition, kind, decimals, QStringLiteral("0"));
+    return text;
 }
 
 } // namespace FormattedText

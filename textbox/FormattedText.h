@@ -23,8 +23,16 @@ QString fFormattedDateFirstEdition(const QString &text);
 // alphanumeric and date, unknown kinds included).
 bool isNumberKind(qint32 kind);
 
-// FormattedText of `text` under `kind`. A number kind formats a text that is
-// no number as "0"; the control also shows that "0".
+// True for a text of blanks only (U+0020), the empty text included: a number
+// kind shows it as 0.
+bool isBlank(const QString &text);
+
+// The display of a number kind: a blank text formats as 0, and a text that
+// does not read as a number is kept as it is, so that nothing the user wrote
+// is silently turned into 0.
+QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, const QString &text);
+
+// FormattedText of `text` under `kind`.
 QString forKind(Edition edition, qint32 kind, quint8 decimals, const QString &text);
 
 } // namespace FormattedText

@@ -6,7 +6,6 @@
 #include "DateEntry.h"
 #include "FormattedText.h"
 #include "KeyRules.h"
-#include "modConvert.h"
 #include "PropertyBag.h"
 #include "TextBoxRules.h"
 #include "Twips.h"
@@ -346,10 +345,12 @@ QString TypedTextBox::FormattedText()
 
 QString TypedTextBox::fFormattedNumber()
 {
-    if (!modConvert::fTextIsNumeric(d->text1->text()))
+    // A blank field shows 0 at once; a text that reads as no number is left
+    // for the user to see and correct.
+    if (FormattedText::isBlank(d->text1->text()))
         d->text1->setText(QStringLiteral("0"));
-    return FormattedText::fFormattedNumberOf(d->edition, d->dataType, d->decimalPlaces,
-                                             d->text1->text());
+    return FormattedText::fFormattedNumberText(d->edition, d->dataType, d->decimalPlaces,
+                                               d->text1->text());
 }
 
 QString TypedTextBox::fFormattedDate()

@@ -95,7 +95,8 @@ public:
     QString Text() const;
     void setText(const QString &value);
     void Refresh();
-    // Reading it turns a non-numeric text of a number kind into "0" first.
+    // Reading it turns a blank text of a number kind into "0" first; a text
+    // that reads as no number comes back unchanged.
     QString FormattedText();
     qint32 dataType() const;
     // First edition: design time only (382 before the range check), 1 to 11.

@@ -24,6 +24,78 @@ bool matchesAt(QStringView text, qsizetype at, QStringView symbol)
     return !symbol.isEmpty() && text.mid(at).startsWith(symbol);
 }
 
+// A regional symbol that stands between digit runs of a number.
+enum class Symbol
+{
+    Decimal,
+    Group
+};
+
+// The digits of a number split at its symbols: runs[k] precedes symbols[k],
+// and runs has one element more than symbols.
+struct Runs
+{
+    QList<QStringView> runs;
+    QList<Symbol> symbols;
+};
+
+std::optional<Runs> splitAtSymbols(QStringView body, QStringView decimal, QStringView group)
+{
+    Runs result;
+    qsizetype runStart = 0;
+    qsizetype i = 0;
+    while (i < body.size()) {
+        if (isAsciiDigit(body[i])) {
+            ++i;
+            continue;
+        }
+        Symbol symbol;
+        qsizetype width = 0;
+        if (matchesAt(body, i, decimal)) {
+            symbol = Symbol::Decimal;
+            width = decimal.size();
+        } else if (matchesAt(body, i, group)) {
+            symbol = Symbol::Group;
+            width = group.size();
+        } else {
+            return std::nullopt;
+        }
+        result.runs.append(body.sliced(runStart, i - runStart));
+        result.symbols.append(symbol);
+        i += width;
+        runStart = i;
+    }
+    result.runs.append(body.sliced(runStart));
+    return result;
+}
+
+// Where the number's decimal point stands among the symbols (-1 for none),
+// or nothing when the symbols do not make a number. A grouping symbol groups
+// only between a digit and exactly three digits in the whole part; any other
+// one is a point or comma written the other region's way and serves as the
+// decimal point when the text holds no regional one.
+std::optional<qsizetype> decimalPointOf(const Runs &split, QStringView group)
+{
+    const qsizetype decimal = split.symbols.indexOf(Symbol::Decimal);
+    if (decimal >= 0 && split.symbols.lastIndexOf(Symbol::Decimal) != decimal)
+        return std::nullopt;
+    qsizetype point = decimal;
+    for (qsizetype k = 0; k < split.symbols.size(); ++k) {
+        if (split.symbols[k] != Symbol::Group)
+            continue;
+        const bool groups =
+            (point < 0 || k < point) && !split.runs[k].isEmpty() && split.runs[k + 1].size() == 3;
+        if (groups)
+            continue;
+        const bool mayBePoint =
+            point < 0 && (group == QLatin1StringView(".") || group == QLatin1StringView(","));
+        if (!mayBePoint)
+            return std::nullopt;
+        point = k;
+    }
+    return point;
+}
+
 // Reads valText under the grammar documented in the header. Returns nothing
 // when the text is not a number or does not fit a double.
 std::optional<double> readNumber(QStringView text)
@@ -32,43 +104,50 @@ std::optional<double> readNumber(QStringView text)
     const QString decimal = locale.decimalPoint();
     const QString group = locale.groupSeparator();
 
-    qsizetype i = 0;
+    qsizetype begin = 0;
     qsizetype end = text.size();
-    while (i < end && text[i] == kBlank)
-        ++i;
-    while (end > i && text[end - 1] == kBlank)
+    while (begin < end && text[begin] == kBlank)
+        ++begin;
+    while (end > begin && text[end - 1] == kBlank)
         --end;
-    text = text.first(end);
+    if (begin == end)
+        return std::nullopt;
+
+    // One sign, before or after the digits ("12-" is -12, as typed in a
+    // field whose filter lets a minus in anywhere).
+    const auto isSign = [](QChar c) {
+        return c == u'-' || c == u'+';
+    };
+    bool negative = false;
+    if (isSign(text[begin])) {
+        negative = text[begin] == u'-';
+        ++begin;
+    } else if (isSign(text[end - 1])) {
+        negative = text[end - 1] == u'-';
+        --end;
+    }
+    const std::optional<Runs> split =
+        splitAtSymbols(text.sliced(begin, end - begin), decimal, group);
+    if (!split)
+        return std::nullopt;
+    const std::optional<qsizetype> point = decimalPointOf(*split, group);
+    if (!point)
+        return std::nullopt;
 
     std::string plain; // digits with an optional '.', in the C locale's form
-    plain.reserve(std::size_t(end - i) + 1);
-    if (i < end && (text[i] == u'-' || text[i] == u'+')) {
-        if (text[i] == u'-')
-            plain.push_back('-');
-        ++i;
-    }
-
+    plain.reserve(std::size_t(end - begin) + 2);
+    if (negative)
+        plain.push_back('-');
     bool seenDigit = false;
-    bool inFraction = false;
     bool nonZeroWhole = false;
-    while (i < end) {
-        const QChar c = text[i];
-        if (isAsciiDigit(c)) {
-            plain.push_back(char(c.unicode()));
-            seenDigit = true;
-            nonZeroWhole = nonZeroWhole || (!inFraction && c != u'0');
-            ++i;
-        } else if (!inFraction && matchesAt(text, i, decimal)) {
+    for (qsizetype k = 0; k < split->runs.size(); ++k) {
+        if (k > 0 && k - 1 == *point)
             plain.push_back('.');
-            inFraction = true;
-            i += decimal.size();
-        } else if (!inFraction && seenDigit && isAsciiDigit(text[i - 1]) &&
-                   matchesAt(text, i, group) && i + group.size() < end &&
-                   isAsciiDigit(text[i + group.size()])) {
-            i += group.size();
-        } else {
-            return std::nullopt;
+        for (const QChar c : split->runs[k]) {
+            plain.push_back(char(c.unicode()));
+            nonZeroWhole = nonZeroWhole || (c != u'0' && (*point < 0 || k <= *point));
         }
+        seenDigit = seenDigit || !split->runs[k].isEmpty();
     }
     if (!seenDigit)
         return std::nullopt;
@@ -76,7 +155,7 @@ std::optional<double> readNumber(QStringView text)
     double value = 0;
     const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec == std::errc::result_out_of_range && !nonZeroWhole)
-        return plain.front() == '-' ? -0.0 : 0.0; // too small for a double
+        return negative ? -0.0 : 0.0; // too small for a double
     if (ec != std::errc() || ptr != plain.data() + plain.size())
         return std::nullopt;
     return value;

@@ -11,14 +11,23 @@
 // (D = the regional decimal separator, G = the regional grouping symbol,
 // digit = ASCII 0-9, blank = U+0020):
 //
-//     number   := blank* sign? mantissa blank*
+//     number   := blank* sign? mantissa blank* | blank* mantissa sign blank*
 //     sign     := "-" | "+"
-//     mantissa := whole (D digit*)? | D digit+
-//     whole    := digit+ (G digit+)*
+//     mantissa := whole (P digit*)? | P digit+
+//     whole    := digit+ (G digit digit digit)*
+//     P        := D, or G when the text holds no D (see below)
 //
-// So G may stand between any two digits of the whole part (group sizes are
-// not checked: "1,2,3" reads as 123), never first, last, twice in a row or
-// after D. No exponent, currency symbol, trailing sign, parentheses or
+// A G groups only between a digit and exactly three digits, before the
+// decimal point: "1.234,5", "1.000.000" and "12.345,6" read as grouped under
+// es_ES. Any other G is no grouping symbol: when G is "." or "," and the text
+// holds no D, a single such G is the decimal point, so a number written the
+// other region's way keeps its magnitude ("1.5" is 1.5 under es_ES, "1,5" is
+// 1.5 under en_US). Otherwise the text is not a number ("1,234.56" under
+// es_ES, "1,2,3" under en_US): callers keep such a text rather than read it
+// as 0.
+//
+// The sign may lead or trail ("12-" is -12: the keystroke filter lets a minus
+// in anywhere), never both. No exponent, currency symbol, parentheses or
 // hexadecimal prefix. An empty or blank text is not a number. A number too
 // large for a double (more than about 309 whole digits) does not read.
 //

@@ -1,4 +1,5 @@
 #include "ConstituentTextBox.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -67,6 +68,9 @@ private Q_SLOTS:
     void filtersInputMethodCommits();
     void holdsTheMaximumLength_data();
     void holdsTheMaximumLength();
+    void limitsOnlyWhatTheUserAdds_data();
+    void limitsOnlyWhatTheUserAdds();
+    void neverCutsTextSetByCode();
     void zeroMaximumLengthMeansNoLimit();
     void lockedRaisesKeyPressButInsertsNothing_data();
     void lockedRaisesKeyPressButInsertsNothing();
@@ -257,6 +261,69 @@ void tst_ConstituentTextBox::holdsTheMaximumLength()
     commit(m_box, QStringLiteral("f"));
     QTest::keyClick(m_box, Qt::Key_G);
     QCOMPARE(m_box->text(), QStringLiteral("abc"));
+}
+
+void tst_ConstituentTextBox::limitsOnlyWhatTheUserAdds_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("before"); // set by code, then wholly selected or not
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("expected");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    for (const char *way : {"typing", "commit", "Ctrl+V", "menu"}) {
+        QTest::addRow("%s: fills up", way) << way << "" << false << 3 << "abcde"
+                                           << "abc";
+        QTest::addRow("%s: ends in an emoji", way)
+            << way << "ab" << false << 4 << QStringLiteral("x") + emoji << "abx";
+        QTest::addRow("%s: emoji with room", way)
+            << way << "ab" << false << 4 << emoji << QStringLiteral("ab") + emoji;
+        QTest::addRow("%s: longer text takes nothing", way) << way << "abcdef" << false << 3 << "g"
+                                                            << "abcdef";
+        QTest::addRow("%s: replaces a longer selection", way)
+            << way << "abcdef" << true << 3 << "xyzw"
+            << "xyz";
+    }
+}
+
+void tst_ConstituentTextBox::limitsOnlyWhatTheUserAdds()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(int, maximum);
+    QFETCH(QString, added);
+    QFETCH(QString, expected);
+
+    m_box->setText(before);
+    m_box->setMaximumLength(maximum);
+    if (selected)
+        m_box->selectAll();
+    if (way == QStringLiteral("typing")) {
+        UserInput::type(m_box, added);
+    } else if (way == QStringLiteral("commit")) {
+        UserInput::commit(m_box, added);
+    } else {
+        if (!UserInput::holdInClipboard(added))
+            QSKIP("the clipboard of this platform does not keep text");
+        if (way == QStringLiteral("Ctrl+V"))
+            UserInput::pasteByKey(m_box);
+        else
+            QVERIFY(UserInput::pasteFromMenu(m_box));
+    }
+    QCOMPARE(m_box->text(), expected);
+}
+
+void tst_ConstituentTextBox::neverCutsTextSetByCode()
+{
+    m_box->setMaximumLength(3);
+    m_box->setText(QStringLiteral("abcdef"));
+    QCOMPARE(m_box->text(), QStringLiteral("abcdef"));
+    m_box->setMaximumLength(2);
+    QCOMPARE(m_box->text(), QStringLiteral("abcdef"));
+    QCOMPARE(m_box->maximumLength(), 2);
 }
 
 void tst_ConstituentTextBox::zeroMaximumLengthMeansNoLimit()

@@ -4,6 +4,7 @@
 #include "ControlSite.h"
 #include "PropertyBag.h"
 #include "QVTextArea.h"
+#include "UserInput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -81,6 +82,11 @@ private Q_SLOTS:
     void enterStartsANewLineAndLinesWrap();
     void setAndPastedTextKeepQuotes();
     void maxLengthHoldsForTypingAndPasting();
+    void maxLengthNeverStoresHalfACharacter_data();
+    void maxLengthNeverStoresHalfACharacter();
+    void textReadsBackExactlyWhatWasSet_data();
+    void textReadsBackExactlyWhatWasSet();
+    void typingKeepsTheRestOfTheTextAsSet();
     void propertyBagRoundTrip();
     void defaultsWriteNothingAndEmptyBagGivesDefaults();
     void ambientBackColorIsCaseSensitive();
@@ -255,6 +261,110 @@ void tst_QVTextArea::maxLengthHoldsForTypingAndPasting()
     placed.control.textBox()->selectAll();
     placed.control.textBox()->paste();
     QCOMPARE(placed.control.Text(), QStringLiteral("1234"));
+}
+
+void tst_QVTextArea::maxLengthNeverStoresHalfACharacter_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("expected");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    for (const char *way : {"typing", "commit", "Ctrl+V", "menu"}) {
+        QTest::addRow("%s: ends in an emoji", way)
+            << way << "ab" << 4 << QStringLiteral("x") + emoji << "abx";
+        QTest::addRow("%s: emoji with room", way)
+            << way << "ab" << 4 << emoji << QStringLiteral("ab") + emoji;
+        QTest::addRow("%s: longer text set by code takes nothing", way)
+            << way << "abcdef" << 3 << "g"
+            << "abcdef";
+    }
+    // A CR LF text counts two for each line break and never gets half of one.
+    QTest::newRow("Ctrl+V: line break counted as the text's own") << "Ctrl+V"
+                                                                  << "a\r\nb" << 6 << "c\nd"
+                                                                  << "a\r\nbc";
+}
+
+void tst_QVTextArea::maxLengthNeverStoresHalfACharacter()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    QFETCH(int, maximum);
+    QFETCH(QString, added);
+    QFETCH(QString, expected);
+
+    Placed placed;
+    placed.control.setText(before);
+    placed.control.setMaxLength(maximum);
+    QVERIFY(placed.showActive());
+    QWidget *box = placed.control.textBox();
+    placed.control.textBox()->moveCursor(QTextCursor::End);
+    if (way == QStringLiteral("typing")) {
+        UserInput::type(box, added);
+    } else if (way == QStringLiteral("commit")) {
+        UserInput::commit(box, added);
+    } else {
+        if (!UserInput::holdInClipboard(added))
+            QSKIP("this platform has no clipboard");
+        if (way == QStringLiteral("Ctrl+V"))
+            UserInput::pasteByKey(box);
+        else
+            QVERIFY(UserInput::pasteFromMenu(box));
+    }
+    QCOMPARE(placed.control.Text(), expected);
+}
+
+void tst_QVTextArea::textReadsBackExactlyWhatWasSet_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines"); // as shown
+
+    QTest::newRow("CR LF") << "uno\r\ndos" << 2;
+    QTest::newRow("lone CR") << "uno\rdos" << 2;
+    QTest::newRow("mixed breaks") << "a\r\nb\rc\nd\n\re" << 6;
+    QTest::newRow("no-break space") << QStringLiteral("12\u00A0kg") << 1;
+    QTest::newRow("frame marks") << QStringLiteral("a\uFDD0b\uFDD1") << 1;
+}
+
+void tst_QVTextArea::textReadsBackExactlyWhatWasSet()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+
+    Placed placed;
+    placed.control.setText(text);
+    QCOMPARE(placed.control.Text(), text);
+    QCOMPARE(placed.control.textBox()->document()->blockCount(), lines);
+
+    ControlKit::PropertyBag bag;
+    placed.control.writeProperties(bag);
+    QString error;
+    const auto reloaded = ControlKit::PropertyBag::fromJson(bag.toJson(), &error);
+    QVERIFY2(reloaded, qPrintable(error));
+    QVTextArea copy;
+    copy.setSite(&placed.site);
+    copy.readProperties(*reloaded);
+    QCOMPARE(copy.Text(), text);
+}
+
+void tst_QVTextArea::typingKeepsTheRestOfTheTextAsSet()
+{
+    Placed placed;
+    placed.control.setText(QStringLiteral("uno\r\ndos\u00A0"));
+    QVERIFY(placed.showActive());
+    placed.control.textBox()->moveCursor(QTextCursor::End);
+    QTest::keyClick(placed.control.textBox(), Qt::Key_Return);
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("tres"));
+    QCOMPARE(placed.control.Text(), QStringLiteral("uno\r\ndos\u00A0\r\ntres"));
+
+    placed.control.textBox()->moveCursor(QTextCursor::Start);
+    QTest::keyClick(placed.control.textBox(), Qt::Key_End);
+    QTest::keyClick(placed.control.textBox(), Qt::Key_Delete); // joins the first two lines
+    QCOMPARE(placed.control.Text(), QStringLiteral("unodos\u00A0\r\ntres"));
+    QTest::keyClick(placed.control.textBox(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(placed.control.Text(), QStringLiteral("uno\r\ndos\u00A0\r\ntres"));
 }
 
 void tst_QVTextArea::propertyBagRoundTrip()

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void decimalPlacesFollowTheKindWhenSet();
     void textSetByCodeIsNotFiltered();
     void formattedTextShowsZeroForNoNumber();
+    void formattedTextKeepsATextThatIsNoNumber();
     void ambientBackColorIsCaseSensitive();
     void hwndIsTheTextBoxWindow();
     void propertyBagRoundTrip();
@@ -125,6 +126,8 @@ private Q_SLOTS:
 
     void typingAndLeavingFormats_data();
     void typingAndLeavingFormats();
+    void pastedNumbersKeepTheirMagnitude_data();
+    void pastedNumbersKeepTheirMagnitude();
     void enterMovesTheFocusAndKeyDownSeesZero();
     void gettingTheFocusSelectsAll();
     void hostCanChangeTheTypedCharacter();
@@ -132,6 +135,8 @@ private Q_SLOTS:
     void ctrlVIsFilteredButContextMenuPasteIsNot();
     void inputMethodCommitGoesThroughTheFilter();
     void maxLengthHoldsForTyping();
+    void maxLengthNeverCutsTheControlsOwnText_data();
+    void maxLengthNeverCutsTheControlsOwnText();
     void resizeMakesTheTextBoxFill();
     void deletingAFocusedControlIsSafe();
 };
@@ -326,6 +331,16 @@ void tst_KMText::formattedTextShowsZeroForNoNumber()
     control.setText(QStringLiteral("07"));
     QCOMPARE(control.FormattedText(), QStringLiteral("7"));
     QCOMPARE(control.Text(), QStringLiteral("07"));
+}
+
+void tst_KMText::formattedTextKeepsATextThatIsNoNumber()
+{
+    KMText control;
+    control.setZDataType(KMText::qvCurrency);
+    control.setZDecimalPlaces(2);
+    control.setText(QStringLiteral("1-2"));
+    QCOMPARE(control.FormattedText(), QStringLiteral("1-2"));
+    QCOMPARE(control.Text(), QStringLiteral("1-2"));
 }
 
 void tst_KMText::ambientBackColorIsCaseSensitive()
@@ -554,6 +569,12 @@ void tst_KMText::typingAndLeavingFormats_data()
         QTest::addRow("%s: second separator refused", locale)
             << QString::fromLatin1(locale) << int(KMText::qvDouble) << 3 << "1.2.3"
             << regional(QStringLiteral("1.230"));
+        QTest::addRow("%s: trailing minus", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvCurrency) << 2 << "12-"
+            << regional(QStringLiteral("-12.00"));
+        QTest::addRow("%s: minus inside is kept", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvLong) << 0 << "1-2"
+            << "1-2";
         QTest::addRow("%s: integer", locale)
             << QString::fromLatin1(locale) << int(KMText::qvInteger) << 0 << "-12a34"
             << regional(QStringLiteral("-1,234"));
@@ -585,6 +606,55 @@ void tst_KMText::typingAndLeavingFormats()
     QVERIFY(form.second()->textBox()->hasFocus());
     QCOMPARE(form.first()->Text(), shown);
     QCOMPARE(form.first()->FormattedText(), shown);
+}
+
+void tst_KMText::pastedNumbersKeepTheirMagnitude_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("en_US: lone comma") << "en_US"
+                                       << "1,5"
+                                       << "1.50";
+    QTest::newRow("en_US: es_ES amount kept") << "en_US"
+                                              << "1.234,56"
+                                              << "1.234,56";
+    QTest::newRow("en_US: grouped") << "en_US"
+                                    << "1,000,000"
+                                    << "1,000,000.00";
+    QTest::newRow("es_ES: lone point") << "es_ES"
+                                       << "1.5"
+                                       << "1,50";
+    QTest::newRow("es_ES: en_US amount kept") << "es_ES"
+                                              << "1,234.56"
+                                              << "1,234.56";
+    QTest::newRow("es_ES: grouped") << "es_ES"
+                                    << "1.000.000"
+                                    << "1.000.000,00";
+    QTest::newRow("es_ES: grouped with decimal") << "es_ES"
+                                                 << "12.345,6"
+                                                 << "12.345,60";
+}
+
+void tst_KMText::pastedNumbersKeepTheirMagnitude()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form;
+    form.first()->setZDataType(KMText::qvCurrency);
+    form.first()->setZDecimalPlaces(2);
+    QVERIFY(form.activate());
+    QGuiApplication::clipboard()->setText(pasted);
+    if (QGuiApplication::clipboard()->text() != pasted)
+        QSKIP("this platform has no clipboard");
+    QTest::keyClick(form.first()->textBox(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.first()->Text(), pasted);
+    QTest::keyClick(form.first()->textBox(), Qt::Key_Tab);
+    QCOMPARE(form.first()->Text(), shown);
 }
 
 void tst_KMText::enterMovesTheFocusAndKeyDownSeesZero()
@@ -678,6 +748,65 @@ void tst_KMText::maxLengthHoldsForTyping()
     QVERIFY(form.activate());
     QTest::keyClicks(form.first()->textBox(), QStringLiteral("abcdef"));
     QCOMPARE(form.first()->Text(), QStringLiteral("abc"));
+}
+
+void tst_KMText::maxLengthNeverCutsTheControlsOwnText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    for (const char *locale : {"en_US", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        QTest::addRow("%s: currency", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvCurrency) << 2 << 6 << "123456"
+            << regional(QStringLiteral("123,456.00"));
+        QTest::addRow("%s: typing stops at the limit", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvLong) << 0 << 4 << "12345"
+            << regional(QStringLiteral("1,234"));
+        QTest::addRow("%s: date", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvDate) << 0 << 6 << "5/3/05"
+            << "05/03/2005";
+        QTest::addRow("%s: year", locale)
+            << QString::fromLatin1(locale) << int(KMText::qvYear) << 0 << 2 << "45"
+            << "1945";
+    }
+}
+
+void tst_KMText::maxLengthNeverCutsTheControlsOwnText()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kind);
+    QFETCH(int, decimals);
+    QFETCH(int, maxLength);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form;
+    KMText *control = form.first();
+    control->setZDataType(KMText::qvDataTypes(kind));
+    control->setZDecimalPlaces(quint8(decimals));
+    control->setMaxLength(maxLength);
+    QVERIFY(form.activate());
+    QTest::keyClicks(control->textBox(), typed);
+    QTest::keyClick(control->textBox(), Qt::Key_Tab);
+    QCOMPARE(control->Text(), shown);
+    QCOMPARE(control->FormattedText(), shown);
+
+    // Neither a lower limit nor a form saved and loaded again cuts it.
+    control->setMaxLength(1);
+    QCOMPARE(control->Text(), shown);
+    ControlKit::PropertyBag bag;
+    control->writeProperties(bag);
+    KMText loaded;
+    loaded.setSite(&form.site);
+    loaded.readProperties(bag);
+    QCOMPARE(loaded.Text(), shown);
+    QCOMPARE(loaded.MaxLength(), 1);
 }
 
 void tst_KMText::resizeMakesTheTextBoxFill()

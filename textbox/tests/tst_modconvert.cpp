@@ -89,9 +89,14 @@ void tst_modConvert::readsTexts_data()
         {"full precision", "1234.5678", true, 1234.5678, 1235, 1235},
         {"small negative", "-0.001", true, -0.001, 0, 0},
         {"grouped", "1,234.5", true, 1234.5, 1234, 1234},
-        {"loose groups", "1,2,3", true, 123, 123, 123},
-        {"leading group", ",123", false, 0, 0, 0},
-        {"trailing group", "123,", false, 0, 0, 0},
+        {"millions", "1,000,000", true, 1000000, 0, 1000000},
+        {"group of four is a point", "1,2345", true, 1.2345, 1, 1},
+        {"grouped then the other point", "1,234,5", true, 1234.5, 1234, 1234},
+        {"two lone groups", "1,2,3", false, 0, 0, 0},
+        {"other region's amount", "1.234,56", false, 0, 0, 0},
+        {"group after the other point", "1,5,000", false, 0, 0, 0},
+        {"leading group is a point", ",123", true, 0.123, 0, 0},
+        {"trailing group is a point", "123,", true, 123, 123, 123},
         {"doubled group", "1,,2", false, 0, 0, 0},
         {"group after separator", "1.2,3", false, 0, 0, 0},
         {"two separators", "1.2.3", false, 0, 0, 0},
@@ -102,7 +107,12 @@ void tst_modConvert::readsTexts_data()
         {"separator alone", ".", false, 0, 0, 0},
         {"two signs", "--1", false, 0, 0, 0},
         {"blank after sign", "- 1", false, 0, 0, 0},
-        {"trailing sign", "1-", false, 0, 0, 0},
+        {"trailing sign", "1-", true, -1, -1, -1},
+        {"trailing sign with decimals", "12.5-", true, -12.5, -12, -12},
+        {"trailing plus", "7+", true, 7, 7, 7},
+        {"signs at both ends", "-1-", false, 0, 0, 0},
+        {"blank before trailing sign", "1 -", false, 0, 0, 0},
+        {"sign inside", "1-2", false, 0, 0, 0},
         {"exponent", "1e5", false, 0, 0, 0},
         {"hexadecimal", "0x10", false, 0, 0, 0},
         {"parentheses", "(5)", false, 0, 0, 0},
@@ -147,12 +157,20 @@ void tst_modConvert::separatorsFollowTheRegion_data()
 
     QTest::newRow("en_US point is decimal") << "en_US"
                                             << "1.5" << 1.5;
-    QTest::newRow("en_US comma groups") << "en_US"
-                                        << "1,5" << 15.0;
+    QTest::newRow("en_US lone comma is a point") << "en_US"
+                                                 << "1,5" << 1.5;
     QTest::newRow("es_ES comma is decimal") << "es_ES"
                                             << "1,5" << 1.5;
-    QTest::newRow("es_ES point groups") << "es_ES"
-                                        << "1.5" << 15.0;
+    QTest::newRow("es_ES lone point is a comma") << "es_ES"
+                                                 << "1.5" << 1.5;
+    QTest::newRow("es_ES point before three digits groups") << "es_ES"
+                                                            << "1.234" << 1234.0;
+    QTest::newRow("es_ES millions") << "es_ES"
+                                    << "1.000.000" << 1000000.0;
+    QTest::newRow("es_ES grouped with a decimal") << "es_ES"
+                                                  << "12.345,6" << 12345.6;
+    QTest::newRow("es_ES amount written the en_US way") << "es_ES"
+                                                        << "1,234.56" << 0.0;
     QTest::newRow("es_ES grouped amount") << "es_ES"
                                           << "1.234,5" << 1234.5;
     QTest::newRow("de_DE grouped amount") << "de_DE"

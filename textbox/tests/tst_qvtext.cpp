@@ -93,6 +93,7 @@ private Q_SLOTS:
     void librariesCarryOnlyTheirOwnClass();
     void metadataOfTheFirstEdition();
     void pointStaysAsTypedAndFormatsRegionally();
+    void maxLengthNeverCutsTheFormattedNumber();
     void dateIsKeptAsTypedOrEmptied_data();
     void dateIsKeptAsTypedOrEmptied();
     void readingFormattedTextEmptiesANonDateAtOnce();
@@ -194,8 +195,22 @@ void tst_QVText::pointStaysAsTypedAndFormatsRegionally()
     QCOMPARE(seen, (QList<int>{'1', '2', '.', '5', 0}));
     QCOMPARE(form.controls[0]->Text(), QStringLiteral("12.5"));
     form.leave();
-    // Under es_ES the point groups digits: 12.5 reads as 125.
-    QCOMPARE(form.controls[0]->Text(), QStringLiteral("125,00"));
+    // Under es_ES a point before fewer than three digits is no grouping
+    // symbol: 12.5 keeps its magnitude.
+    QCOMPARE(form.controls[0]->Text(), QStringLiteral("12,50"));
+}
+
+void tst_QVText::maxLengthNeverCutsTheFormattedNumber()
+{
+    Form form([](QVText &control) {
+        control.setZDataType(QVText::qvInteger);
+        control.setMaxLength(4);
+    });
+    QVERIFY(form.activate());
+    QTest::keyClicks(form.controls[0]->textBox(), QStringLiteral("12345"));
+    QCOMPARE(form.controls[0]->Text(), QStringLiteral("1234"));
+    form.leave();
+    QCOMPARE(form.controls[0]->Text(), QStringLiteral("1.234"));
 }
 
 void tst_QVText::dateIsKeptAsTypedOrEmptied_data()
