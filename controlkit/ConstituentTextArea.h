@@ -4,7 +4,8 @@
 // editor whose lines wrap, with no scroll bars until the control shows the
 // vertical one. It reports what ConstituentTextBox reports, through the same
 // input handling; Enter starts a new line and Tab moves the focus. The
-// maximum length holds for typing, input-method commits and pasting.
+// maximum length holds for typing, input-method commits and pasting. Locked
+// forbids changes only: the caret still moves and selects with the keys.
 
 #include "ClassicTextInput.h"
 
@@ -27,6 +28,9 @@ public:
     void setVerticalScrollBarShown(bool shown);
     bool isVerticalScrollBarShown() const;
 
+    // The Spanish edit menu the box shows; owned by the caller.
+    QMenu *createEditMenu();
+
 Q_SIGNALS:
     void keyDown(qint16 &keyCode, qint16 &shift);
     void keyPress(qint16 &keyAscii);
@@ -40,6 +44,8 @@ Q_SIGNALS:
     void lostFocus();
 
 protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -70,6 +76,8 @@ private:
     {
         return fitting(commit);
     }
+    bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
+    void runEditAction(ClassicTextInput::EditAction action) override;
     void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
     void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
     void raiseKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyUp(keyCode, shift); }
@@ -87,6 +95,8 @@ private:
     }
     void raiseClick() override { Q_EMIT click(); }
     void raiseDoubleClick() override { Q_EMIT doubleClick(); }
+    void raiseGotFocus() override { Q_EMIT gotFocus(); }
+    void raiseLostFocus() override { Q_EMIT lostFocus(); }
 
     ClassicTextInput m_input{*this};
     qint32 m_maximumLength = 0;

@@ -1,6 +1,7 @@
 #include "ConstituentTextBox.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QPointer>
@@ -31,6 +32,92 @@ void ConstituentTextBox::setMaximumLength(qint32 length)
 qint32 ConstituentTextBox::maximumLength() const
 {
     return maxLength() == kUnlimited ? 0 : maxLength();
+}
+
+QMenu *ConstituentTextBox::createEditMenu()
+{
+    return m_input.createEditMenu();
+}
+
+bool ConstituentTextBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_input.windowActivated();
+    return QLineEdit::event(event);
+}
+
+void ConstituentTextBox::defaultKeyPress(QKeyEvent *event)
+{
+    // Ctrl+V and Shift+Insert; a host's KeyAscii of 22 arrives here as Ctrl+V.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ConstituentTextBox::pasteFrom(QClipboard::Mode mode)
+{
+    QString text = QGuiApplication::clipboard()->text(mode);
+    if (!text.isEmpty()) {
+        Q_EMIT pasting(text);
+        if (text.isEmpty())
+            return; // refused: the selection stays
+    }
+    if (!text.isEmpty() || hasSelectedText())
+        insert(text);
+}
+
+bool ConstituentTextBox::isEditActionAvailable(ClassicTextInput::EditAction action) const
+{
+    using EditAction = ClassicTextInput::EditAction;
+    const bool readable = echoMode() == QLineEdit::Normal;
+    switch (action) {
+    case EditAction::Undo:
+        return isUndoAvailable();
+    case EditAction::Redo:
+        return isRedoAvailable();
+    case EditAction::Cut:
+    case EditAction::Copy:
+        return hasSelectedText() && readable;
+    case EditAction::Paste:
+        return !QGuiApplication::clipboard()->text().isEmpty();
+    case EditAction::Delete:
+        return hasSelectedText();
+    case EditAction::SelectAll:
+        return !text().isEmpty() && selectedText().size() != text().size();
+    }
+    return false;
+}
+
+void ConstituentTextBox::runEditAction(ClassicTextInput::EditAction action)
+{
+    using EditAction = ClassicTextInput::EditAction;
+    switch (action) {
+    case EditAction::Undo:
+        undo();
+        break;
+    case EditAction::Redo:
+        redo();
+        break;
+    case EditAction::Cut:
+        cut();
+        break;
+    case EditAction::Copy:
+        copy();
+        break;
+    case EditAction::Paste:
+        if (!isReadOnly())
+            pasteFrom(QClipboard::Clipboard);
+        break;
+    case EditAction::Delete:
+        del();
+        break;
+    case EditAction::SelectAll:
+        selectAll();
+        break;
+    }
 }
 
 void ConstituentTextBox::keyPressEvent(QKeyEvent *event)
@@ -67,7 +154,15 @@ void ConstituentTextBox::mouseMoveEvent(QMouseEvent *event)
 
 void ConstituentTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    QLineEdit::mouseReleaseEvent(event);
+    // The middle button pastes the selection, through `pasting` like every paste.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            pasteFrom(QClipboard::Selection);
+        }
+    } else {
+        QLineEdit::mouseReleaseEvent(event);
+    }
     m_input.mouseUp(*event, event->position(), rect().contains(event->position().toPoint()));
 }
 
@@ -82,22 +177,19 @@ void ConstituentTextBox::mouseDoubleClickEvent(QMouseEvent *event)
 void ConstituentTextBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        Q_EMIT gotFocus();
+    m_input.focusIn(*event);
 }
 
 void ConstituentTextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        Q_EMIT lostFocus();
+    m_input.focusOut(*event);
 }
 
 void ConstituentTextBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
+    QMenu *menu = createEditMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    ClassicTextInput::translateStandardMenu(menu);
     menu->popup(event->globalPos());
 }
 

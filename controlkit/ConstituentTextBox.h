@@ -9,12 +9,15 @@
 //
 // Every typed character goes through keyPress: key events, dead keys and
 // input-method commits alike; Backspace and control characters such as
-// Ctrl+V (22) too, so a 0 suppresses them. Paste from the context menu and
-// text set by code are not filtered. Locked (read-only) and the maximum
-// length hold for every way of typing.
+// Ctrl+V (22) too, so a 0 suppresses them. Text set by code is not
+// filtered; every paste (Ctrl+V, Shift+Insert, the edit menu, the middle
+// button) is offered to `pasting` first, which may change it or empty it to
+// refuse it. Locked (read-only) and the maximum length hold for every way of
+// typing.
 
 #include "ClassicTextInput.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace ControlKit {
@@ -30,6 +33,9 @@ public:
     void setMaximumLength(qint32 length);
     qint32 maximumLength() const;
 
+    // The Spanish edit menu the box shows; owned by the caller.
+    QMenu *createEditMenu();
+
 Q_SIGNALS:
     void keyDown(qint16 &keyCode, qint16 &shift);
     void keyPress(qint16 &keyAscii);
@@ -41,8 +47,11 @@ Q_SIGNALS:
     void mouseUp(qint16 &button, qint16 &shift, float &x, float &y);
     void gotFocus();
     void lostFocus();
+    // Before a paste: the text to insert, which a handler may change.
+    void pasting(QString &text);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -55,16 +64,20 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void pasteFrom(QClipboard::Mode mode);
+
     QWidget *editorWidget() override { return this; }
     bool isLocked() const override { return isReadOnly(); }
     void insertTyped(const QString &text) override { insert(text); }
     void eraseBackward() override { backspace(); }
-    void defaultKeyPress(QKeyEvent *event) override { QLineEdit::keyPressEvent(event); }
+    void defaultKeyPress(QKeyEvent *event) override;
     void defaultInputMethod(QInputMethodEvent *event) override
     {
         QLineEdit::inputMethodEvent(event);
     }
     QString fitCommit(const QString &commit, const QInputMethodEvent &) override { return commit; }
+    bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
+    void runEditAction(ClassicTextInput::EditAction action) override;
     void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
     void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
     void raiseKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyUp(keyCode, shift); }
@@ -82,6 +95,8 @@ private:
     }
     void raiseClick() override { Q_EMIT click(); }
     void raiseDoubleClick() override { Q_EMIT doubleClick(); }
+    void raiseGotFocus() override { Q_EMIT gotFocus(); }
+    void raiseLostFocus() override { Q_EMIT lostFocus(); }
 
     ClassicTextInput m_input{*this};
 };
