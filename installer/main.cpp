@@ -1,6 +1,7 @@
 // instalar: the installer launcher of the maker's program CD.
 
 #include "ControlRegistry.h"
+#include "QtTranslation.h"
 #include "Launcher.h"
 #include "LinuxPlatform.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("instalar"));
+    ControlKit::installQtSpanishTranslation(application);
 
     Installer::LinuxPlatform linuxPlatform(Installer::WinePrefix::forCurrentUser());
     Installer::Platform platform = linuxPlatform.platform();

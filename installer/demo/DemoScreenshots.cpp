@@ -6,6 +6,7 @@
 //   instalar-screenshots <folder>
 
 #include "ControlRegistry.h"
+#include "QtTranslation.h"
 #include "frmInicioDelPrograma.h"
 #include "frmMainInstalador.h"
 #include "LinuxPlatform.h"
@@ -69,6 +70,7 @@ private:
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    ControlKit::installQtSpanishTranslation(application);
     if (argc != 2) {
         std::fprintf(stderr, "usage: instalar-screenshots <folder>\n");
         return 2;
