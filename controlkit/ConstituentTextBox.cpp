@@ -46,8 +46,31 @@ bool ConstituentTextBox::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+QString ConstituentTextBox::fitting(const QString &text) const
+{
+    const qsizetype room = qsizetype(maxLength()) - (this->text().size() - selectedText().size());
+    if (text.size() <= room)
+        return text;
+    qsizetype cut = qMax<qsizetype>(0, room);
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate())
+        --cut; // Qt's own limit would keep half a character here
+    return text.left(cut);
+}
+
+void ConstituentTextBox::insertTyped(const QString &text)
+{
+    const QString fits = fitting(text);
+    if (!fits.isEmpty())
+        insert(fits);
+}
+
 void ConstituentTextBox::defaultKeyPress(QKeyEvent *event)
 {
+    if (ClassicTextInput::typesText(*event) && !isReadOnly() &&
+        fitting(event->text()).size() < event->text().size()) {
+        event->accept(); // a character goes in whole or not at all
+        return;
+    }
     // Ctrl+V and Shift+Insert; a host's KeyAscii of 22 arrives here as Ctrl+V.
     if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         pasteFrom(QClipboard::Clipboard);

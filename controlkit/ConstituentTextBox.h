@@ -68,14 +68,19 @@ private:
 
     QWidget *editorWidget() override { return this; }
     bool isLocked() const override { return isReadOnly(); }
-    void insertTyped(const QString &text) override { insert(text); }
+    // What fits of `text` in place of the selection, in whole characters.
+    QString fitting(const QString &text) const;
+    void insertTyped(const QString &text) override;
     void eraseBackward() override { backspace(); }
     void defaultKeyPress(QKeyEvent *event) override;
     void defaultInputMethod(QInputMethodEvent *event) override
     {
         QLineEdit::inputMethodEvent(event);
     }
-    QString fitCommit(const QString &commit, const QInputMethodEvent &) override { return commit; }
+    QString fitCommit(const QString &commit, const QInputMethodEvent &) override
+    {
+        return fitting(commit);
+    }
     bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
     void runEditAction(ClassicTextInput::EditAction action) override;
     void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }

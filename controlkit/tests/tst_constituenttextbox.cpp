@@ -580,13 +580,14 @@ void tst_ConstituentTextBox::hostCodeHasItsOwnEffect()
 
 void tst_ConstituentTextBox::typesCharactersBeyond16Bits_data()
 {
-    QTest::addColumn<int>("to"); // -1 leaves the code alone
+    QTest::addColumn<int>("to"); // below 0 leaves the code alone
     QTest::addColumn<QString>("expected");
 
     const QString smiley = QStringLiteral("😀");
     QTest::newRow("accepted") << -1 << QStringLiteral("a") + smiley;
     QTest::newRow("refused") << 0 << QStringLiteral("a");
     QTest::newRow("becomes 'B'") << 66 << QStringLiteral("aB");
+    QTest::newRow("accepted, no room for it whole") << -2 << QStringLiteral("a");
 }
 
 void tst_ConstituentTextBox::typesCharactersBeyond16Bits()
@@ -595,7 +596,9 @@ void tst_ConstituentTextBox::typesCharactersBeyond16Bits()
     QFETCH(QString, expected);
 
     m_box->setText(QStringLiteral("a"));
-    KeyPressHandler handler(m_box, to == -1 ? 0 : -1, to);
+    if (to == -2)
+        m_box->setMaximumLength(2); // one unit left: half a character never goes in
+    KeyPressHandler handler(m_box, to < 0 ? 0 : -1, to);
     QKeyEvent press(QEvent::KeyPress, 0x1F600, Qt::NoModifier, QStringLiteral("😀"));
     QApplication::sendEvent(m_box, &press);
 
@@ -650,13 +653,20 @@ void tst_ConstituentTextBox::offersEveryPasteFirst_data()
     QTest::addColumn<QString>("handed");
     QTest::addColumn<QString>("expected");
 
-    for (const char *way : {"Ctrl+V", "Shift+Insert", "menu", "middle button"}) {
+    for (const char *way : {"Ctrl+V", "Shift+Insert", "menu"}) {
         const QString name = QString::fromLatin1(way);
-        QTest::addRow("%s, refused", way) << name << QString() << QStringLiteral("a[bc]");
+        QTest::addRow("%s, refused", way) << name << QString() << QStringLiteral("abc");
         QTest::addRow("%s, changed", way) << name << QStringLiteral("Z") << QStringLiteral("aZ");
         QTest::addRow("%s, unchanged", way)
             << name << QStringLiteral("xy") << QStringLiteral("axy");
     }
+    // The middle button pastes where it is clicked, here at the end.
+    const QString middle = QStringLiteral("middle button");
+    QTest::newRow("middle button, refused") << middle << QString() << QStringLiteral("abc");
+    QTest::newRow("middle button, changed")
+        << middle << QStringLiteral("Z") << QStringLiteral("abcZ");
+    QTest::newRow("middle button, unchanged")
+        << middle << QStringLiteral("xy") << QStringLiteral("abcxy");
 }
 
 void tst_ConstituentTextBox::offersEveryPasteFirst()
@@ -693,13 +703,9 @@ void tst_ConstituentTextBox::offersEveryPasteFirst()
     }
 
     QCOMPARE(offered, QStringList{QStringLiteral("xy")});
-    if (handed.isEmpty()) {
-        // Nothing pasted, and the selection stays.
-        QCOMPARE(m_box->text(), QStringLiteral("abc"));
-        QCOMPARE(m_box->selectedText(), QStringLiteral("bc"));
-    } else {
-        QCOMPARE(m_box->text(), expected);
-    }
+    QCOMPARE(m_box->text(), expected);
+    if (handed.isEmpty() && !middle)
+        QCOMPARE(m_box->selectedText(), QStringLiteral("bc")); // a refused paste keeps it
 }
 
 void tst_ConstituentTextBox::windowSwitchesAreNoFocusMoves()

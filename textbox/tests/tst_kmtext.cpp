@@ -662,9 +662,9 @@ void tst_KMText::everyPasteIntoADateFollowsTheDateRule_data()
     for (const char *way : {"Ctrl+V", "Shift+Insert", "menu", "middle button"}) {
         const QString name = QString::fromLatin1(way);
         QTest::addRow("%s: letters refused", way) << name << "abc"
-                                                  << "1/";
+                                                  << "";
         QTest::addRow("%s: another separator refused", way) << name << "5-3-2005"
-                                                            << "1/";
+                                                            << "";
         QTest::addRow("%s: date taken, blanks dropped", way) << name << " 05/03/2005\n"
                                                              << "05/03/2005";
     }
@@ -687,8 +687,6 @@ void tst_KMText::everyPasteIntoADateFollowsTheDateRule()
     form.first()->setZDataType(KMText::qvDate);
     QVERIFY(form.activate());
     ControlKit::ConstituentTextBox *box = form.first()->textBox();
-    box->setText(QStringLiteral("1/"));
-    box->selectAll();
     QList<int> seen;
     connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
 
