@@ -1,9 +1,9 @@
 // instalar: the installer launcher of the maker's program CD.
 
 #include "ControlRegistry.h"
-#include "QtTranslation.h"
 #include "Launcher.h"
 #include "LinuxPlatform.h"
+#include "QtTranslation.h"
 
 #include <QApplication>
 

@@ -6,10 +6,10 @@
 //   instalar-screenshots <folder>
 
 #include "ControlRegistry.h"
-#include "QtTranslation.h"
 #include "frmInicioDelPrograma.h"
 #include "frmMainInstalador.h"
 #include "LinuxPlatform.h"
+#include "QtTranslation.h"
 #include "SideBar.h"
 
 #include <QApplication>
