@@ -5,27 +5,48 @@
 #include "VirtualKeys.h"
 
 #include <QAction>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStyleHints>
+
+#include <algorithm>
 
 namespace ControlKit {
 
 namespace {
 
-// Spanish texts of the standard edit menu, by the actions' object names.
-const std::pair<const char *, const char16_t *> kMenuTexts[] = {
-    {"edit-undo", u"&Deshacer"},
-    {"edit-redo", u"&Rehacer"},
-    {"edit-cut", u"Cor&tar"},
-    {"edit-copy", u"&Copiar"},
-    {"edit-paste", u"&Pegar"},
-    {"edit-delete", u"&Eliminar"},
-    {"select-all", u"Seleccionar &todo"},
-    {"link-copy", u"Copiar &dirección del vínculo"},
+// The edit menu as Qt's Spanish translation words it.
+struct EditMenuEntry
+{
+    ClassicTextInput::EditAction action;
+    const char16_t *text;
+    QKeySequence::StandardKey shortcut;
+    bool changesText;
 };
+
+const EditMenuEntry kEditMenu[] = {
+    {ClassicTextInput::EditAction::Undo, u"&Deshacer", QKeySequence::Undo, true},
+    {ClassicTextInput::EditAction::Redo, u"&Rehacer", QKeySequence::Redo, true},
+    {ClassicTextInput::EditAction::Cut, u"Cor&tar", QKeySequence::Cut, true},
+    {ClassicTextInput::EditAction::Copy, u"&Copiar", QKeySequence::Copy, false},
+    {ClassicTextInput::EditAction::Paste, u"&Pegar", QKeySequence::Paste, true},
+    {ClassicTextInput::EditAction::Delete, u"Borrar", QKeySequence::UnknownKey, true},
+    {ClassicTextInput::EditAction::SelectAll, u"Seleccionar todo", QKeySequence::SelectAll, false},
+};
+
+QString shortcutHint(QKeySequence::StandardKey key)
+{
+    if (key == QKeySequence::UnknownKey ||
+        !QGuiApplication::styleHints()->showShortcutsInContextMenus() ||
+        QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+        return {};
+    return u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+}
 
 QString textOf(char32_t character)
 {
@@ -34,45 +55,62 @@ QString textOf(char32_t character)
 
 } // namespace
 
+bool ClassicTextInput::typesText(const QKeyEvent &event)
+{
+    // By whole characters: a character beyond 16 bits arrives as two halves.
+    const QList<uint> characters = event.text().toUcs4();
+    return !characters.isEmpty() && QChar::category(characters.front()) != QChar::Other_Control &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
 void ClassicTextInput::keyPress(QKeyEvent *event)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    qint16 keyCode = VirtualKeys::keyCode(*event);
+    const qint16 pressed = VirtualKeys::keyCode(*event);
+    qint16 keyCode = pressed;
     qint16 shift = VirtualKeys::shiftMask(event->modifiers());
     if (keyCode != 0)
         m_editor.raiseKeyDown(keyCode, shift);
     if (!alive)
         return;
+    // Key down took the key (Enter moving to the next field): the window
+    // must not act on it as well.
+    const bool taken = pressed != 0 && keyCode == 0;
 
     if (const qint16 control = VirtualKeys::controlCode(*event)) {
         qint16 keyAscii = control;
         m_editor.raiseKeyPress(keyAscii);
         if (!alive)
             return;
-        if (keyAscii == control)
+        if (keyAscii == control) {
+            // Keeps the box's own answer: a key it does not use goes on.
             m_editor.defaultKeyPress(event);
-        else
+        } else {
             applyControlCode(keyAscii);
-        event->accept();
+            event->setAccepted(keyAscii != 0);
+        }
+        if (taken)
+            event->accept();
         return;
     }
 
-    const QString typed = event->text();
-    if (typed.isEmpty() || !typed.front().isPrint() ||
-        (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+    if (!typesText(*event)) {
         m_editor.defaultKeyPress(event); // editing and navigation keys
+        if (taken)
+            event->accept();
         return;
     }
-    const QString accepted = passThroughKeyPress(typed);
+    const QString typed = event->text();
+    const TypedSteps steps = passThroughKeyPress(typed);
     if (!alive)
         return;
     event->accept();
-    if (accepted.isEmpty() || m_editor.isLocked())
+    if (steps.size() == 1 && steps.front().text == typed) {
+        if (!m_editor.isLocked())
+            m_editor.defaultKeyPress(event); // keeps overwrite mode and undo grouping
         return;
-    if (accepted == typed)
-        m_editor.defaultKeyPress(event); // keeps overwrite mode and undo grouping
-    else
-        m_editor.insertTyped(accepted);
+    }
+    applySteps(steps);
 }
 
 void ClassicTextInput::keyRelease(QKeyEvent *event)
@@ -90,22 +128,33 @@ void ClassicTextInput::inputMethod(QInputMethodEvent *event)
         return;
     }
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    const QString accepted = passThroughKeyPress(event->commitString());
+    const TypedSteps steps = passThroughKeyPress(event->commitString());
     if (!alive)
         return;
+    const bool textOnly = std::none_of(steps.begin(), steps.end(),
+                                       [](const TypedStep &step) { return step.control; });
     QInputMethodEvent filtered(event->preeditString(), event->attributes());
     // Locked holds here too: Qt's editors would insert a commit into a read-only box.
-    if (!m_editor.isLocked())
-        filtered.setCommitString(m_editor.fitCommit(accepted, *event), event->replacementStart(),
+    if (!m_editor.isLocked()) {
+        const QString commit = textOnly && !steps.isEmpty() ? steps.front().text : QString();
+        filtered.setCommitString(m_editor.fitCommit(commit, *event), event->replacementStart(),
                                  event->replacementLength());
+    }
     m_editor.defaultInputMethod(&filtered);
     event->setAccepted(filtered.isAccepted());
+    if (!textOnly && alive)
+        applySteps(steps);
 }
 
-QString ClassicTextInput::passThroughKeyPress(const QString &typed)
+ClassicTextInput::TypedSteps ClassicTextInput::passThroughKeyPress(const QString &typed)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    QString accepted;
+    TypedSteps steps;
+    const auto addText = [&steps](char32_t character) {
+        if (steps.isEmpty() || steps.back().control != 0)
+            steps.append(TypedStep{});
+        steps.back().text += textOf(character);
+    };
     for (const char32_t character : typed.toUcs4()) {
         if (!alive)
             break;
@@ -113,15 +162,29 @@ QString ClassicTextInput::passThroughKeyPress(const QString &typed)
         qint16 keyAscii = original;
         m_editor.raiseKeyPress(keyAscii);
         if (keyAscii == original) {
-            accepted += textOf(character);
+            addText(character);
+        } else if (keyAscii > 0 && keyAscii < 32) {
+            steps.append(TypedStep{QString(), keyAscii});
         } else if (keyAscii != 0) {
             // A code the host chose; one outside the code page inserts nothing.
-            const auto replacement = AnsiCodePage::character(keyAscii);
-            if (replacement && *replacement >= 32)
-                accepted += textOf(*replacement);
+            if (const auto replacement = AnsiCodePage::character(keyAscii))
+                addText(*replacement);
         }
     }
-    return accepted;
+    return steps;
+}
+
+void ClassicTextInput::applySteps(const TypedSteps &steps)
+{
+    const QPointer<QWidget> alive(m_editor.editorWidget());
+    for (const TypedStep &step : steps) {
+        if (!alive)
+            return;
+        if (step.control != 0)
+            applyControlCode(step.control);
+        else if (!m_editor.isLocked())
+            m_editor.insertTyped(step.text);
+    }
 }
 
 void ClassicTextInput::applyControlCode(qint16 code)
@@ -177,14 +240,48 @@ void ClassicTextInput::doubleClick(const QMouseEvent &event)
     m_editor.raiseDoubleClick();
 }
 
-void ClassicTextInput::translateStandardMenu(QMenu *menu)
+void ClassicTextInput::focusIn(const QFocusEvent &event)
 {
-    for (QAction *action : menu->actions()) {
-        for (const auto &[name, text] : kMenuTexts) {
-            if (action->objectName() == QLatin1StringView(name))
-                action->setText(QString::fromUtf16(text));
-        }
+    const bool comesBack = event.reason() == Qt::PopupFocusReason ||
+                           (event.reason() == Qt::ActiveWindowFocusReason && m_focusLeftWithWindow);
+    m_focusLeftWithWindow = false;
+    if (!comesBack)
+        m_editor.raiseGotFocus();
+}
+
+void ClassicTextInput::focusOut(const QFocusEvent &event)
+{
+    if (event.reason() == Qt::ActiveWindowFocusReason)
+        m_focusLeftWithWindow = true;
+    else if (event.reason() != Qt::PopupFocusReason)
+        m_editor.raiseLostFocus();
+}
+
+void ClassicTextInput::windowActivated()
+{
+    QWidget *box = m_editor.editorWidget();
+    if (m_focusLeftWithWindow && box->window()->focusWidget() != box) {
+        m_focusLeftWithWindow = false;
+        m_editor.raiseLostFocus();
     }
+}
+
+QMenu *ClassicTextInput::createEditMenu()
+{
+    auto *menu = new QMenu(m_editor.editorWidget());
+    for (const EditMenuEntry &entry : kEditMenu) {
+        if (entry.changesText && m_editor.isLocked())
+            continue;
+        if (entry.action == EditAction::Cut || entry.action == EditAction::SelectAll)
+            if (!menu->isEmpty())
+                menu->addSeparator();
+        QAction *action =
+            menu->addAction(QString::fromUtf16(entry.text) + shortcutHint(entry.shortcut));
+        action->setEnabled(m_editor.isEditActionAvailable(entry.action));
+        QObject::connect(action, &QAction::triggered, menu,
+                         [this, which = entry.action] { m_editor.runEditAction(which); });
+    }
+    return menu;
 }
 
 } // namespace ControlKit

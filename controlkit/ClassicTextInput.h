@@ -4,11 +4,19 @@
 // single-line and the multi-line constituent text boxes: key down and up,
 // key press (the ANSI code by reference before insertion; 0 inserts nothing;
 // control codes such as Backspace and Ctrl+V included), input-method commits
-// through key press too, and the mouse notifications in twips.
+// through key press too, the mouse notifications in twips, got and lost
+// focus, and the Spanish edit menu.
+//
+// Typed text goes through key press by whole characters, those outside the
+// 16-bit range included. A code the host puts in place of a character has the
+// effect it has when typed: 8 erases as Backspace, whatever the original key.
+// A key the text box does not use (Esc, for one) goes on to the window, unless
+// key down set its code to 0.
 
 #include <QPointF>
 #include <QString>
 
+class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMenu;
@@ -20,6 +28,17 @@ namespace ControlKit {
 class ClassicTextInput
 {
 public:
+    enum class EditAction
+    {
+        Undo,
+        Redo,
+        Cut,
+        Copy,
+        Paste,
+        Delete,
+        SelectAll
+    };
+
     // What the input handling needs of its text box.
     class Editor
     {
@@ -34,6 +53,8 @@ public:
         virtual void defaultInputMethod(QInputMethodEvent *event) = 0;
         // The text a commit may add before the maximum length is reached.
         virtual QString fitCommit(const QString &commit, const QInputMethodEvent &event) = 0;
+        virtual bool isEditActionAvailable(EditAction action) const = 0;
+        virtual void runEditAction(EditAction action) = 0;
 
         virtual void raiseKeyDown(qint16 &keyCode, qint16 &shift) = 0;
         virtual void raiseKeyPress(qint16 &keyAscii) = 0;
@@ -43,12 +64,17 @@ public:
         virtual void raiseMouseUp(qint16 &button, qint16 &shift, float &x, float &y) = 0;
         virtual void raiseClick() = 0;
         virtual void raiseDoubleClick() = 0;
+        virtual void raiseGotFocus() = 0;
+        virtual void raiseLostFocus() = 0;
 
     protected:
         ~Editor() = default;
     };
 
     explicit ClassicTextInput(Editor &editor) : m_editor(editor) {}
+
+    // True when a key event types text (rather than a control or nothing).
+    static bool typesText(const QKeyEvent &event);
 
     void keyPress(QKeyEvent *event);
     void keyRelease(QKeyEvent *event);
@@ -61,12 +87,32 @@ public:
     void mouseUp(const QMouseEvent &event, QPointF position, bool inside);
     void doubleClick(const QMouseEvent &event);
 
-    // Gives the standard edit menu's actions their Spanish texts.
-    static void translateStandardMenu(QMenu *menu);
+    // Only a focus move inside the window raises got and lost focus (Tab,
+    // Shift+Tab, a click, code): not the focus leaving and coming back with
+    // the window, nor a popup menu.
+    void focusIn(const QFocusEvent &event);
+    void focusOut(const QFocusEvent &event);
+    // When the focus moved on inside the window while it was inactive, the
+    // box has lost it for good.
+    void windowActivated();
+
+    // The edit menu in Spanish, as Qt's own Spanish translation has it,
+    // whether or not the host loaded that translation. Owned by the caller.
+    QMenu *createEditMenu();
 
 private:
-    // Runs every character of `typed` through key press; gives what to insert.
-    QString passThroughKeyPress(const QString &typed);
+    // One step of typed text after key press: text to insert, or the
+    // control code the host put in place of a character.
+    struct TypedStep
+    {
+        QString text;
+        qint16 control = 0;
+    };
+    using TypedSteps = QList<TypedStep>;
+
+    // Runs every character of `typed` through key press.
+    TypedSteps passThroughKeyPress(const QString &typed);
+    void applySteps(const TypedSteps &steps);
     // Carries out a control code that the host put in place of a key's own.
     void applyControlCode(qint16 code);
     using MouseNotification = void (Editor::*)(qint16 &, qint16 &, float &, float &);
@@ -75,6 +121,7 @@ private:
 
     Editor &m_editor;
     bool m_releaseEndsDoubleClick = false;
+    bool m_focusLeftWithWindow = false;
 };
 
 } // namespace ControlKit

@@ -69,16 +69,88 @@ void ConstituentTextArea::eraseBackward()
 
 void ConstituentTextArea::defaultKeyPress(QKeyEvent *event)
 {
-    // Keys that add text (a new line included) respect the maximum length.
-    const bool newLine = event->matches(QKeySequence::InsertParagraphSeparator) ||
-                         event->matches(QKeySequence::InsertLineSeparator);
-    const QString added = newLine ? QStringLiteral("\n") : TextBoxRules::textAddedBy(*event);
+    // Keys that add text (a new line included) respect the maximum length,
+    // in whole characters.
+    const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString added = newLine
+                              ? QStringLiteral("\n")
+                              : (ClassicTextInput::typesText(*event) ? event->text() : QString());
     if (!added.isEmpty() && !isReadOnly() && fitting(added) != m_content.storedForm(added)) {
         insertTyped(added);
         event->accept();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+}
+
+QMenu *ConstituentTextArea::createEditMenu()
+{
+    return m_input.createEditMenu();
+}
+
+bool ConstituentTextArea::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_input.windowActivated();
+    return QPlainTextEdit::event(event);
+}
+
+void ConstituentTextArea::changeEvent(QEvent *event)
+{
+    // Qt's read-only text edit takes no keys at all; Locked only forbids changes.
+    if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPlainTextEdit::changeEvent(event);
+}
+
+bool ConstituentTextArea::isEditActionAvailable(ClassicTextInput::EditAction action) const
+{
+    using EditAction = ClassicTextInput::EditAction;
+    const QTextCursor cursor = textCursor();
+    switch (action) {
+    case EditAction::Undo:
+        return document()->isUndoAvailable();
+    case EditAction::Redo:
+        return document()->isRedoAvailable();
+    case EditAction::Cut:
+    case EditAction::Copy:
+    case EditAction::Delete:
+        return cursor.hasSelection();
+    case EditAction::Paste:
+        return canPaste();
+    case EditAction::SelectAll:
+        return !document()->isEmpty() &&
+               cursor.selectedText().size() != document()->characterCount() - 1;
+    }
+    return false;
+}
+
+void ConstituentTextArea::runEditAction(ClassicTextInput::EditAction action)
+{
+    using EditAction = ClassicTextInput::EditAction;
+    switch (action) {
+    case EditAction::Undo:
+        undo();
+        break;
+    case EditAction::Redo:
+        redo();
+        break;
+    case EditAction::Cut:
+        cut();
+        break;
+    case EditAction::Copy:
+        copy();
+        break;
+    case EditAction::Paste:
+        paste();
+        break;
+    case EditAction::Delete:
+        textCursor().removeSelectedText();
+        break;
+    case EditAction::SelectAll:
+        selectAll();
+        break;
+    }
 }
 
 void ConstituentTextArea::insertFromMimeData(const QMimeData *source)
@@ -146,22 +218,19 @@ void ConstituentTextArea::mouseDoubleClickEvent(QMouseEvent *event)
 void ConstituentTextArea::focusInEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        Q_EMIT gotFocus();
+    m_input.focusIn(*event);
 }
 
 void ConstituentTextArea::focusOutEvent(QFocusEvent *event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        Q_EMIT lostFocus();
+    m_input.focusOut(*event);
 }
 
 void ConstituentTextArea::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu(event->pos());
+    QMenu *menu = createEditMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    ClassicTextInput::translateStandardMenu(menu);
     menu->popup(event->globalPos());
 }
 

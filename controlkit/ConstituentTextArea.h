@@ -7,7 +7,8 @@
 // maximum length limits what the user types, pastes or commits
 // (TextBoxRules::fittingText, counted on the stored text); text set by code
 // is never cut. text() reads back exactly what setText() set, line breaks
-// and U+00A0 included (MultiLineText); only the display differs.
+// and U+00A0 included (MultiLineText); only the display differs. Locked
+// forbids changes only: the caret still moves and selects with the keys.
 
 #include "ClassicTextInput.h"
 #include "MultiLineText.h"
@@ -31,6 +32,9 @@ public:
     void setVerticalScrollBarShown(bool shown);
     bool isVerticalScrollBarShown() const;
 
+    // The Spanish edit menu the box shows; owned by the caller.
+    QMenu *createEditMenu();
+
 Q_SIGNALS:
     void keyDown(qint16 &keyCode, qint16 &shift);
     void keyPress(qint16 &keyAscii);
@@ -44,6 +48,8 @@ Q_SIGNALS:
     void lostFocus();
 
 protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -75,6 +81,8 @@ private:
     {
         return MultiLineText::shownForm(fitting(commit));
     }
+    bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
+    void runEditAction(ClassicTextInput::EditAction action) override;
     void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
     void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
     void raiseKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyUp(keyCode, shift); }
@@ -92,6 +100,8 @@ private:
     }
     void raiseClick() override { Q_EMIT click(); }
     void raiseDoubleClick() override { Q_EMIT doubleClick(); }
+    void raiseGotFocus() override { Q_EMIT gotFocus(); }
+    void raiseLostFocus() override { Q_EMIT lostFocus(); }
 
     ClassicTextInput m_input{*this};
     qint32 m_maximumLength = 0;

@@ -38,6 +38,18 @@ qint32 ConstituentTextBox::maximumLength() const
     return m_maximumLength;
 }
 
+QMenu *ConstituentTextBox::createEditMenu()
+{
+    return m_input.createEditMenu();
+}
+
+bool ConstituentTextBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_input.windowActivated();
+    return QLineEdit::event(event);
+}
+
 QString ConstituentTextBox::fitting(const QString &text) const
 {
     return TextBoxRules::fittingText(text, this->text().size() - selectedText().size(),
@@ -53,45 +65,88 @@ void ConstituentTextBox::insertTyped(const QString &text)
 
 void ConstituentTextBox::defaultKeyPress(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Paste)) {
+    if (ClassicTextInput::typesText(*event) && !isReadOnly() &&
+        fitting(event->text()) != event->text()) {
+        insertTyped(event->text()); // whole characters only, or nothing
+        event->accept();
+        return;
+    }
+    // Ctrl+V and Shift+Insert; a host's KeyAscii of 22 arrives here as Ctrl+V.
+    if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
         // Ctrl+Shift+Insert pastes the selection where the platform has one.
         const bool selection = event->key() == Qt::Key_Insert &&
                                event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
                                QGuiApplication::clipboard()->supportsSelection();
-        pasteFitting(selection ? QClipboard::Selection : QClipboard::Clipboard);
-        event->accept();
-        return;
-    }
-    const QString added = TextBoxRules::textAddedBy(*event);
-    if (!added.isEmpty() && !isReadOnly() && fitting(added) != added) {
-        insertTyped(added);
+        pasteFrom(selection ? QClipboard::Selection : QClipboard::Clipboard);
         event->accept();
         return;
     }
     QLineEdit::keyPressEvent(event);
 }
 
-void ConstituentTextBox::pasteFitting(QClipboard::Mode mode)
+void ConstituentTextBox::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    const QString clip = QGuiApplication::clipboard()->text(mode);
-    if (mode == QClipboard::Clipboard && fitting(clip) == clip)
-        paste(); // keeps the paste a step of its own for undo
-    else
-        insertTyped(clip);
+    QString text = QGuiApplication::clipboard()->text(mode);
+    if (!text.isEmpty()) {
+        Q_EMIT pasting(text);
+        if (text.isEmpty())
+            return; // refused: the selection stays
+    }
+    const QString fits = fitting(text);
+    if (!fits.isEmpty() || (text.isEmpty() && hasSelectedText()))
+        insert(fits);
 }
 
-void ConstituentTextBox::limitMenuPaste(QMenu *menu)
+bool ConstituentTextBox::isEditActionAvailable(ClassicTextInput::EditAction action) const
 {
-    for (QAction *action : menu->actions()) {
-        // Qt 6.4 connects by name; later versions may connect the member.
-        const bool isPaste =
-            QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())) ||
-            QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
-        if (isPaste)
-            connect(action, &QAction::triggered, this,
-                    [this] { pasteFitting(QClipboard::Clipboard); });
+    using EditAction = ClassicTextInput::EditAction;
+    const bool readable = echoMode() == QLineEdit::Normal;
+    switch (action) {
+    case EditAction::Undo:
+        return isUndoAvailable();
+    case EditAction::Redo:
+        return isRedoAvailable();
+    case EditAction::Cut:
+    case EditAction::Copy:
+        return hasSelectedText() && readable;
+    case EditAction::Paste:
+        return !QGuiApplication::clipboard()->text().isEmpty();
+    case EditAction::Delete:
+        return hasSelectedText();
+    case EditAction::SelectAll:
+        return !text().isEmpty() && selectedText().size() != text().size();
+    }
+    return false;
+}
+
+void ConstituentTextBox::runEditAction(ClassicTextInput::EditAction action)
+{
+    using EditAction = ClassicTextInput::EditAction;
+    switch (action) {
+    case EditAction::Undo:
+        undo();
+        break;
+    case EditAction::Redo:
+        redo();
+        break;
+    case EditAction::Cut:
+        cut();
+        break;
+    case EditAction::Copy:
+        copy();
+        break;
+    case EditAction::Paste:
+        if (!isReadOnly())
+            pasteFrom(QClipboard::Clipboard);
+        break;
+    case EditAction::Delete:
+        del();
+        break;
+    case EditAction::SelectAll:
+        selectAll();
+        break;
     }
 }
 
@@ -129,11 +184,12 @@ void ConstituentTextBox::mouseMoveEvent(QMouseEvent *event)
 
 void ConstituentTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The middle button pastes the selection under the maximum length too.
-    if (event->button() == Qt::MiddleButton && !isReadOnly() &&
-        QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
-        pasteFitting(QClipboard::Selection);
+    // The middle button pastes the selection, through `pasting` like every paste.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            pasteFrom(QClipboard::Selection);
+        }
     } else {
         QLineEdit::mouseReleaseEvent(event);
     }
@@ -151,23 +207,19 @@ void ConstituentTextBox::mouseDoubleClickEvent(QMouseEvent *event)
 void ConstituentTextBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        Q_EMIT gotFocus();
+    m_input.focusIn(*event);
 }
 
 void ConstituentTextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        Q_EMIT lostFocus();
+    m_input.focusOut(*event);
 }
 
 void ConstituentTextBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu *menu = createStandardContextMenu();
+    QMenu *menu = createEditMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    ClassicTextInput::translateStandardMenu(menu);
-    limitMenuPaste(menu);
     menu->popup(event->globalPos());
 }
 

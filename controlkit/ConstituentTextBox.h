@@ -9,11 +9,13 @@
 //
 // Every typed character goes through keyPress: key events, dead keys and
 // input-method commits alike; Backspace and control characters such as
-// Ctrl+V (22) too, so a 0 suppresses them. Paste from the context menu and
-// text set by code are not filtered. Locked (read-only) holds for every way
-// of typing. The maximum length limits what the user types, pastes or
-// commits through an input method (TextBoxRules::fittingText); text set by
-// code is never cut, nor is the current text when the limit is lowered.
+// Ctrl+V (22) too, so a 0 suppresses them. Text set by code is not
+// filtered; every paste (Ctrl+V, Shift+Insert, the edit menu, the middle
+// button) is offered to `pasting` first, which may change it or empty it to
+// refuse it. Locked (read-only) holds for every way of typing. The maximum
+// length limits what the user types, pastes or commits through an input
+// method, in whole characters (TextBoxRules::fittingText); text set by code
+// is never cut, nor is the current text when the limit is lowered.
 
 #include "ClassicTextInput.h"
 
@@ -33,6 +35,9 @@ public:
     void setMaximumLength(qint32 length);
     qint32 maximumLength() const;
 
+    // The Spanish edit menu the box shows; owned by the caller.
+    QMenu *createEditMenu();
+
 Q_SIGNALS:
     void keyDown(qint16 &keyCode, qint16 &shift);
     void keyPress(qint16 &keyAscii);
@@ -44,8 +49,11 @@ Q_SIGNALS:
     void mouseUp(qint16 &button, qint16 &shift, float &x, float &y);
     void gotFocus();
     void lostFocus();
+    // Before a paste: the text to insert, which a handler may change.
+    void pasting(QString &text);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -58,13 +66,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // What fits of `text` in place of the selection, under the maximum length.
+    // What fits of `text` in place of the selection, in whole characters.
     QString fitting(const QString &text) const;
-    // Pastes what fits of the clipboard; QLineEdit's own paste would cut a
-    // text set by code down to the limit, and half a character with it.
-    void pasteFitting(QClipboard::Mode mode);
-    // Points the menu's Paste at pasteFitting.
-    void limitMenuPaste(QMenu *menu);
+    // Pastes what `pasting` leaves of the clipboard and what fits of it;
+    // QLineEdit's own paste would cut a text set by code down to the limit.
+    void pasteFrom(QClipboard::Mode mode);
 
     QWidget *editorWidget() override { return this; }
     bool isLocked() const override { return isReadOnly(); }
@@ -79,6 +85,8 @@ private:
     {
         return fitting(commit);
     }
+    bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
+    void runEditAction(ClassicTextInput::EditAction action) override;
     void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
     void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
     void raiseKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyUp(keyCode, shift); }
@@ -96,6 +104,8 @@ private:
     }
     void raiseClick() override { Q_EMIT click(); }
     void raiseDoubleClick() override { Q_EMIT doubleClick(); }
+    void raiseGotFocus() override { Q_EMIT gotFocus(); }
+    void raiseLostFocus() override { Q_EMIT lostFocus(); }
 
     ClassicTextInput m_input{*this};
     qint32 m_maximumLength = 0;

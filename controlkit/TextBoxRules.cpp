@@ -4,7 +4,6 @@
 #include "ControlKitEnums.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <array>
@@ -76,21 +75,6 @@ QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLen
     if (splitsPair || splitsLineBreak)
         --cut;
     return text.first(cut);
-}
-
-QString textAddedBy(const QKeyEvent &event)
-{
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const QString text = event.text();
-    if (text.isEmpty() || modifiers == Qt::ControlModifier ||
-        modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        return {};
-    const QChar first = text.front();
-    const bool pair = first.isHighSurrogate() && text.size() > 1 && text[1].isLowSurrogate();
-    if (first.isPrint() || pair || first.category() == QChar::Other_Format ||
-        first.category() == QChar::Other_PrivateUse)
-        return text;
-    return {};
 }
 
 QColor resolvedColor(OleColor color, const QWidget &editor, const QString &property)

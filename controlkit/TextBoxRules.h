@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QString>
 
-class QKeyEvent;
 class QWidget;
 
 namespace ControlKit::TextBoxRules {
@@ -30,9 +29,6 @@ qint32 checkedMaxLength(qint32 value);
 // UTF-16 units as the length of Text does; the cut never splits a surrogate
 // pair or a CR LF. Text set by code is never cut.
 QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLength);
-// The text a key press adds to an editor as Qt's editors decide it (an
-// emoji's surrogate pair included); empty for editing and navigation keys.
-QString textAddedBy(const QKeyEvent &event);
 
 // The colour an OLE colour stands for on `editor`, system colours through
 // its palette.

@@ -3,6 +3,7 @@
 #include "ControlRegistry.h"
 #include "Launcher.h"
 #include "LinuxPlatform.h"
+#include "QtTranslation.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("instalar"));
+    ControlKit::installQtSpanishTranslation(application);
 
     Installer::LinuxPlatform linuxPlatform(Installer::WinePrefix::forCurrentUser());
     Installer::Platform platform = linuxPlatform.platform();

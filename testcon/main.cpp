@@ -2,6 +2,7 @@
 // the developers of host programs.
 
 #include "ControlRegistry.h"
+#include "QtTranslation.h"
 #include "TestContainerWindow.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    ControlKit::installQtSpanishTranslation(application);
     QApplication::setApplicationName(QStringLiteral("zunel-testcon"));
     QApplication::setApplicationDisplayName(
         QStringLiteral("Contenedor de prueba de controles Zunel"));

@@ -14,6 +14,13 @@ constexpr qint16 kPoint = 46;
 constexpr qint16 kComma = 44;
 constexpr qint16 kApostrophe = 39;
 
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+Y and Ctrl+Z.
+bool isEditingShortcut(qint16 KeyAscii)
+{
+    return KeyAscii == 1 || KeyAscii == 3 || KeyAscii == 22 || KeyAscii == 24 || KeyAscii == 25 ||
+           KeyAscii == 26;
+}
+
 } // namespace
 
 bool fIsAllowedCharForDataType(Edition edition, qint32 ZDataType, qint16 &KeyAscii,
@@ -49,8 +56,9 @@ bool fIsAllowedCharForDataType(Edition edition, qint32 ZDataType, qint16 &KeyAsc
         return number && !secondSeparator;
     }
     case DataKind::Date:
-        return edition == Edition::First ? fIsDateChar(KeyAscii)
-                                         : DateEntry::fEsUnAsciiCodeDeInputDate(KeyAscii);
+        return edition == Edition::First
+                   ? fIsDateChar(KeyAscii)
+                   : DateEntry::fEsUnAsciiCodeDeInputDate(KeyAscii) || isEditingShortcut(KeyAscii);
     default:
         return false;
     }
@@ -108,6 +116,19 @@ bool fTextHasDecimalSeparator(qint16 KeyAscii, const QString &text)
 {
     return (KeyAscii == kComma || KeyAscii == kPoint) &&
            (text.contains(u'.') || text.contains(u','));
+}
+
+QString pastedDateText(Edition edition, const QString &text)
+{
+    const QString date = text.trimmed();
+    for (const char32_t character : date.toUcs4()) {
+        qint16 KeyAscii = ControlKit::AnsiCodePage::typedCode(character);
+        // Control codes are keys, never characters of a date.
+        if (KeyAscii < 32 ||
+            !fIsAllowedCharForDataType(edition, DataKind::Date, KeyAscii, QString()))
+            return {};
+    }
+    return date;
 }
 
 } // namespace KeyRules

@@ -13,6 +13,8 @@ namespace KeyRules {
 
 // The filter. In the second edition a typed point or comma becomes the
 // regional decimal separator; the first edition never changes the code.
+// Dates of the second edition let the editing shortcuts through as well
+// (Ctrl+A, C, V, X, Y, Z), which the date keys alone would refuse.
 bool fIsAllowedCharForDataType(Edition edition, qint32 ZDataType, qint16 &KeyAscii,
                                const QString &text);
 
@@ -27,5 +29,9 @@ bool fIsDateChar(qint16 KeyAscii);
 bool fTextHasMinusSign(qint16 KeyAscii, const QString &text);
 // A typed point or comma meets a text that already holds either.
 bool fTextHasDecimalSeparator(qint16 KeyAscii, const QString &text);
+
+// What a paste into a date field inserts: the text without surrounding blanks
+// when every character of it passes the edition's date rule, else nothing.
+QString pastedDateText(Edition edition, const QString &text);
 
 } // namespace KeyRules

@@ -182,6 +182,10 @@ void TypedTextBox::relayTextBoxEvents()
     connect(text1, &ConstituentTextBox::mouseDown, this, &TypedTextBox::MouseDown);
     connect(text1, &ConstituentTextBox::mouseMove, this, &TypedTextBox::MouseMove);
     connect(text1, &ConstituentTextBox::mouseUp, this, &TypedTextBox::MouseUp);
+    connect(text1, &ConstituentTextBox::pasting, this, [this](QString &text) {
+        if (d->dataType == DataKind::Date)
+            text = KeyRules::pastedDateText(d->edition, text);
+    });
     connect(text1, &ConstituentTextBox::gotFocus, this, &TypedTextBox::onGotFocus);
     connect(text1, &ConstituentTextBox::lostFocus, this, &TypedTextBox::onLostFocus);
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -82,6 +83,19 @@ private Q_SLOTS:
     void raisesClickOnLeftClick();
     void raisesDoubleClick();
     void reportsFocusMoves();
+    void pairsKeyDownAndUpOfShiftedKeys();
+    void hostCodeHasItsOwnEffect_data();
+    void hostCodeHasItsOwnEffect();
+    void typesCharactersBeyond16Bits_data();
+    void typesCharactersBeyond16Bits();
+    void unusedKeysReachTheWindow_data();
+    void unusedKeysReachTheWindow();
+    void offersEveryPasteFirst_data();
+    void offersEveryPasteFirst();
+    void windowSwitchesAreNoFocusMoves();
+    void focusMovedWhileInactiveIsLostOnReturn();
+    void showsASpanishEditMenu_data();
+    void showsASpanishEditMenu();
 
 private:
     bool clipboardHolds(const QString &text);
@@ -111,6 +125,38 @@ void tst_ConstituentTextBox::cleanup()
 {
     m_window.reset();
 }
+
+namespace {
+
+// A window that records the keys its children let through.
+class KeyCatcher : public QWidget
+{
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys.append(event->key()); }
+};
+
+QStringList menuTexts(const QMenu &menu)
+{
+    QStringList texts;
+    for (const QAction *action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text().section(u'\t', 0, 0));
+    return texts;
+}
+
+QAction *menuAction(const QMenu &menu, const QString &text)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->text().section(u'\t', 0, 0) == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 bool tst_ConstituentTextBox::clipboardHolds(const QString &text)
 {
@@ -537,6 +583,276 @@ void tst_ConstituentTextBox::reportsFocusMoves()
     QTRY_VERIFY(m_box->hasFocus());
     QCOMPARE(events, (QStringList{QStringLiteral("box lost"), QStringLiteral("other got"),
                                   QStringLiteral("other lost"), QStringLiteral("box got")}));
+}
+
+void tst_ConstituentTextBox::pairsKeyDownAndUpOfShiftedKeys()
+{
+    QList<int> downs;
+    QList<int> ups;
+    QObject guard;
+    connect(m_box, &ConstituentTextBox::keyDown, &guard,
+            [&](qint16 &code, qint16 &) { downs.append(code); });
+    connect(m_box, &ConstituentTextBox::keyUp, &guard,
+            [&](qint16 &code, qint16 &) { ups.append(code); });
+
+    // Shift+2 on a Spanish keyboard as X11 delivers it, Shift let go first.
+    const auto send = [this](QEvent::Type type, int key, Qt::KeyboardModifiers modifiers,
+                             quint32 keycode, const QString &text) {
+        QKeyEvent event(type, key, modifiers, keycode, 0, 0, text);
+        QApplication::sendEvent(m_box, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier, 50, QString());
+    send(QEvent::KeyPress, Qt::Key_QuoteDbl, Qt::ShiftModifier, 11, QStringLiteral("\""));
+    send(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier, 50, QString());
+    send(QEvent::KeyRelease, Qt::Key_2, Qt::NoModifier, 11, QStringLiteral("2"));
+    send(QEvent::KeyPress, Qt::Key_Ntilde, Qt::NoModifier, 47, QStringLiteral("ñ"));
+    send(QEvent::KeyRelease, Qt::Key_Ntilde, Qt::NoModifier, 47, QStringLiteral("ñ"));
+
+    QCOMPARE(downs, (QList<int>{16, 50, 192}));
+    QCOMPARE(ups, (QList<int>{16, 50, 192}));
+    QCOMPARE(m_box->text(), QStringLiteral("\"ñ"));
+}
+
+void tst_ConstituentTextBox::hostCodeHasItsOwnEffect_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("letter becomes Backspace")
+        << QStringLiteral("type") << 8 << QStringLiteral("ab");
+    QTest::newRow("committed letter becomes Backspace")
+        << QStringLiteral("commit") << 8 << QStringLiteral("ab");
+    QTest::newRow("letter becomes Ctrl+A, selecting all")
+        << QStringLiteral("type") << 1 << QStringLiteral("abc");
+}
+
+void tst_ConstituentTextBox::hostCodeHasItsOwnEffect()
+{
+    QFETCH(QString, way);
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+
+    m_box->setText(QStringLiteral("abc"));
+    KeyPressHandler handler(m_box, 120, to); // 'x'
+    if (way == u"type")
+        QTest::keyClick(m_box, Qt::Key_X);
+    else
+        commit(m_box, QStringLiteral("x"));
+
+    QCOMPARE(handler.codes, QList<int>{120});
+    QCOMPARE(m_box->text(), expected);
+    QCOMPARE(m_box->hasSelectedText(), to == 1);
+}
+
+void tst_ConstituentTextBox::typesCharactersBeyond16Bits_data()
+{
+    QTest::addColumn<int>("to"); // below 0 leaves the code alone
+    QTest::addColumn<QString>("expected");
+
+    const QString smiley = QStringLiteral("😀");
+    QTest::newRow("accepted") << -1 << QStringLiteral("a") + smiley;
+    QTest::newRow("refused") << 0 << QStringLiteral("a");
+    QTest::newRow("becomes 'B'") << 66 << QStringLiteral("aB");
+    QTest::newRow("accepted, no room for it whole") << -2 << QStringLiteral("a");
+}
+
+void tst_ConstituentTextBox::typesCharactersBeyond16Bits()
+{
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+
+    m_box->setText(QStringLiteral("a"));
+    if (to == -2)
+        m_box->setMaximumLength(2); // one unit left: half a character never goes in
+    KeyPressHandler handler(m_box, to < 0 ? 0 : -1, to);
+    QKeyEvent press(QEvent::KeyPress, 0x1F600, Qt::NoModifier, QStringLiteral("😀"));
+    QApplication::sendEvent(m_box, &press);
+
+    // One key press for the whole character, a code beyond the code page.
+    QCOMPARE(handler.codes.size(), 1);
+    QVERIFY(handler.codes.front() > 255);
+    QCOMPARE(m_box->text(), expected);
+}
+
+void tst_ConstituentTextBox::unusedKeysReachTheWindow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("zeroKeyCode");
+    QTest::addColumn<bool>("zeroKeyAscii");
+    QTest::addColumn<bool>("reaches");
+
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << false << false << true;
+    QTest::newRow("Esc that key press refuses") << int(Qt::Key_Escape) << false << true << true;
+    QTest::newRow("Esc that key down takes") << int(Qt::Key_Escape) << true << false << false;
+    QTest::newRow("Enter") << int(Qt::Key_Return) << false << false << true;
+    QTest::newRow("Enter that key down takes") << int(Qt::Key_Return) << true << false << false;
+    QTest::newRow("F4") << int(Qt::Key_F4) << false << false << true;
+    QTest::newRow("letter") << int(Qt::Key_A) << false << false << false;
+    QTest::newRow("letter that key press refuses") << int(Qt::Key_A) << false << true << false;
+    QTest::newRow("Left") << int(Qt::Key_Left) << false << false << false;
+}
+
+void tst_ConstituentTextBox::unusedKeysReachTheWindow()
+{
+    QFETCH(int, key);
+    QFETCH(bool, zeroKeyCode);
+    QFETCH(bool, zeroKeyAscii);
+    QFETCH(bool, reaches);
+
+    KeyCatcher window;
+    auto *box = new ConstituentTextBox(&window);
+    box->setText(QStringLiteral("ab"));
+    if (zeroKeyCode)
+        connect(box, &ConstituentTextBox::keyDown, &window,
+                [](qint16 &code, qint16 &) { code = 0; });
+    if (zeroKeyAscii)
+        connect(box, &ConstituentTextBox::keyPress, &window, [](qint16 &code) { code = 0; });
+
+    QTest::keyClick(box, Qt::Key(key));
+
+    QCOMPARE(window.keys, reaches ? QList<int>{key} : QList<int>());
+}
+
+void tst_ConstituentTextBox::offersEveryPasteFirst_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("handed");
+    QTest::addColumn<QString>("expected");
+
+    for (const char *way : {"Ctrl+V", "Shift+Insert", "menu"}) {
+        const QString name = QString::fromLatin1(way);
+        QTest::addRow("%s, refused", way) << name << QString() << QStringLiteral("abc");
+        QTest::addRow("%s, changed", way) << name << QStringLiteral("Z") << QStringLiteral("aZ");
+        QTest::addRow("%s, unchanged", way)
+            << name << QStringLiteral("xy") << QStringLiteral("axy");
+    }
+    // The middle button pastes where it is clicked, here at the end.
+    const QString middle = QStringLiteral("middle button");
+    QTest::newRow("middle button, refused") << middle << QString() << QStringLiteral("abc");
+    QTest::newRow("middle button, changed")
+        << middle << QStringLiteral("Z") << QStringLiteral("abcZ");
+    QTest::newRow("middle button, unchanged")
+        << middle << QStringLiteral("xy") << QStringLiteral("abcxy");
+}
+
+void tst_ConstituentTextBox::offersEveryPasteFirst()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, handed);
+    QFETCH(QString, expected);
+
+    const bool middle = way == u"middle button";
+    const QClipboard::Mode mode = middle ? QClipboard::Selection : QClipboard::Clipboard;
+    if (middle && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection to paste with the middle button");
+    QGuiApplication::clipboard()->setText(QStringLiteral("xy"), mode);
+    if (QGuiApplication::clipboard()->text(mode) != u"xy")
+        QSKIP("the clipboard of this platform does not keep text");
+
+    m_box->setText(QStringLiteral("abc"));
+    m_box->setSelection(1, 2);
+    QStringList offered;
+    QObject guard;
+    connect(m_box, &ConstituentTextBox::pasting, &guard, [&](QString &text) {
+        offered << text;
+        text = handed;
+    });
+    if (way == u"Ctrl+V") {
+        QTest::keyClick(m_box, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == u"Shift+Insert") {
+        QTest::keyClick(m_box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == u"menu") {
+        std::unique_ptr<QMenu> menu(m_box->createEditMenu());
+        menuAction(*menu, QStringLiteral("&Pegar"))->trigger();
+    } else {
+        QTest::mouseClick(m_box, Qt::MiddleButton, Qt::NoModifier, m_box->rect().bottomRight());
+    }
+
+    QCOMPARE(offered, QStringList{QStringLiteral("xy")});
+    QCOMPARE(m_box->text(), expected);
+    if (handed.isEmpty() && !middle)
+        QCOMPARE(m_box->selectedText(), QStringLiteral("bc")); // a refused paste keeps it
+}
+
+void tst_ConstituentTextBox::windowSwitchesAreNoFocusMoves()
+{
+    QStringList events;
+    QObject guard;
+    connect(m_box, &ConstituentTextBox::gotFocus, &guard, [&] { events << QStringLiteral("got"); });
+    connect(m_box, &ConstituentTextBox::lostFocus, &guard,
+            [&] { events << QStringLiteral("lost"); });
+
+    QWidget otherWindow;
+    otherWindow.show();
+    QApplication::setActiveWindow(&otherWindow);
+    QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    QTRY_VERIFY(!m_box->hasFocus());
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(m_box->hasFocus());
+    QVERIFY(events.isEmpty());
+
+    // A popup menu neither.
+    QMenu popup;
+    popup.addAction(QStringLiteral("uno"));
+    popup.popup(m_box->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(popup.isVisible());
+    popup.close();
+    QTRY_VERIFY(m_box->hasFocus());
+    QVERIFY(events.isEmpty());
+
+    // A move inside the window does.
+    m_other->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(events, QStringList{QStringLiteral("lost")});
+}
+
+void tst_ConstituentTextBox::focusMovedWhileInactiveIsLostOnReturn()
+{
+    QStringList events;
+    QObject guard;
+    connect(m_box, &ConstituentTextBox::lostFocus, &guard,
+            [&] { events << QStringLiteral("box lost"); });
+    connect(m_other, &ConstituentTextBox::gotFocus, &guard,
+            [&] { events << QStringLiteral("other got"); });
+
+    QWidget otherWindow;
+    otherWindow.show();
+    QApplication::setActiveWindow(&otherWindow);
+    QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    m_other->setFocus(); // by code, while the window is inactive
+    QApplication::setActiveWindow(m_window.get());
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+
+    QTRY_COMPARE(events, (QStringList{QStringLiteral("box lost"), QStringLiteral("other got")}));
+}
+
+void tst_ConstituentTextBox::showsASpanishEditMenu_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QStringList>("texts");
+
+    QTest::newRow("editable") << false << QStringList{"&Deshacer", "&Rehacer", "-",
+                                                      "Cor&tar",   "&Copiar",  "&Pegar",
+                                                      "Borrar",    "-",        "Seleccionar todo"};
+    QTest::newRow("locked") << true << QStringList{"&Copiar", "-", "Seleccionar todo"};
+}
+
+void tst_ConstituentTextBox::showsASpanishEditMenu()
+{
+    QFETCH(bool, locked);
+    QFETCH(QStringList, texts);
+
+    m_box->setText(QStringLiteral("abc"));
+    m_box->setReadOnly(locked);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2),
+                            m_box->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(m_box, &event);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+
+    QCOMPARE(menuTexts(*menu), texts);
+    menu->close();
 }
 
 QTEST_MAIN(tst_ConstituentTextBox)

@@ -12,6 +12,8 @@ class tst_VirtualKeys : public QObject
 private Q_SLOTS:
     void givesVirtualKeyCodes_data();
     void givesVirtualKeyCodes();
+    void followsTheSpanishKeyboard_data();
+    void followsTheSpanishKeyboard();
     void givesControlCodes_data();
     void givesControlCodes();
     void buildsTheShiftMask_data();
@@ -58,6 +60,56 @@ void tst_VirtualKeys::givesVirtualKeyCodes()
     QFETCH(int, code);
 
     const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(VirtualKeys::keyCode(event), qint16(code));
+}
+
+void tst_VirtualKeys::followsTheSpanishKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("keycode"); // as X11 delivers it; 0 for a program's event
+    QTest::addColumn<int>("code");
+
+    const int shift = int(Qt::ShiftModifier);
+    const int keypad = int(Qt::KeypadModifier);
+    QTest::newRow("ñ") << int(Qt::Key_Ntilde) << 0 << 47 << 192;
+    QTest::newRow("Shift+ñ") << int(Qt::Key_Ntilde) << shift << 47 << 192;
+    QTest::newRow("ç") << int(Qt::Key_Ccedilla) << 0 << 51 << 191;
+    QTest::newRow("Shift+2 types a double quote") << int(Qt::Key_QuoteDbl) << shift << 11 << 50;
+    QTest::newRow("2 released after Shift") << int(Qt::Key_2) << 0 << 11 << 50;
+    QTest::newRow("AltGr+2 types @") << int(Qt::Key_At) << 0 << 11 << 50;
+    QTest::newRow("Shift+7 types a slash") << int(Qt::Key_Slash) << shift << 16 << 55;
+    QTest::newRow("apostrophe") << int(Qt::Key_Apostrophe) << 0 << 20 << 219;
+    QTest::newRow("inverted exclamation mark") << int(Qt::Key_exclamdown) << 0 << 21 << 221;
+    QTest::newRow("dead grave") << int(Qt::Key_Dead_Grave) << 0 << 34 << 186;
+    QTest::newRow("plus") << int(Qt::Key_Plus) << 0 << 35 << 187;
+    QTest::newRow("dead acute") << int(Qt::Key_Dead_Acute) << 0 << 48 << 222;
+    QTest::newRow("masculine ordinal") << int(Qt::Key_masculine) << 0 << 49 << 220;
+    QTest::newRow("less than") << int(Qt::Key_Less) << 0 << 94 << 226;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << 59 << 188;
+    QTest::newRow("colon") << int(Qt::Key_Colon) << shift << 60 << 190;
+    QTest::newRow("underscore") << int(Qt::Key_Underscore) << shift << 61 << 189;
+    QTest::newRow("letters follow the layout") << int(Qt::Key_A) << 0 << 24 << 65;
+    QTest::newRow("a Cyrillic letter by its key") << 0x439 << 0 << 24 << 81;
+    QTest::newRow("keypad 1 with Num Lock") << int(Qt::Key_1) << keypad << 87 << 97;
+    QTest::newRow("keypad 1 without Num Lock") << int(Qt::Key_End) << keypad << 87 << 35;
+    QTest::newRow("keypad decimal key") << int(Qt::Key_Comma) << keypad << 91 << 110;
+    QTest::newRow("program's ñ") << int(Qt::Key_Ntilde) << 0 << 0 << 192;
+    QTest::newRow("program's double quote") << int(Qt::Key_QuoteDbl) << shift << 0 << 50;
+    QTest::newRow("program's apostrophe") << int(Qt::Key_Apostrophe) << 0 << 0 << 219;
+    QTest::newRow("program's dead acute") << int(Qt::Key_Dead_Acute) << 0 << 0 << 222;
+    QTest::newRow("program's question mark") << int(Qt::Key_Question) << shift << 0 << 219;
+}
+
+void tst_VirtualKeys::followsTheSpanishKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, keycode);
+    QFETCH(int, code);
+
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), quint32(keycode),
+                          0, 0);
     QCOMPARE(VirtualKeys::keyCode(event), qint16(code));
 }
 

@@ -9,6 +9,7 @@
 #include "frmInicioDelPrograma.h"
 #include "frmMainInstalador.h"
 #include "LinuxPlatform.h"
+#include "QtTranslation.h"
 #include "SideBar.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ private:
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    ControlKit::installQtSpanishTranslation(application);
     if (argc != 2) {
         std::fprintf(stderr, "usage: instalar-screenshots <folder>\n");
         return 2;

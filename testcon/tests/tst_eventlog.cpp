@@ -119,7 +119,9 @@ void tst_EventLog::typedKeysAreLoggedWithTheirCodes()
         QStringLiteral("KMText1.KeyDown(KeyCode=65, Shift=0)"),
         QStringLiteral("KMText1.KeyPress(KeyAscii=97 'a')"),
         QStringLiteral("KMText1.KeyUp(KeyCode=65, Shift=0)"),
+        QStringLiteral("KMText1.KeyDown(KeyCode=192, Shift=0)"),
         QStringLiteral("KMText1.KeyPress(KeyAscii=241 'ñ')"),
+        QStringLiteral("KMText1.KeyUp(KeyCode=192, Shift=0)"),
         QStringLiteral("KMText1.KeyDown(KeyCode=8, Shift=0)"),
         QStringLiteral("KMText1.KeyPress(KeyAscii=8)"),
         QStringLiteral("KMText1.KeyUp(KeyCode=8, Shift=0)"),
@@ -280,11 +282,13 @@ void tst_EventLog::unwatchAndRenameAndDestroyedControls()
     // Watching again renames, and must not log twice.
     log.watch(form.control, QStringLiteral("Renamed"));
     typeKey(form.editor(), Qt::Key_Ntilde, QStringLiteral("ñ"));
-    QCOMPARE(log.lines(), QStringList{QStringLiteral("Renamed.KeyPress(KeyAscii=241 'ñ')")});
+    QCOMPARE(log.lines(), (QStringList{QStringLiteral("Renamed.KeyDown(KeyCode=192, Shift=0)"),
+                                       QStringLiteral("Renamed.KeyPress(KeyAscii=241 'ñ')"),
+                                       QStringLiteral("Renamed.KeyUp(KeyCode=192, Shift=0)")}));
 
     log.unwatch(form.control);
     typeKey(form.editor(), Qt::Key_Ntilde, QStringLiteral("ñ"));
-    QCOMPARE(log.lines().size(), 1);
+    QCOMPARE(log.lines().size(), 3);
 
     log.watch(form.control, QStringLiteral("Again"));
     // A KMText deleted with the focus in its editor handles the focus-out
@@ -300,8 +304,8 @@ void tst_EventLog::unwatchAndRenameAndDestroyedControls()
     QMetaObject::invokeMethod(next.get(), "Click"); // not watched
     log.watch(next.get(), QStringLiteral("QVText1"));
     QMetaObject::invokeMethod(next.get(), "Click");
-    QCOMPARE(log.lines(), (QStringList{QStringLiteral("Renamed.KeyPress(KeyAscii=241 'ñ')"),
-                                       QStringLiteral("QVText1.Click()")}));
+    QCOMPARE(log.lines().size(), 4);
+    QCOMPARE(log.lines().last(), QStringLiteral("QVText1.Click()"));
 }
 
 void tst_EventLog::aLogDestroyedFirstLeavesTheControlWorking()

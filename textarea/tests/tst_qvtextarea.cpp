@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMetaProperty>
 #include <QScrollBar>
 #include <QTest>
@@ -91,6 +92,12 @@ private Q_SLOTS:
     void defaultsWriteNothingAndEmptyBagGivesDefaults();
     void ambientBackColorIsCaseSensitive();
     void metadataFollowsTheInterface();
+    void hostBackspaceErasesWhateverTheKey_data();
+    void hostBackspaceErasesWhateverTheKey();
+    void lockedTextCanBeSelectedAndCopied();
+    void charactersBeyond16BitsGoThroughKeyPressWhole_data();
+    void charactersBeyond16BitsGoThroughKeyPressWhole();
+    void editMenuIsSpanish();
 };
 
 void tst_QVTextArea::newInstanceHasNoScrollBar()
@@ -458,6 +465,103 @@ void tst_QVTextArea::metadataFollowsTheInterface()
     QCOMPARE(helpString(meta, QStringLiteral("ZShowScrollBar")),
              QStringLiteral("Indica si se debe mostrar la barra de desplazamiento vertical"));
     QCOMPARE(helpString(meta, QStringLiteral("Enabled")), QString());
+}
+
+void tst_QVTextArea::hostBackspaceErasesWhateverTheKey_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("letter") << int(Qt::Key_X);
+    QTest::newRow("double quote") << int(Qt::Key_QuoteDbl);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void tst_QVTextArea::hostBackspaceErasesWhateverTheKey()
+{
+    QFETCH(int, key);
+
+    Placed placed;
+    QVERIFY(placed.showActive());
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("abc"));
+    connect(&placed.control, &QVTextArea::KeyPress, this, [](qint16 &code) { code = 8; });
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                    key == Qt::Key_X
+                        ? QStringLiteral("x")
+                        : (key == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("\"")));
+    QApplication::sendEvent(placed.control.textBox(), &press);
+    QCOMPARE(placed.control.Text(), QStringLiteral("ab"));
+}
+
+void tst_QVTextArea::lockedTextCanBeSelectedAndCopied()
+{
+    Placed placed;
+    placed.control.setText(QStringLiteral("uno dos"));
+    placed.control.setLocked(true);
+    QVERIFY(placed.showActive());
+    ControlKit::ConstituentTextArea *box = placed.control.textBox();
+
+    QTest::keyClick(box, Qt::Key_End);
+    QCOMPARE(box->textCursor().position(), 7);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("dos"));
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(box->textCursor().position(), 0);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("u"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    if (QGuiApplication::clipboard()->text() == u"x") {
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("u"));
+    }
+    // Still no changes.
+    QTest::keyClicks(box, QStringLiteral("zz"));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(placed.control.Text(), QStringLiteral("uno dos"));
+}
+
+void tst_QVTextArea::charactersBeyond16BitsGoThroughKeyPressWhole_data()
+{
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no limit") << 0 << QStringLiteral("a😀");
+    QTest::newRow("room for it") << 3 << QStringLiteral("a😀");
+    QTest::newRow("room for half of it") << 2 << QStringLiteral("a");
+}
+
+void tst_QVTextArea::charactersBeyond16BitsGoThroughKeyPressWhole()
+{
+    QFETCH(int, maxLength);
+    QFETCH(QString, expected);
+
+    Placed placed;
+    placed.control.setMaxLength(maxLength);
+    QVERIFY(placed.showActive());
+    QTest::keyClick(placed.control.textBox(), Qt::Key_A);
+    QList<int> seen;
+    connect(&placed.control, &QVTextArea::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+    QKeyEvent press(QEvent::KeyPress, 0x1F600, Qt::NoModifier, QStringLiteral("😀"));
+    QApplication::sendEvent(placed.control.textBox(), &press);
+
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(seen.front() > 255);
+    QCOMPARE(placed.control.Text(), expected);
+}
+
+void tst_QVTextArea::editMenuIsSpanish()
+{
+    Placed placed;
+    placed.control.setText(QStringLiteral("uno"));
+    std::unique_ptr<QMenu> menu(placed.control.textBox()->createEditMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text().section(u'\t', 0, 0));
+    QCOMPARE(texts, (QStringList{"&Deshacer", "&Rehacer", "-", "Cor&tar", "&Copiar", "&Pegar",
+                                 "Borrar", "-", "Seleccionar todo"}));
 }
 
 QTEST_MAIN(tst_QVTextArea)

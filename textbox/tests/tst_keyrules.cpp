@@ -26,6 +26,8 @@ private Q_SLOTS:
     void backspacePassesEveryKnownKind();
     void replacesPointAndCommaByTheRegionalSeparator_data();
     void replacesPointAndCommaByTheRegionalSeparator();
+    void pastesIntoADateFollowTheDateRule_data();
+    void pastesIntoADateFollowTheDateRule();
 };
 
 void tst_KeyRules::filtersByKind_data()
@@ -80,7 +82,14 @@ void tst_KeyRules::filtersByKind_data()
     QTest::newRow("date: minus") << Date << minus << "" << 0;
     QTest::newRow("date: point") << Date << point << "" << 0;
     QTest::newRow("date: enter") << Date << 13 << "" << 0;
-    QTest::newRow("date: ctrl+v") << Date << 22 << "" << 0;
+    // The editing shortcuts work in a date; pastes pass the date rule instead.
+    QTest::newRow("date: ctrl+v") << Date << 22 << "" << 22;
+    QTest::newRow("date: ctrl+a") << Date << 1 << "" << 1;
+    QTest::newRow("date: ctrl+c") << Date << 3 << "" << 3;
+    QTest::newRow("date: ctrl+x") << Date << 24 << "" << 24;
+    QTest::newRow("date: ctrl+z") << Date << 26 << "" << 26;
+    QTest::newRow("date: ctrl+b") << Date << 2 << "" << 0;
+    QTest::newRow("date: escape") << Date << 27 << "" << 0;
     QTest::newRow("stored kind 20: digit") << 20 << int('1') << "" << 0;
     QTest::newRow("stored kind 20: backspace") << 20 << 8 << "" << 0;
     QTest::newRow("stored kind 0: letter") << 0 << int('a') << "" << 0;
@@ -189,6 +198,40 @@ void tst_KeyRules::replacesPointAndCommaByTheRegionalSeparator()
     QLocale::setDefault(QLocale(locale));
 
     QCOMPARE(filtered(Edition::Second, kind, qint16(code), text), qint16(expected));
+}
+
+void tst_KeyRules::pastesIntoADateFollowTheDateRule_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("inserted");
+
+    QTest::newRow("date") << "05/03/2005"
+                          << "05/03/2005";
+    QTest::newRow("blanks around") << "\t05/03/2005 \r\n"
+                                   << "05/03/2005";
+    QTest::newRow("partial date") << "5/3"
+                                  << "5/3";
+    QTest::newRow("letters") << "abc"
+                             << "";
+    QTest::newRow("dashes") << "2005-03-05"
+                            << "";
+    QTest::newRow("blank inside") << "05/03 2005"
+                                  << "";
+    QTest::newRow("tab inside") << "05/03\t2005"
+                                << "";
+    QTest::newRow("fullwidth digit") << "０5/03/2005"
+                                     << "";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+void tst_KeyRules::pastesIntoADateFollowTheDateRule()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, inserted);
+
+    QCOMPARE(KeyRules::pastedDateText(Edition::First, pasted), inserted);
+    QCOMPARE(KeyRules::pastedDateText(Edition::Second, pasted), inserted);
 }
 
 QTEST_APPLESS_MAIN(tst_KeyRules)

@@ -8,8 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QMetaProperty>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -132,7 +136,15 @@ private Q_SLOTS:
     void gettingTheFocusSelectsAll();
     void hostCanChangeTheTypedCharacter();
     void refusedCharacterReachesTheHostAsZero();
-    void ctrlVIsFilteredButContextMenuPasteIsNot();
+    void everyPasteIntoADateFollowsTheDateRule_data();
+    void everyPasteIntoADateFollowsTheDateRule();
+    void editingShortcutsWorkInADate_data();
+    void editingShortcutsWorkInADate();
+    void hostBackspaceErasesWhateverTheKey();
+    void escapeCancelsTheDialogAndEnterMovesOn();
+    void switchingWindowsNeitherSelectsNorFormats();
+    void charactersBeyond16BitsGoThroughTheFilter_data();
+    void charactersBeyond16BitsGoThroughTheFilter();
     void inputMethodCommitGoesThroughTheFilter();
     void maxLengthHoldsForTyping();
     void maxLengthNeverCutsTheControlsOwnText_data();
@@ -711,23 +723,209 @@ void tst_KMText::refusedCharacterReachesTheHostAsZero()
     QCOMPARE(form.first()->Text(), QStringLiteral("7"));
 }
 
-void tst_KMText::ctrlVIsFilteredButContextMenuPasteIsNot()
+void tst_KMText::everyPasteIntoADateFollowsTheDateRule_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("expected");
+
+    for (const char *way : {"Ctrl+V", "Shift+Insert", "menu", "middle button"}) {
+        const QString name = QString::fromLatin1(way);
+        QTest::addRow("%s: letters refused", way) << name << "abc"
+                                                  << "";
+        QTest::addRow("%s: another separator refused", way) << name << "5-3-2005"
+                                                            << "";
+        QTest::addRow("%s: date taken, blanks dropped", way) << name << " 05/03/2005\n"
+                                                             << "05/03/2005";
+    }
+}
+
+void tst_KMText::everyPasteIntoADateFollowsTheDateRule()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, expected);
+
+    const bool middle = way == u"middle button";
+    const QClipboard::Mode mode = middle ? QClipboard::Selection : QClipboard::Clipboard;
+    if (middle && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection to paste with the middle button");
+    QGuiApplication::clipboard()->setText(clipboard, mode);
+    if (QGuiApplication::clipboard()->text(mode) != clipboard)
+        QSKIP("this platform has no clipboard");
+    Form form;
+    form.first()->setZDataType(KMText::qvDate);
+    QVERIFY(form.activate());
+    ControlKit::ConstituentTextBox *box = form.first()->textBox();
+    QList<int> seen;
+    connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+
+    if (way == u"Ctrl+V") {
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(seen, QList<int>{22});
+    } else if (way == u"Shift+Insert") {
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (way == u"menu") {
+        std::unique_ptr<QMenu> menu(box->createEditMenu());
+        for (QAction *action : menu->actions()) {
+            if (action->text().startsWith(QStringLiteral("&Pegar")))
+                action->trigger();
+        }
+    } else {
+        QTest::mouseClick(box, Qt::MiddleButton);
+    }
+    QCOMPARE(form.first()->Text(), expected);
+}
+
+void tst_KMText::editingShortcutsWorkInADate_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+
+    QTest::newRow("Ctrl+A selects all") << int(Qt::Key_A) << "05/03/2005"
+                                        << "";
+    QTest::newRow("Ctrl+C copies") << int(Qt::Key_C) << "05/03/2005"
+                                   << "05/03";
+    QTest::newRow("Ctrl+X cuts") << int(Qt::Key_X) << "/2005"
+                                 << "05/03";
+    QTest::newRow("Ctrl+Z undoes the last typing") << int(Qt::Key_Z) << ""
+                                                   << "";
+}
+
+void tst_KMText::editingShortcutsWorkInADate()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    if (QGuiApplication::clipboard()->text() != u"x")
+        QSKIP("this platform has no clipboard");
+    Form form;
+    form.first()->setZDataType(KMText::qvDate);
+    QVERIFY(form.activate());
+    ControlKit::ConstituentTextBox *box = form.first()->textBox();
+    QTest::keyClicks(box, QStringLiteral("05/03/2005"));
+    box->setSelection(0, 5);
+    QList<int> seen;
+    connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+
+    QTest::keyClick(box, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(seen, QList<int>{1 + key - Qt::Key_A});
+    QCOMPARE(form.first()->Text(), text);
+    if (key == Qt::Key_A)
+        QCOMPARE(box->selectedText(), text);
+    if (!clipboard.isEmpty())
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+}
+
+void tst_KMText::hostBackspaceErasesWhateverTheKey()
+{
+    Form form;
+    form.first()->setZDataType(KMText::qvInteger);
+    QVERIFY(form.activate());
+    // The host turns every refused key into Backspace.
+    connect(form.first(), &KMText::KeyPress, this, [](qint16 &code) {
+        if (code == 0)
+            code = 8;
+    });
+    QTest::keyClicks(form.first()->textBox(), QStringLiteral("123x"));
+    QCOMPARE(form.first()->Text(), QStringLiteral("12"));
+}
+
+void tst_KMText::escapeCancelsTheDialogAndEnterMovesOn()
+{
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    FakeSite site;
+    site.userMode = true;
+    KMText *controls[2] = {new KMText(&dialog), new KMText(&dialog)};
+    for (KMText *control : controls) {
+        control->setSite(&site);
+        layout->addWidget(control);
+    }
+    auto *ok = new QPushButton(QStringLiteral("Aceptar"), &dialog);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(ok);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    controls[0]->setFocus(Qt::TabFocusReason);
+    QVERIFY(controls[0]->textBox()->hasFocus());
+
+    // Enter is the control's own: the next field, not the default button.
+    QTest::keyClick(controls[0]->textBox(), Qt::Key_Return);
+    QTRY_VERIFY(controls[1]->textBox()->hasFocus());
+    QCOMPARE(accepted.size(), 0);
+
+    QTest::keyClick(controls[1]->textBox(), Qt::Key_Escape);
+    QCOMPARE(rejected.size(), 1);
+}
+
+void tst_KMText::switchingWindowsNeitherSelectsNorFormats()
 {
     Form form;
     form.first()->setZDataType(KMText::qvDate);
     QVERIFY(form.activate());
-    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
-    if (QGuiApplication::clipboard()->text() != QStringLiteral("abc"))
-        QSKIP("this platform has no clipboard");
+    ControlKit::ConstituentTextBox *box = form.first()->textBox();
+    QTest::keyClicks(box, QStringLiteral("12/0"));
+
+    QWidget otherWindow;
+    otherWindow.show();
+    QApplication::setActiveWindow(&otherWindow);
+    QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+    QCOMPARE(form.first()->Text(), QStringLiteral("12/0"));
+    QApplication::setActiveWindow(&form.window);
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    QTRY_VERIFY(box->hasFocus());
+    QVERIFY(!box->hasSelectedText());
+
+    // The user goes on where they left off; leaving the field formats it.
+    QTest::keyClicks(box, QStringLiteral("3/05"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(form.first()->Text(), QStringLiteral("12/03/2005"));
+}
+
+void tst_KMText::charactersBeyond16BitsGoThroughTheFilter_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("keyAscii");
+    QTest::addColumn<QString>("expected");
+
+    const QString smiley = QStringLiteral("😀");
+    QTest::newRow("integer refuses it") << int(KMText::qvInteger) << 0 << QStringLiteral("1");
+    QTest::newRow("alphanumeric refuses it")
+        << int(KMText::qvAlfaNumeric) << 0 << QStringLiteral("1");
+    QTest::newRow("free text takes it")
+        << int(KMText::qvString) << -1 << QStringLiteral("1") + smiley;
+}
+
+void tst_KMText::charactersBeyond16BitsGoThroughTheFilter()
+{
+    QFETCH(int, kind);
+    QFETCH(int, keyAscii);
+    QFETCH(QString, expected);
+
+    Form form;
+    form.first()->setZDataType(KMText::qvDataTypes(kind));
+    QVERIFY(form.activate());
+    QTest::keyClick(form.first()->textBox(), Qt::Key_1);
     QList<int> seen;
     connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+    QKeyEvent press(QEvent::KeyPress, 0x1F600, Qt::NoModifier, QStringLiteral("😀"));
+    QApplication::sendEvent(form.first()->textBox(), &press);
 
-    QTest::keyClick(form.first()->textBox(), Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(seen, QList<int>{0});
-    QCOMPARE(form.first()->Text(), QString());
-
-    form.first()->textBox()->paste(); // what the context menu's paste does
-    QCOMPARE(form.first()->Text(), QStringLiteral("abc"));
+    QCOMPARE(seen.size(), 1);
+    if (keyAscii == 0)
+        QCOMPARE(seen.front(), 0);
+    else
+        QVERIFY(seen.front() > 255);
+    QCOMPARE(form.first()->Text(), expected);
 }
 
 void tst_KMText::inputMethodCommitGoesThroughTheFilter()

@@ -7,6 +7,7 @@
 #include "QVText.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QMetaEnum>
 #include <QTest>
@@ -21,7 +22,10 @@ class FakeSite : public ControlKit::ControlSite
 {
 public:
     QFont ambientFont() const override { return QFont(QStringLiteral("DejaVu Sans"), 10); }
-    ControlKit::OleColor ambientBackColor() const override { return ControlKit::kSystemWindowBackground; }
+    ControlKit::OleColor ambientBackColor() const override
+    {
+        return ControlKit::kSystemWindowBackground;
+    }
     bool ambientUserMode() const override { return userMode; }
     void propertyChanged(const QString &name) override { reported.append(name); }
 
@@ -99,6 +103,8 @@ private Q_SLOTS:
     void readingFormattedTextEmptiesANonDateAtOnce();
     void storedMonthKindRefusesKeysAndEmptiesOnLeaving();
     void propertyBagHasNoToolTipText();
+    void hostBackspaceErasesWhateverTheKey();
+    void everyPasteIntoADateFollowsTheDateRule();
 };
 
 void tst_QVText::dataTypeIsDesignTimeOnly()
@@ -218,11 +224,16 @@ void tst_QVText::dateIsKeptAsTypedOrEmptied_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("full date") << "25/12/2005" << "25/12/2005";
-    QTest::newRow("short date not completed") << "5/3/05" << "5/3/05";
-    QTest::newRow("no such day") << "31/4/2005" << "";
-    QTest::newRow("two pieces") << "5/3" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("full date") << "25/12/2005"
+                               << "25/12/2005";
+    QTest::newRow("short date not completed") << "5/3/05"
+                                              << "5/3/05";
+    QTest::newRow("no such day") << "31/4/2005"
+                                 << "";
+    QTest::newRow("two pieces") << "5/3"
+                                << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void tst_QVText::dateIsKeptAsTypedOrEmptied()
@@ -284,6 +295,36 @@ void tst_QVText::propertyBagHasNoToolTipText()
     copy.readProperties(bag);
     QCOMPARE(copy.textBox()->toolTip(), QString());
     QCOMPARE(copy.Text(), QStringLiteral("x"));
+}
+
+void tst_QVText::hostBackspaceErasesWhateverTheKey()
+{
+    Form form([](QVText &control) { control.setZDataType(QVText::qvString); });
+    QVERIFY(form.activate());
+    connect(form.controls[0], &QVText::KeyPress, this, [](qint16 &code) {
+        if (code == '#')
+            code = 8;
+    });
+    QTest::keyClicks(form.controls[0]->textBox(), QStringLiteral("abc#"));
+    QCOMPARE(form.controls[0]->Text(), QStringLiteral("ab"));
+}
+
+void tst_QVText::everyPasteIntoADateFollowsTheDateRule()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    if (QGuiApplication::clipboard()->text() != u"abc")
+        QSKIP("this platform has no clipboard");
+    Form form([](QVText &control) { control.setZDataType(QVText::qvDate); });
+    QVERIFY(form.activate());
+    ControlKit::ConstituentTextBox *box = form.controls[0]->textBox();
+
+    // The first edition's date keys let Ctrl+V through; the paste still follows the rule.
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(form.controls[0]->Text(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("5/3/05"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(form.controls[0]->Text(), QStringLiteral("5/3/05"));
 }
 
 QTEST_MAIN(tst_QVText)

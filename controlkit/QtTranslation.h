@@ -1,0 +1,17 @@
+#pragma once
+
+// Qt's own Spanish translations (qtbase_es, Debian package
+// qt6-translations-l10n), so that Qt's dialogs, buttons and menus speak
+// Spanish like the controls' texts. Every program that hosts the controls
+// installs them once, after creating its application object.
+
+class QCoreApplication;
+
+namespace ControlKit {
+
+// Installs qtbase_es from Qt's translations folder into `application`.
+// False, with a warning in the log (zunel.controls), when it cannot be loaded:
+// Qt's texts then stay in English and nothing else changes.
+bool installQtSpanishTranslation(QCoreApplication &application);
+
+} // namespace ControlKit
