@@ -29,9 +29,10 @@ QString ControlWidget::domXml() const
     // A new control takes its own design size, as in the classic designer.
     const std::unique_ptr<ControlKit::Control> sample(m_factory(nullptr));
     const QSize size = sample->size();
-    QString objectName = m_className.section(QStringLiteral("::"), -1);
+    const QString shortName = m_className.section(QStringLiteral("::"), -1);
+    QString objectName = shortName;
     objectName.front() = objectName.front().toLower();
-    return QStringLiteral("<ui language=\"c++\">\n"
+    return QStringLiteral("<ui language=\"c++\" displayname=\"%5\">\n"
                           " <widget class=\"%1\" name=\"%2\">\n"
                           "  <property name=\"geometry\">\n"
                           "   <rect><x>0</x><y>0</y><width>%3</width><height>%4</height></rect>\n"
@@ -40,7 +41,8 @@ QString ControlWidget::domXml() const
                           "</ui>\n")
         .arg(m_className, objectName)
         .arg(size.width())
-        .arg(size.height());
+        .arg(size.height())
+        .arg(shortName);
 }
 
 QWidget *ControlWidget::createWidget(QWidget *parent)

@@ -76,6 +76,8 @@ void tst_ZunelWidgets::offersEachControlInTheZunelGroup()
 
     QDomDocument dom;
     QVERIFY(dom.setContent(offered->domXml()));
+    QCOMPARE(dom.documentElement().attribute(QStringLiteral("displayname")),
+             className.section(QStringLiteral("::"), -1));
     const QDomElement element = dom.documentElement().firstChildElement(QStringLiteral("widget"));
     QCOMPARE(element.attribute(QStringLiteral("class")), className);
     const QDomElement rect = element.firstChildElement(QStringLiteral("property"))
