@@ -32,6 +32,12 @@ run(${CMAKE_COMMAND} -S "${CONSUMER_SOURCE}" -B "${CONSUMER_BUILD}" -G "${GENERA
 run(${CMAKE_COMMAND} --build "${CONSUMER_BUILD}")
 
 set(plugins "${BUILD_DIR}/controls")
+# A run that was killed left the folder away: put it back, unless a build
+# has made a new one since.
+if(EXISTS "${plugins}.away" AND NOT EXISTS "${plugins}")
+  file(RENAME "${plugins}.away" "${plugins}")
+endif()
+file(REMOVE_RECURSE "${plugins}.away")
 file(RENAME "${plugins}" "${plugins}.away")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ZUNEL_CONTROL_PATH
                         "${CONSUMER_BUILD}/zunel-consumer" "${STAGE_DIR}"
