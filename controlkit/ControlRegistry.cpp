@@ -3,12 +3,15 @@
 #include "Control.h"
 #include "ControlPlugin.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QLibrary>
 #include <QLoggingCategory>
 #include <QPluginLoader>
+
+#include <dlfcn.h>
 
 namespace ControlKit {
 
@@ -39,6 +42,15 @@ std::optional<ControlInfo> readInfo(const QString &fileName)
     return info;
 }
 
+// The folder this library was loaded from, wherever it is installed.
+QString ownFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void *>(&ownFolder), &info) == 0 || !info.dli_fname)
+        return {};
+    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+}
+
 } // namespace
 
 ControlRegistryError::ControlRegistryError(const QString &message)
@@ -55,12 +67,14 @@ QStringList ControlRegistry::defaultSearchPath()
     const QString fromEnvironment = qEnvironmentVariable("ZUNEL_CONTROL_PATH");
     for (const QString &folder : fromEnvironment.split(QDir::listSeparator(), Qt::SkipEmptyParts))
         folders.append(folder);
-    if (QCoreApplication::instance()) {
-        const QString programFolder = QCoreApplication::applicationDirPath();
-        folders.append(programFolder + QStringLiteral("/controls"));
-        folders.append(QDir::cleanPath(programFolder + QStringLiteral("/../lib/zunel/controls")));
+    const QString libraryFolder = ownFolder();
+    if (!libraryFolder.isEmpty()) {
+        folders.append(libraryFolder + QStringLiteral("/zunel/controls"));
+        // Only the library of a build tree knows the build's plugin folder;
+        // an installed copy never looks there, even if the tree still exists.
+        if (libraryFolder == QFileInfo(QStringLiteral(ZUNEL_BUILD_LIBRARY_DIR)).canonicalFilePath())
+            folders.append(QStringLiteral(ZUNEL_BUILD_CONTROL_DIR));
     }
-    folders.append(QStringLiteral(ZUNEL_BUILD_CONTROL_DIR));
     folders.removeDuplicates();
     return folders;
 }

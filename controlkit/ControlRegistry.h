@@ -3,9 +3,9 @@
 // The installed controls: listed from their plugins' metadata without
 // loading any plugin, and created by programmatic identifier, loading only
 // that control's plugin. Folders are searched in this order:
-// ZUNEL_CONTROL_PATH (a list like PATH), the program's "controls" folder and
-// its "../lib/zunel/controls" folder (an installed layout), then the build
-// tree's plugin folder.
+// ZUNEL_CONTROL_PATH (a list like PATH), the "zunel/controls" folder beside
+// the controlkit library itself (wherever it is installed), then, for the
+// library of a build tree only, the build's plugin folder.
 
 #include <QImage>
 #include <QList>

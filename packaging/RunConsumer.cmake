@@ -1,5 +1,7 @@
-# Stages an install of the build tree, then configures, builds and runs the
-# consumer project against it. Any failing step fails the test.
+# Installs the controls' components alone (no launcher, no test container)
+# into a staging prefix, then configures and builds the consumer project
+# against it and runs it with the build tree's plugin folder moved away, so
+# that only the installed copy can be found. Any failing step fails the test.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
@@ -8,10 +10,40 @@ function(run)
 endfunction()
 
 file(REMOVE_RECURSE "${STAGE_DIR}" "${CONSUMER_BUILD}")
-run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE_DIR}")
+foreach(component IN ITEMS controls development)
+  run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE_DIR}" --component ${component})
+endforeach()
+if(EXISTS "${STAGE_DIR}/bin")
+  message(FATAL_ERROR "installing the controls installed programs too: ${STAGE_DIR}/bin")
+endif()
+# pkg-config finds the staged install from where its .pc file lies.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "PKG_CONFIG_PATH=${STAGE_DIR}/lib/pkgconfig"
+                        pkg-config --cflags --libs zunel-controls
+                RESULT_VARIABLE result OUTPUT_VARIABLE flags ERROR_VARIABLE flags)
+string(REGEX MATCH "^-I([^ ]*)" include "${flags}")
+file(REAL_PATH "${CMAKE_MATCH_1}" include)
+if(NOT result EQUAL 0 OR NOT include STREQUAL "${STAGE_DIR}/include" OR NOT flags MATCHES "-lKMTextBox")
+  message(FATAL_ERROR "zunel-controls.pc gives: ${flags}")
+endif()
+
 run(${CMAKE_COMMAND} -S "${CONSUMER_SOURCE}" -B "${CONSUMER_BUILD}" -G "${GENERATOR}"
     "-DCMAKE_PREFIX_PATH=${STAGE_DIR}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}"
     "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
 run(${CMAKE_COMMAND} --build "${CONSUMER_BUILD}")
-run(${CMAKE_COMMAND} -E env "ZUNEL_CONTROL_PATH=${STAGE_DIR}/lib/zunel/controls"
-    "${CONSUMER_BUILD}/zunel-consumer")
+
+set(plugins "${BUILD_DIR}/controls")
+# A run that was killed left the folder away: put it back, unless a build
+# has made a new one since.
+if(EXISTS "${plugins}.away" AND NOT EXISTS "${plugins}")
+  file(RENAME "${plugins}.away" "${plugins}")
+endif()
+file(REMOVE_RECURSE "${plugins}.away")
+file(RENAME "${plugins}" "${plugins}.away")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=ZUNEL_CONTROL_PATH
+                        "${CONSUMER_BUILD}/zunel-consumer" "${STAGE_DIR}"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+file(RENAME "${plugins}.away" "${plugins}")
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the consumer failed (${result}) against the installed package:\n${output}")
+endif()
+message(STATUS "${output}")

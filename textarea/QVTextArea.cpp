@@ -104,7 +104,6 @@ QVTextArea::QVTextArea(QWidget *parent) : Control(parent), d(std::make_unique<Pr
     d->text1->setGeometry(QRect(toPixels(kDesignTextBox.x()), toPixels(kDesignTextBox.y()),
                                 toPixels(kDesignTextBox.width()),
                                 toPixels(kDesignTextBox.height())));
-    d->text1->setText(QStringLiteral("Text1"));
     d->applyColors(d->backColor, d->foreColor);
     d->applyBorder(d->appearance, d->borderStyle);
     d->applyCursor(d->mousePointer, d->mouseIcon);

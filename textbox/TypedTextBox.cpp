@@ -140,7 +140,6 @@ TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
                                 ControlKit::Twips::toPixels(kDesignTextBox.y()),
                                 ControlKit::Twips::toPixels(kDesignTextBox.width()),
                                 ControlKit::Twips::toPixels(kDesignTextBox.height())));
-    d->text1->setText(QStringLiteral("Text1"));
     d->applyColors(d->backColor, d->foreColor);
     d->applyLook();
     d->applyMousePointer(d->mousePointer);

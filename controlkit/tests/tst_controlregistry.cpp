@@ -124,9 +124,12 @@ void tst_ControlRegistry::searchPathStartsWithTheEnvironment()
     qputenv("ZUNEL_CONTROL_PATH", "/opt/uno:/opt/dos");
     const QStringList path = ControlRegistry::defaultSearchPath();
     qunsetenv("ZUNEL_CONTROL_PATH");
-    QVERIFY(path.size() >= 4);
+    QCOMPARE(path.size(), 4);
     QCOMPARE(path.mid(0, 2), (QStringList{"/opt/uno", "/opt/dos"}));
-    QCOMPARE(path.at(2), QCoreApplication::applicationDirPath() + QStringLiteral("/controls"));
+    // Next the folder beside the library itself, then, in a build tree, the
+    // build's plugin folder.
+    QCOMPARE(path.at(2), QFileInfo(QStringLiteral(CONTROLKIT_LIBRARY)).canonicalPath() +
+                             QStringLiteral("/zunel/controls"));
     QCOMPARE(path.last(), QFileInfo(kPlugins.first()).absolutePath());
 }
 

@@ -1,6 +1,10 @@
 // A host program built against the installed ZunelControls package: it
-// creates each control by class and by programmatic identifier, and types
-// into one. Exits non-zero on the first thing that does not work.
+// creates each control by class and by programmatic identifier, types into
+// one, and fills in a Designer form compiled by uic. Its argument is the
+// install prefix the controls must come from. Exits non-zero on the first
+// thing that does not work.
+
+#include "ui_CustomerForm.h"
 
 #include <zunel/ConstituentTextBox.h>
 #include <zunel/ControlRegistry.h>
@@ -9,23 +13,32 @@
 #include <zunel/QVTextArea.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QTest>
 
 #include <cstdio>
 
-static int fail(const char *what)
+static int fail(const QString &what)
 {
-    std::fprintf(stderr, "consumer: %s\n", what);
+    std::fprintf(stderr, "consumer: %s\n", qPrintable(what));
     return 1;
 }
 
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    if (argc != 2)
+        return fail(QStringLiteral("usage: zunel-consumer <install prefix>"));
+    const QString prefix = QDir(QString::fromLocal8Bit(argv[1])).canonicalPath();
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
     QWidget form;
 
+    // Created by class: usable at once, without initProperties or a site.
     auto *amount = new KMTextBox::KMText(&form);
-    amount->initProperties();
+    if (!amount->Text().isEmpty())
+        return fail(QStringLiteral("a new KMText shows \"%1\"").arg(amount->Text()));
     amount->setZDataType(KMTextBox::KMText::qvInteger);
     new QVTextBox::QVText(&form);
     new QVTextMultiline::QVTextArea(&form);
@@ -34,10 +47,14 @@ int main(int argc, char **argv)
     for (const char *progId :
          {"KMTextBox.KMText", "QVTextBox.QVText", "QVTextMultiline.QVTextArea"}) {
         try {
+            const auto info = registry.find(QString::fromLatin1(progId));
+            if (info && !QFileInfo(info->fileName).canonicalFilePath().startsWith(prefix + u'/'))
+                return fail(QStringLiteral("%1 comes from %2, not from the install")
+                                .arg(QLatin1StringView(progId), info->fileName));
             ControlKit::Control *control = registry.create(QString::fromLatin1(progId), &form);
             control->initProperties();
         } catch (const ControlKit::ControlRegistryError &error) {
-            return fail(error.what());
+            return fail(error.message());
         }
     }
 
@@ -47,8 +64,28 @@ int main(int argc, char **argv)
         QApplication::sendEvent(amount->textBox(), &press);
     }
     if (amount->Text() != QStringLiteral("42"))
-        return fail("typing into a KMText of kind qvInteger did not give 42");
-    std::printf("consumer: %d controls created, typed %s\n", int(form.children().size()),
-                qPrintable(amount->Text()));
+        return fail(QStringLiteral("typing into a KMText of kind qvInteger did not give 42"));
+
+    // The Designer form: an amount typed into its currency field is shown
+    // formatted once the focus moves on.
+    QWidget customer;
+    Ui::CustomerForm ui;
+    ui.setupUi(&customer);
+    customer.show();
+    QApplication::setActiveWindow(&customer);
+    if (!QTest::qWaitForWindowActive(&customer))
+        return fail(QStringLiteral("the customer form did not become active"));
+    ui.kmtLimite->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(ui.kmtLimite->textBox(), QStringLiteral("1234,5"));
+    QTest::keyClick(ui.kmtLimite->textBox(), Qt::Key_Tab);
+    if (ui.kmtLimite->Text() != QStringLiteral("1.234,50"))
+        return fail(QStringLiteral("the form's credit limit shows \"%1\", not \"1.234,50\"")
+                        .arg(ui.kmtLimite->Text()));
+    if (!ui.qvaNotas->hasFocus())
+        return fail(QStringLiteral("Tab did not move from the credit limit to the notes"));
+
+    std::printf("consumer: %d controls created, typed %s; form shows %s\n",
+                int(form.children().size()), qPrintable(amount->Text()),
+                qPrintable(ui.kmtLimite->Text()));
     return 0;
 }

@@ -73,6 +73,7 @@ class tst_QVTextArea : public QObject
 
 private Q_SLOTS:
     void newInstanceHasNoScrollBar();
+    void aControlCreatedByClassStartsEmpty();
     void scrollBarSwitchesAtOnceAtDesignTime();
     void scrollBarIsDesignTimeOnly();
     void scrollBarFollowsTheBagAfterReading();
@@ -110,6 +111,15 @@ void tst_QVTextArea::newInstanceHasNoScrollBar()
     QCOMPARE(control.ZShowScrollBar(), false);
     QCOMPARE(control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(site.reported, (QStringList{QStringLiteral("Font"), QStringLiteral("Text")}));
+}
+
+void tst_QVTextArea::aControlCreatedByClassStartsEmpty()
+{
+    QWidget parent;
+    QVTextArea control(&parent);
+
+    QCOMPARE(control.Text(), QString());
+    QCOMPARE(control.textBox()->toPlainText(), QString());
 }
 
 void tst_QVTextArea::scrollBarSwitchesAtOnceAtDesignTime()

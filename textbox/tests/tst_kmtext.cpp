@@ -111,6 +111,7 @@ private Q_SLOTS:
     void acceptedValuesAreReported();
     void requiredAndMessageNameAreDesignTimeOnly();
     void aControlWithoutSiteActsAsAtRunTime();
+    void aControlCreatedByClassStartsEmpty();
     void passwordCharFollowsTheKindWhenSet();
     void decimalPlacesFollowTheKindWhenSet_data();
     void decimalPlacesFollowTheKindWhenSet();
@@ -264,6 +265,16 @@ void tst_KMText::requiredAndMessageNameAreDesignTimeOnly()
     QCOMPARE(errorOf([&] { control.setZMsgName(QString()); }), 382);
     QCOMPARE(control.ZRequired(), true);
     QCOMPARE(control.ZMsgName(), QStringLiteral("Importe"));
+}
+
+void tst_KMText::aControlCreatedByClassStartsEmpty()
+{
+    QWidget parent;
+    KMText control(&parent);
+
+    QCOMPARE(control.Text(), QString());
+    QCOMPARE(control.textBox()->text(), QString());
+    QCOMPARE(control.FormattedText(), QString());
 }
 
 void tst_KMText::aControlWithoutSiteActsAsAtRunTime()

@@ -1,0 +1,71 @@
+# Builds the Debian packages of the build tree with cpack, checks their
+# metadata and contents with dpkg-deb, unpacks them into a throwaway root
+# and runs lintian over them. Any failing step fails the test.
+#   -DBUILD_DIR=<build tree> -DOUT_DIR=<scratch folder> -DVERSION=<x.y>
+#   -DQT_PLUGINS=<Qt's plugin folder, relative to the prefix>
+function(run)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "failed (${result}): ${ARGN}\n${output}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${OUT_DIR}")
+run(cpack --config "${BUILD_DIR}/CPackConfig.cmake" -G DEB -B "${OUT_DIR}")
+run(dpkg --print-architecture)
+string(STRIP "${output}" arch)
+
+# package | fields that must be there | paths the package must hold | paths it must not hold
+set(checks
+  "zunel-controls|Depends: .*libqt6widgets6.*|Section: libs| shlibs| triggers|./usr/lib/libcontrolkit.so.1 -> |./usr/lib/libcontrolkit.so.1.0$|./usr/lib/libKMTextBox.so.1.0$|./usr/lib/zunel/controls/libKMTextBoxPlugin.so$|./usr/lib/zunel/controls/libQVTextBoxPlugin.so$|./usr/lib/zunel/controls/libQVTextAreaPlugin.so$|./usr/share/doc/zunel-controls/copyright$|./usr/share/doc/zunel-controls/changelog.gz$|!./usr/lib/libcontrolkit.so |!./usr/include/|!./usr/bin/"
+  "zunel-controls-dev|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Depends: .*qt6-base-dev|Suggests: designer-qt6|Section: libdevel|./usr/include/zunel/KMText.h$|./usr/include/zunel/QVTextArea.h$|./usr/lib/cmake/ZunelControls/ZunelControlsConfig.cmake$|./usr/lib/pkgconfig/zunel-controls.pc$|./usr/lib/libcontrolkit.so -> libcontrolkit.so.1$|./usr/${QT_PLUGINS}/designer/libzunel-designer.so$|./usr/share/doc/zunel-controls-dev/copyright$|!./usr/lib/libcontrolkit.so.1 |!./usr/bin/"
+  "zunel-instalar|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Recommends: wine|./usr/bin/instalar$|./usr/share/applications/instalar.desktop$|./usr/share/icons/hicolor/scalable/apps/zunel-instalar.svg$|./usr/share/man/man1/instalar.1.gz$|./usr/share/doc/zunel-instalar/copyright$|!./usr/lib/"
+  "zunel-testcon|Depends: .*zunel-controls \\(= ${VERSION}\\).*|./usr/bin/zunel-testcon$|./usr/share/man/man1/zunel-testcon.1.gz$|./usr/share/doc/zunel-testcon/copyright$|!./usr/lib/|!./usr/bin/instalar")
+
+set(root "${OUT_DIR}/root")
+set(debs)
+foreach(check IN LISTS checks)
+  string(REPLACE "|" ";" check "${check}")
+  list(POP_FRONT check package)
+  set(deb "${OUT_DIR}/${package}_${VERSION}_${arch}.deb")
+  if(NOT EXISTS "${deb}")
+    file(GLOB made "${OUT_DIR}/*.deb")
+    message(FATAL_ERROR "no package ${deb}; cpack made: ${made}")
+  endif()
+  list(APPEND debs "${deb}")
+  run(dpkg-deb --info "${deb}")
+  set(info "${output}")
+  run(dpkg-deb --contents "${deb}")
+  # One path per line, as "./usr/..."; links keep their " -> target".
+  string(REGEX REPLACE "[^\n]* \\./" "./" contents "${output}")
+  foreach(expected IN LISTS check)
+    if(expected MATCHES "^!(.*)")
+      string(REGEX REPLACE "([.+])" "\\\\\\1" pattern "${CMAKE_MATCH_1}")
+      if(contents MATCHES "(^|\n)${pattern}")
+        message(FATAL_ERROR "${package} must not hold ${CMAKE_MATCH_1}:\n${contents}")
+      endif()
+    elseif(expected MATCHES "^\\./")
+      string(REGEX REPLACE "([.+])" "\\\\\\1" pattern "${expected}")
+      string(REPLACE "$" "(\n|$)" pattern "${pattern}")
+      if(NOT contents MATCHES "(^|\n)${pattern}")
+        message(FATAL_ERROR "${package} does not hold ${expected}:\n${contents}")
+      endif()
+    elseif(NOT info MATCHES "${expected}")
+      message(FATAL_ERROR "${package}: no '${expected}' in its control data:\n${info}")
+    endif()
+  endforeach()
+  run(dpkg-deb --extract "${deb}" "${root}")
+endforeach()
+
+# The packages fit together: the programs find every library they need in
+# the unpacked root.
+foreach(program IN ITEMS bin/zunel-testcon bin/instalar ${QT_PLUGINS}/designer/libzunel-designer.so)
+  run(ldd "${root}/usr/${program}")
+  if(output MATCHES "not found")
+    message(FATAL_ERROR "${program} misses libraries in the unpacked packages:\n${output}")
+  endif()
+endforeach()
+
+run(lintian --fail-on error --tag-display-limit 0 ${debs})
+message(STATUS "lintian:\n${output}")
