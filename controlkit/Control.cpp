@@ -1,8 +1,11 @@
 #include "Control.h"
 
 #include "ControlSite.h"
+#include "PropertyNotifier.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QScopedValueRollback>
 
 namespace ControlKit {
 
@@ -61,6 +64,57 @@ void Control::reportChange(const QString &name)
 {
     if (m_site)
         m_site->propertyChanged(name);
+    notifyPropertyChanges();
+}
+
+void Control::applyOwnEnabled(bool enabled)
+{
+    const QScopedValueRollback applying(m_applyingOwnState, true);
+    QWidget::setEnabled(enabled);
+    m_ownEnabled = isOwnWindowEnabled();
+}
+
+void Control::applyOwnFont(const QFont &font)
+{
+    const QScopedValueRollback applying(m_applyingOwnState, true);
+    QWidget::setFont(font);
+}
+
+void Control::relayFocusOut()
+{
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(this, &focusOut);
+}
+
+void Control::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (m_applyingOwnState)
+        return;
+    // A host that called QWidget::setEnabled or QWidget::setFont on the
+    // control: the same change as through Enabled and Font. An enabled state
+    // that only follows a parent is no change of Enabled.
+    if (event->type() == QEvent::EnabledChange && m_ownEnabled != isOwnWindowEnabled()) {
+        m_ownEnabled = isOwnWindowEnabled();
+        reportChange(QStringLiteral("Enabled"));
+    } else if (event->type() == QEvent::FontChange) {
+        reportChange(QStringLiteral("Font"));
+    }
+}
+
+void Control::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    if (!m_notifier)
+        m_notifier = std::make_unique<PropertyNotifier>(*this);
+    m_notifier->connected(signal);
+}
+
+void Control::notifyPropertyChanges()
+{
+    if (m_notifier)
+        m_notifier->notifyChanges(
+            [this](const QMetaMethod &signal) { return isSignalConnected(signal); });
 }
 
 } // namespace ControlKit

@@ -7,6 +7,8 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QMetaMethod>
+#include <QScopedValueRollback>
 #include <QTextDocument>
 
 using ControlKit::ControlError;
@@ -57,6 +59,14 @@ struct QVTextArea::Private
     QString msgName;
     bool required = false;
     bool showScrollBar = false;
+    // The control writes the text itself: no edit of the user's.
+    bool writingText = false;
+
+    void writeText(const QString &text)
+    {
+        const QScopedValueRollback writing(writingText, true);
+        text1->setText(text);
+    }
 
     void applyColors(OleColor back, OleColor fore)
     {
@@ -126,6 +136,16 @@ QVTextArea::QVTextArea(QWidget *parent) : Control(parent), d(std::make_unique<Pr
     connect(text1, &ConstituentTextArea::mouseMove, this, &QVTextArea::MouseMove);
     connect(text1, &ConstituentTextArea::mouseUp, this, &QVTextArea::MouseUp);
     connect(text1, &ConstituentTextArea::gotFocus, this, [this] { d->text1->selectAll(); });
+    connect(text1, &ConstituentTextArea::lostFocus, this, &QVTextArea::relayFocusOut);
+    connect(text1, &QPlainTextEdit::textChanged, this, &QVTextArea::onTextBoxTextChanged);
+}
+
+void QVTextArea::onTextBoxTextChanged()
+{
+    notifyPropertyChanges(); // textChanged, when the text is another
+    static const QMetaMethod edited = QMetaMethod::fromSignal(&QVTextArea::textEdited);
+    if (!d->writingText && isSignalConnected(edited))
+        Q_EMIT textEdited(Text());
 }
 
 QVTextArea::~QVTextArea()
@@ -179,7 +199,7 @@ QFont QVTextArea::Font() const
 
 void QVTextArea::setFont(const QFont &value)
 {
-    d->text1->setFont(value);
+    applyOwnFont(value);
     reportChange(kFont);
 }
 
@@ -293,7 +313,7 @@ QString QVTextArea::Text() const
 
 void QVTextArea::setText(const QString &value)
 {
-    d->text1->setText(value);
+    d->writeText(value);
     reportChange(kText);
 }
 
@@ -304,7 +324,7 @@ bool QVTextArea::Enabled() const
 
 void QVTextArea::setEnabled(bool value)
 {
-    QWidget::setEnabled(value);
+    applyOwnEnabled(value);
     reportChange(kEnabled);
 }
 
@@ -334,6 +354,7 @@ void QVTextArea::setZRequired(bool value)
 
 void QVTextArea::initProperties()
 {
+    const PropertyUpdate update(*this);
     // Each step on its own: a failure leaves what the others set.
     ignoringFailure([&] { setFont(ambientFont()); });
     ignoringFailure([&] { followAmbientBackColor(); });
@@ -345,9 +366,10 @@ void QVTextArea::initProperties()
 
 void QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
 {
+    const PropertyUpdate update(*this);
     d->applyColors(bag.readColor(kBackColor, ControlKit::kSystemWindowBackground), d->foreColor);
     d->applyColors(d->backColor, bag.readColor(kForeColor, ControlKit::kSystemWindowText));
-    d->text1->setFont(bag.readFont(kFont, ambientFont()));
+    applyOwnFont(bag.readFont(kFont, ambientFont()));
     d->applyBorder(bag.readInt16(kAppearance, kDefaultAppearance), d->borderStyle);
     d->applyBorder(d->appearance, bag.readInt16(kBorderStyle, kDefaultBorderStyle));
     d->msgName = bag.readString(kZMsgName, QString());
@@ -358,8 +380,8 @@ void QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
     d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(bag.readInt32(kMaxLength, 0)));
     setMouseIcon(bag.readPicture(kMouseIcon));
     d->applyCursor(bag.readInt16(kMousePointer, ControlKit::vbDefault), d->mouseIcon);
-    d->text1->setText(bag.readString(kText, QString()));
-    QWidget::setEnabled(bag.readBool(kEnabled, true));
+    d->writeText(bag.readString(kText, QString()));
+    applyOwnEnabled(bag.readBool(kEnabled, true));
     ApplyScrollBar();
 }
 

@@ -4,6 +4,7 @@
 #include "ControlError.h"
 #include "DataKind.h"
 #include "DateEntry.h"
+#include "FieldValue.h"
 #include "FormattedText.h"
 #include "KeyRules.h"
 #include "PropertyBag.h"
@@ -187,6 +188,9 @@ void TypedTextBox::relayTextBoxEvents()
     });
     connect(text1, &ConstituentTextBox::gotFocus, this, &TypedTextBox::onGotFocus);
     connect(text1, &ConstituentTextBox::lostFocus, this, &TypedTextBox::onLostFocus);
+    // Text and the value follow the text box's text.
+    connect(text1, &QLineEdit::textChanged, this, &TypedTextBox::notifyPropertyChanges);
+    connect(text1, &QLineEdit::textEdited, this, &TypedTextBox::textEdited);
 }
 
 ControlKit::ConstituentTextBox *TypedTextBox::textBox() const
@@ -223,7 +227,7 @@ QFont TypedTextBox::Font() const
 
 void TypedTextBox::setFont(const QFont &value)
 {
-    d->text1->setFont(value);
+    applyOwnFont(value);
     reportChange(kFont);
 }
 
@@ -415,7 +419,7 @@ bool TypedTextBox::Enabled() const
 
 void TypedTextBox::setEnabled(bool value)
 {
-    QWidget::setEnabled(value);
+    applyOwnEnabled(value);
     reportChange(kEnabled);
 }
 
@@ -489,10 +493,22 @@ void TypedTextBox::onLostFocus()
     const QString formatted = FormattedText();
     if (formatted != d->text1->text())
         d->text1->setText(formatted);
+    relayFocusOut();
+}
+
+QVariant TypedTextBox::value() const
+{
+    return FieldValue::valueOf(d->edition, d->dataType, d->decimalPlaces, d->text1->text());
+}
+
+void TypedTextBox::setValue(const QVariant &value)
+{
+    setText(FieldValue::textOf(d->edition, d->dataType, d->decimalPlaces, value));
 }
 
 void TypedTextBox::initProperties()
 {
+    const PropertyUpdate update(*this);
     // Each step on its own: a failure leaves what the others set.
     ignoringFailure([&] { setFont(ambientFont()); });
     ignoringFailure([&] { followAmbientBackColor(); });
@@ -505,9 +521,10 @@ void TypedTextBox::initProperties()
 
 void TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
 {
+    const PropertyUpdate update(*this);
     d->applyColors(bag.readColor(kBackColor, ControlKit::kSystemWindowBackground), d->foreColor);
     d->applyColors(d->backColor, bag.readColor(kForeColor, ControlKit::kSystemWindowText));
-    d->text1->setFont(bag.readFont(kFont, ambientFont()));
+    applyOwnFont(bag.readFont(kFont, ambientFont()));
     d->applyAppearance(bag.readInt16(kAppearance, kDefaultAppearance));
     d->applyBorderStyle(bag.readInt16(kBorderStyle, kDefaultBorderStyle));
     d->applyAlignment(bag.readInt16(kAlignment, ControlKit::vbLeftJustify));
@@ -520,7 +537,7 @@ void TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
     d->dataType = bag.readInt32(kZDataType, DataKind::String);
     d->required = bag.readBool(kZRequired, false);
     d->msgName = bag.readString(kZMsgName, QString());
-    QWidget::setEnabled(bag.readBool(kEnabled, true));
+    applyOwnEnabled(bag.readBool(kEnabled, true));
     d->decimalPlaces = bag.readByte(kZDecimalPlaces, 0);
     if (d->edition == Edition::Second)
         d->text1->setToolTip(bag.readString(kToolTipText, QString()));
