@@ -238,8 +238,17 @@ void DesignForm::moveInTabOrder(Control *control, int steps)
 
 void DesignForm::applyTabOrder()
 {
-    for (std::size_t i = 1; i < m_controls.size(); ++i)
-        QWidget::setTabOrder(m_controls[i - 1]->control, m_controls[i]->control);
+    for (std::size_t i = 1; i < m_controls.size(); ++i) {
+        Control *before = m_controls[i - 1]->control;
+        Control *after = m_controls[i]->control;
+        // setTabOrder walks the window's focus chain even for a pair already
+        // in order, which made opening a large form quadratic: skip those.
+        QWidget *next = before->nextInFocusChain();
+        while (next != before && before->isAncestorOf(next))
+            next = next->nextInFocusChain();
+        if (next != after)
+            QWidget::setTabOrder(before, after);
+    }
 }
 
 void DesignForm::select(Control *control)
@@ -290,11 +299,17 @@ bool DesignForm::loadContent(const FormFileContent &content, QString *error)
     QWidget aside(this);
     aside.hide();
     std::vector<std::unique_ptr<Placed>> loaded;
+    loaded.reserve(std::size_t(content.controls.size()));
+    // The registry lists the control folders on every lookup: once per class.
+    QHash<QString, std::optional<ControlKit::ControlInfo>> infoByProgId;
     int number = 0;
     try {
         for (const FormControlEntry &saved : content.controls) {
             ++number;
-            const std::optional<ControlKit::ControlInfo> info = m_registry.find(saved.progId);
+            auto known = infoByProgId.constFind(saved.progId);
+            if (known == infoByProgId.cend())
+                known = infoByProgId.insert(saved.progId, m_registry.find(saved.progId));
+            const std::optional<ControlKit::ControlInfo> &info = *known;
             if (!info) {
                 *error = QStringLiteral("el control %1 (%2) es de una clase desconocida: \"%3\"")
                              .arg(number)
