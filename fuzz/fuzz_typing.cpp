@@ -249,7 +249,8 @@ Step perform(int operation, Input &input, Subject &subject, QWidget &elsewhere)
             const QString text = input.text();
             // Text set by code is stored as it is: never cut, filtered or rewritten.
             if (subject.set("Text", text) && subject.text() != text)
-                fail("Text did not read back what the host wrote", subject.text());
+                fail("Text did not read back what the host wrote",
+                     QStringLiteral("%1\" instead of \"%2").arg(subject.text(), text));
             break;
         }
         case 1:
