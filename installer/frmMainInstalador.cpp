@@ -8,8 +8,10 @@
 #include "Trapped.h"
 #include "WindowKit.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 namespace Installer {
@@ -159,15 +161,32 @@ void frmMainInstalador::LaunchIE(const QString &valDireccion, WebBrowser &valNav
 
 void frmMainInstalador::ab_ToolClick(const QString &toolName)
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
     m_locator.setNombreDeLaHerramienta(toolName);
     DeshabilitaBarra();
     bool found = false;
     trapped("locating the setup program", [&] { found = m_locator.fUbicaElInstalador(); });
-    if (found) {
+    if (found && m_locator.fPuedeIniciarLaInstalacion()) {
         trapped("showing the starting text", [&] { MuestraInicioDeInstalacion(); });
         m_locator.IniciaLaInstalacion();
     }
     HabilitaBarra();
+}
+
+void frmMainInstalador::closeEvent(QCloseEvent *event)
+{
+    // The window has no close button, but a window manager may close it
+    // anyway. While a click is handled (the question, a message, the
+    // pause) the window stays: closing it then would pull it from under
+    // the click, as the hidden exit button and Esc cannot.
+    if (m_busy) {
+        qCDebug(lcInstaller, "Ignored closing the main window while busy");
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmMainInstalador::DeshabilitaBarra()
