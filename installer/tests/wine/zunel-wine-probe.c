@@ -22,7 +22,7 @@ int main(int argc, char **argv)
 
     char partial[MAX_PATH];
     snprintf(partial, sizeof partial, "%s.tmp", report);
-    FILE *file = fopen(partial, "w");
+    FILE *file = fopen(partial, "wb");
     if (!file)
         return 4;
     fprintf(file, "%s\n", folder);
