@@ -53,7 +53,9 @@ bool Control::isOwnWindowEnabled() const
 void Control::followAmbientBackColor()
 {
     const auto color = toQColor(ambientBackColor(), QApplication::palette(this));
-    if (!color)
+    // A colour the window shows already needs no palette of its own, which
+    // would cost every control of a form.
+    if (!color || palette().color(backgroundRole()) == *color)
         return;
     QPalette palette = this->palette();
     palette.setColor(backgroundRole(), *color);

@@ -75,6 +75,14 @@ struct TypedTextBox::Private
     // The text box's own checks live in TextBoxRules; these apply values.
     void applyColors(OleColor back, OleColor fore)
     {
+        // The window colours are what a text box without colours of its own
+        // shows: no palette of its own, which would cost every control.
+        if (back == ControlKit::kSystemWindowBackground && fore == ControlKit::kSystemWindowText &&
+            !text1->testAttribute(Qt::WA_SetPalette)) {
+            backColor = back;
+            foreColor = fore;
+            return;
+        }
         TextBoxRules::applyColors(*text1, TextBoxRules::resolvedColor(back, *text1, kBackColor),
                                   TextBoxRules::resolvedColor(fore, *text1, kForeColor));
         backColor = back;
@@ -103,13 +111,22 @@ struct TypedTextBox::Private
     void applyMousePointer(qint32 value)
     {
         mousePointer = TextBoxRules::checkedMousePointer(value);
-        text1->setCursor(TextBoxRules::cursor(mousePointer, mouseIcon));
+        applyCursor();
+    }
+
+    // Only a cursor the text box does not show yet: setting one costs each
+    // control of a form, and a new text box shows the default one already.
+    void applyCursor()
+    {
+        const QCursor cursor = TextBoxRules::cursor(mousePointer, mouseIcon);
+        if (cursor.shape() == Qt::BitmapCursor || cursor.shape() != text1->cursor().shape())
+            text1->setCursor(cursor);
     }
 
     void applyMouseIcon(const QPixmap &value)
     {
         mouseIcon = value;
-        text1->setCursor(TextBoxRules::cursor(mousePointer, mouseIcon));
+        applyCursor();
     }
 
     void applyPasswordChar(const QString &value)
@@ -129,7 +146,8 @@ struct TypedTextBox::Private
         if (!passwordChar.isEmpty())
             style += QStringLiteral("lineedit-password-character: %1;")
                          .arg(passwordChar.front().unicode());
-        text1->setStyleSheet(style);
+        if (style != text1->styleSheet())
+            text1->setStyleSheet(style);
     }
 };
 
