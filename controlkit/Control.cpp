@@ -17,7 +17,7 @@ void Control::setSite(ControlSite *site)
 
 bool Control::userMode() const
 {
-    return m_site ? m_site->ambientUserMode() : true;
+    return m_site ? m_site->ambientUserMode() : m_shown;
 }
 
 QFont Control::ambientFont() const
@@ -55,6 +55,31 @@ void Control::followAmbientBackColor()
     QPalette palette = this->palette();
     palette.setColor(backgroundRole(), *color);
     setPalette(palette);
+}
+
+void Control::clearError()
+{
+    m_lastError = {};
+}
+
+bool Control::refuse(const ControlError &error) const
+{
+    // Getters refuse too (393); the record is not part of the value.
+    auto *self = const_cast<Control *>(this);
+    self->m_lastError = error;
+    Q_EMIT self->errorOccurred(error);
+    return false;
+}
+
+bool Control::passes(const ControlError &check) const
+{
+    return check.isNull() || refuse(check);
+}
+
+void Control::showEvent(QShowEvent *event)
+{
+    m_shown = true;
+    QWidget::showEvent(event);
 }
 
 void Control::reportChange(const QString &name)

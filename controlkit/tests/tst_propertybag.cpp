@@ -252,16 +252,17 @@ void tst_PropertyBag::typedReadersConvert()
     bag.write(QStringLiteral("Value"), stored, QVariant());
     QVERIFY(bag.contains(QStringLiteral("Value")));
 
-    try {
-        const QVariant actual = readAs(bag, reader, QStringLiteral("Value"));
-        QVERIFY2(error == 0, qPrintable("read " + actual.toString() + " instead of failing"));
+    const QVariant actual = readAs(bag, reader, QStringLiteral("Value"));
+    const ControlError failure = bag.takeReadError();
+    QCOMPARE(int(failure.number()), error);
+    QVERIFY(bag.takeReadError().isNull()); // taken once
+    if (error == 0) {
         QCOMPARE(actual, expected);
-    } catch (const ControlError &e) {
-        QCOMPARE(int(e.number()), error);
-        // The host's message has to say which property failed.
-        QCOMPARE(e.member(), QStringLiteral("Value"));
-        QVERIFY(e.description().contains(QStringLiteral("Value")));
+        return;
     }
+    // The host's message has to say which property failed.
+    QCOMPARE(failure.member(), QStringLiteral("Value"));
+    QVERIFY(failure.description().contains(QStringLiteral("Value")));
 }
 
 void tst_PropertyBag::roundTripsThroughJson()
