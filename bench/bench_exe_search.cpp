@@ -2,6 +2,9 @@
 // Wine-style file system, with a match at the first file listed and with no
 // match at all (every file visited, as when the match is listed last),
 // beside listing the folder with QDir and searching the list.
+// And a whole click's CD search (the drives, the CD folder, its first EXE)
+// on hostile prefixes, beside the same search on a clean prefix: 100,000
+// junk entries in dosdevices, and a 200 MB system.reg.
 
 #include "FileSystem.h"
 #include "LinuxPlatform.h"
@@ -43,6 +46,59 @@ Disc &disc()
     return instance;
 }
 
+// A prefix whose CD-ROM drive D: holds WinOru's setup folder.
+struct Prefix
+{
+    enum Kind
+    {
+        Clean,
+        JunkDosdevices,
+        HugeRegistry
+    };
+
+    explicit Prefix(Kind kind)
+    {
+        QDir root(folder.path());
+        root.mkpath(QStringLiteral("prefix/dosdevices"));
+        root.mkpath(QStringLiteral("prefix/drive_c/windows"));
+        root.mkpath(QStringLiteral("disc/Programas/Oru/WinOru"));
+        QFile(root.filePath(QStringLiteral("disc/Programas/Oru/WinOru/SETUP.EXE"))).open(QIODevice::WriteOnly);
+        QFile::link(root.filePath(QStringLiteral("prefix/drive_c")), root.filePath(QStringLiteral("prefix/dosdevices/c:")));
+        QFile::link(root.filePath(QStringLiteral("disc")), root.filePath(QStringLiteral("prefix/dosdevices/d:")));
+        QFile registry(root.filePath(QStringLiteral("prefix/system.reg")));
+        registry.open(QIODevice::WriteOnly);
+        if (kind == HugeRegistry)
+            registry.write(QByteArray(200 * 1024 * 1024, 'x'));
+        registry.write("\n[Software\\\\Wine\\\\Drives] 1700000000\n\"d:\"=\"cdrom\"\n");
+        registry.close();
+        if (kind == JunkDosdevices) {
+            for (int i = 0; i < kFiles; ++i)
+                QFile(root.filePath(QStringLiteral("prefix/dosdevices/com%1").arg(i))).open(QIODevice::WriteOnly);
+        }
+    }
+
+    QTemporaryDir folder;
+};
+
+void cdSearch(benchmark::State &state, Prefix::Kind kind)
+{
+    const Prefix prefix(kind);
+    // The disc is a mounted CD, whatever the registry says.
+    const QString disc = QDir(prefix.folder.path()).canonicalPath() + QStringLiteral("/disc");
+    Installer::LinuxPlatform linuxPlatform(Installer::WinePrefix(prefix.folder.filePath(QStringLiteral("prefix")), [disc] {
+        return QList<Installer::WinePrefix::Volume>{{disc, "iso9660"}};
+    }));
+    Installer::Platform platform = linuxPlatform.platform();
+    Installer::ProgramLocator locator(platform, [](const QString &) {});
+    locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
+    for (auto _ : state) {
+        if (!locator.fBuscaElCD(false))
+            state.SkipWithError("no CD found");
+        QString file;
+        benchmark::DoNotOptimize(locator.fBuscaElPrimerArchivoEjecutableEnElPath(file, locator.CarpetaEnElCD(), false));
+    }
+}
+
 void searchOurs(benchmark::State &state, const char *folder)
 {
     Installer::LinuxPlatform linuxPlatform(Installer::WinePrefix(disc().folder.filePath(QStringLiteral("prefix"))));
@@ -73,6 +129,10 @@ BENCHMARK_CAPTURE(searchOurs, first, "todos")->Name("exeSearch/matchFirst/ours")
 BENCHMARK_CAPTURE(searchBaseline, first, "todos")->Name("exeSearch/matchFirst/baseline")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(searchOurs, none, "ninguno")->Name("exeSearch/noMatch/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(searchBaseline, none, "ninguno")->Name("exeSearch/noMatch/baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cdSearch, junk, Prefix::JunkDosdevices)->Name("cdSearch/junkDosdevices/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cdSearch, clean, Prefix::Clean)->Name("cdSearch/junkDosdevices/baseline")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cdSearch, huge, Prefix::HugeRegistry)->Name("cdSearch/hugeRegistry/ours")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cdSearch, clean, Prefix::Clean)->Name("cdSearch/hugeRegistry/baseline")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

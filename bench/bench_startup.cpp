@@ -1,17 +1,28 @@
 // Time from program start to the first paint of the main window, and peak
-// memory at that moment, for the launcher on the prefix in WINEPREFIX or
-// for a bare Qt program that shows one empty window. Prints
-// "<milliseconds> <peak resident KiB>". bench/startup.sh runs both and
+// memory at that moment, for the launcher on the prefix in WINEPREFIX, for
+// a bare Qt program that shows one empty window, or for a plain Qt program
+// that builds the launcher's main window by hand (same labels, fonts,
+// button, and a QToolBox with the same pages and tools; no waiting window,
+// no component check, no control plugins). Prints
+// "<milliseconds> <peak resident KiB>". bench/startup.sh runs all three and
 // prints the ratios.
-//   bench_startup launcher|bare
+//   bench_startup launcher|bare|equivalent
 
 #include "ControlRegistry.h"
 #include "Launcher.h"
 #include "LinuxPlatform.h"
+#include "ProgramCatalogue.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolBox>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <sys/resource.h>
@@ -20,6 +31,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -27,12 +39,15 @@ namespace {
 class FirstPaint : public QObject
 {
 public:
-    FirstPaint(const char *windowName, const QElapsedTimer &clock) : m_windowName(windowName), m_clock(clock) {}
+    FirstPaint(const char *windowName, const QElapsedTimer &clock)
+        : m_windowName(windowName), m_clock(clock)
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_reported && event->type() == QEvent::Paint && watched->objectName() == QLatin1StringView(m_windowName)) {
+        if (!m_reported && event->type() == QEvent::Paint &&
+            watched->objectName() == QLatin1StringView(m_windowName)) {
             m_reported = true;
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
@@ -48,19 +63,126 @@ private:
     bool m_reported = false;
 };
 
+// The launcher's main window, written out by hand the way a plain Qt
+// program would build it.
+std::unique_ptr<QWidget> equivalentWindow()
+{
+    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
+    const auto px = [dpi](int twips) {
+        return int(twips * dpi / 1440 + 0.5);
+    };
+    const auto place = [&px](QWidget *widget, int left, int top, int width, int height) {
+        widget->setGeometry(px(left), px(top), px(width), px(height));
+    };
+    const auto font = [](const char *family, double points, bool bold = false) {
+        QFont font{QString::fromLatin1(family)};
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    };
+
+    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint |
+                                                         Qt::WindowTitleHint);
+    window->setObjectName(QStringLiteral("equivalent"));
+    window->setWindowTitle(QStringLiteral("Instalador de Programas Zunel"));
+    window->setFont(font("Tahoma", 9));
+    window->setFixedSize(px(8550), px(4680));
+
+    auto *salir = new QPushButton(QStringLiteral("&Salir"), window.get());
+    salir->setFont(font("MS Sans Serif", 8.25));
+    place(salir, 240, 240, 1240, 375);
+    QObject::connect(salir, &QPushButton::clicked, window.get(), &QWidget::close);
+
+    const QString title = QStringLiteral("Instalador de Programas v-4.01.0000");
+    for (const auto &[left, top, height, colour] :
+         {std::tuple{225, 1545, 375, QColor(Qt::black)},
+          std::tuple{240, 1560, 495, QColor(255, 128, 128)}}) {
+        auto *label = new QLabel(title, window.get());
+        label->setFont(font("Arial", 15.75));
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+        place(label, left, top, 5535, height);
+    }
+    auto *instruction = new QLabel(
+        QStringLiteral("Escoja el programa que desea instalar de la barra de la derecha haciendo "
+                       "click en el ícono si es un programa para Windows. \n\nSi es un programa en "
+                       "ambiente DOS o un utilitario, haga click sobre el nombre del programa."),
+        window.get());
+    instruction->setFont(font("Verdana", 8.25));
+    instruction->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    instruction->setWordWrap(true);
+    place(instruction, 1610, 2140, 4000, 1415);
+    auto *starting = new QLabel(window.get());
+    starting->setFont(font("Arial", 12, true));
+    starting->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    starting->setWordWrap(true);
+    place(starting, 1560, 1200, 4095, 3135);
+
+    auto *band = new QWidget(window.get());
+    place(band, 5800, 0, 8550 - 5800, 4680);
+    QFont narrow = band->font();
+    narrow.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
+                        QStringLiteral("DejaVu Sans Condensed")});
+    narrow.setPointSizeF(8.25);
+    band->setFont(narrow);
+    auto *bandLayout = new QVBoxLayout(band);
+    bandLayout->setContentsMargins(0, 0, 0, 0);
+    auto *pages = new QToolBox(band);
+    bandLayout->addWidget(pages);
+    using Installer::CataloguePage;
+    for (const CataloguePage page :
+         {CataloguePage::Dos, CataloguePage::Windows, CataloguePage::Utilitarios}) {
+        auto *content = new QWidget(pages);
+        auto *tools = new QVBoxLayout(content);
+        tools->setContentsMargins(2, 2, 2, 2);
+        tools->setSpacing(0);
+        for (const Installer::CatalogueEntry &entry : Installer::ProgramCatalogue::entries()) {
+            if (entry.page != page)
+                continue;
+            auto *tool = new QToolButton(content);
+            tool->setText(QString::fromUtf16(entry.caption));
+            tool->setAutoRaise(true);
+            tool->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            if (page == CataloguePage::Windows) {
+                QPixmap picture(32, 32);
+                picture.fill(Qt::transparent);
+                QPainter painter(&picture);
+                painter.setBrush(QColor(0, 84, 166));
+                painter.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
+                painter.setPen(Qt::white);
+                painter.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter,
+                                 QString::fromUtf16(entry.key).left(2));
+                painter.end();
+                tool->setIcon(QIcon(picture));
+                tool->setIconSize(QSize(24, 24));
+                tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+            }
+            tools->addWidget(tool);
+        }
+        tools->addStretch();
+        pages->addItem(content, Installer::ProgramCatalogue::pageCaption(page));
+    }
+    pages->setCurrentIndex(1);
+    return window;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QElapsedTimer clock;
     clock.start();
-    const bool launcher = argc == 2 && std::strcmp(argv[1], "launcher") == 0;
-    if (argc != 2 || (!launcher && std::strcmp(argv[1], "bare") != 0)) {
-        std::fprintf(stderr, "usage: bench_startup launcher|bare\n");
+    const char *mode = argc == 2 ? argv[1] : "";
+    const bool launcher = std::strcmp(mode, "launcher") == 0;
+    const bool equivalent = std::strcmp(mode, "equivalent") == 0;
+    if (!launcher && !equivalent && std::strcmp(mode, "bare") != 0) {
+        std::fprintf(stderr, "usage: bench_startup launcher|bare|equivalent\n");
         return 2;
     }
     QApplication application(argc, argv);
-    FirstPaint firstPaint(launcher ? "frmMainInstalador" : "bare", clock);
+    FirstPaint firstPaint(launcher ? "frmMainInstalador" : mode, clock);
     application.installEventFilter(&firstPaint);
 
     std::optional<Installer::LinuxPlatform> linuxPlatform;
@@ -72,6 +194,9 @@ int main(int argc, char **argv)
         platform.emplace(linuxPlatform->platform());
         registry.emplace();
         Installer::openLauncher(*platform, *registry);
+    } else if (equivalent) {
+        bare = equivalentWindow();
+        bare->show();
     } else {
         bare = std::make_unique<QWidget>();
         bare->setObjectName(QStringLiteral("bare"));

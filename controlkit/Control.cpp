@@ -1,8 +1,11 @@
 #include "Control.h"
 
 #include "ControlSite.h"
+#include "PropertyNotifier.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QScopedValueRollback>
 
 namespace ControlKit {
 
@@ -62,10 +65,25 @@ void Control::clearError()
     m_lastError = {};
 }
 
+std::optional<QVariant> Control::readQuietly(const QMetaProperty &property)
+{
+    // The notifier's own reads are no host's: a refusal there is not reported.
+    const QScopedValueRollback quiet(m_readingQuietly, true);
+    m_quietRefusal = false;
+    QVariant value = property.read(this);
+    if (m_quietRefusal)
+        return std::nullopt;
+    return value;
+}
+
 bool Control::refuse(const ControlError &error) const
 {
     // Getters refuse too (393); the record is not part of the value.
     auto *self = const_cast<Control *>(this);
+    if (m_readingQuietly) {
+        self->m_quietRefusal = true;
+        return false;
+    }
     self->m_lastError = error;
     Q_EMIT self->errorOccurred(error);
     return false;
@@ -86,6 +104,58 @@ void Control::reportChange(const QString &name)
 {
     if (m_site)
         m_site->propertyChanged(name);
+    notifyPropertyChanges();
+}
+
+void Control::applyOwnEnabled(bool enabled)
+{
+    const QScopedValueRollback applying(m_applyingOwnState, true);
+    QWidget::setEnabled(enabled);
+    m_ownEnabled = isOwnWindowEnabled();
+}
+
+void Control::applyOwnFont(const QFont &font)
+{
+    const QScopedValueRollback applying(m_applyingOwnState, true);
+    QWidget::setFont(font);
+}
+
+void Control::relayFocusOut()
+{
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(this, &focusOut);
+}
+
+void Control::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (m_applyingOwnState)
+        return;
+    // A host that called QWidget::setEnabled or QWidget::setFont on the
+    // control: the same change as through Enabled and Font. An enabled state
+    // that only follows a parent is no change of Enabled.
+    if (event->type() == QEvent::EnabledChange && m_ownEnabled != isOwnWindowEnabled()) {
+        m_ownEnabled = isOwnWindowEnabled();
+        reportChange(QStringLiteral("Enabled"));
+    } else if (event->type() == QEvent::FontChange) {
+        reportChange(QStringLiteral("Font"));
+    }
+}
+
+void Control::connectNotify(const QMetaMethod &signal)
+{
+    QWidget::connectNotify(signal);
+    if (!m_notifier)
+        m_notifier = std::make_unique<PropertyNotifier>(
+            *this, [this](const QMetaProperty &property) { return readQuietly(property); });
+    m_notifier->connected(signal);
+}
+
+void Control::notifyPropertyChanges()
+{
+    if (m_notifier)
+        m_notifier->notifyChanges(
+            [this](const QMetaMethod &signal) { return isSignalConnected(signal); });
 }
 
 } // namespace ControlKit

@@ -15,12 +15,17 @@
 #include "OleColor.h"
 
 #include <QFont>
+#include <QVariant>
 #include <QWidget>
+
+#include <memory>
+#include <optional>
 
 namespace ControlKit {
 
 class ControlSite;
 class PropertyBag;
+class PropertyNotifier;
 
 /// Base of every control: the lifecycle a container drives and the errors a host reads.
 class Control : public QWidget
@@ -70,8 +75,39 @@ Q_SIGNALS:
     void errorOccurred(const ControlKit::ControlError &error);
 
 protected:
-    /// Tells the container that a property changed.
+    /// Tells the container that a property changed, and emits the notify
+    /// signals of the properties that changed with it.
     void reportChange(const QString &name);
+    /// Emits the notify signals of the properties that changed since last time.
+    void notifyPropertyChanges();
+
+    // Set the control window's own enabled state and font without a report;
+    // the text box follows both. QWidget::setEnabled and QWidget::setFont
+    // called by a host reach the control too: changeEvent reports them.
+    void applyOwnEnabled(bool enabled);
+    void applyOwnFont(const QFont &font);
+
+    // Notifies what changed when it goes out of scope, also when a property
+    // bag read fails half way.
+    class PropertyUpdate
+    {
+    public:
+        explicit PropertyUpdate(Control &control) : m_control(control) {}
+        ~PropertyUpdate() { m_control.notifyPropertyChanges(); }
+        PropertyUpdate(const PropertyUpdate &) = delete;
+        PropertyUpdate &operator=(const PropertyUpdate &) = delete;
+
+    private:
+        Control &m_control;
+    };
+
+    // An item delegate (QDataWidgetMapper's among them) commits an editor's
+    // data when the editor loses the focus; the focus is the text box's, so
+    // the control passes its text box's focus loss on to itself.
+    void relayFocusOut();
+
+    void changeEvent(QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
     /// The control's own window takes the container's ambient background.
     void followAmbientBackColor();
 
@@ -84,9 +120,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    std::optional<QVariant> readQuietly(const QMetaProperty &property);
+
     ControlSite *m_site = nullptr;
     ControlError m_lastError;
     bool m_shown = false;
+    bool m_readingQuietly = false;
+    bool m_quietRefusal = false;
+    std::unique_ptr<PropertyNotifier> m_notifier; // once something is connected
+    bool m_ownEnabled = true;
+    bool m_applyingOwnState = false;
 };
 
 } // namespace ControlKit

@@ -13,9 +13,10 @@ QStringList ownMethods(const QMetaObject &control, QMetaMethod::MethodType type)
     QStringList names;
     for (int i = Control::staticMetaObject.methodCount(); i < control.methodCount(); ++i) {
         const QMetaMethod method = control.method(i);
+        const QString name = QString::fromLatin1(method.name());
         if (method.methodType() == type && method.access() == QMetaMethod::Public &&
-            !names.contains(QString::fromLatin1(method.name())))
-            names.append(QString::fromLatin1(method.name()));
+            !names.contains(name) && (type != QMetaMethod::Signal || dispatchId(control, name)))
+            names.append(name);
     }
     return names;
 }
@@ -68,8 +69,11 @@ QString helpString(const QMetaObject &control, const QString &member)
 QStringList properties(const QMetaObject &control)
 {
     QStringList names;
-    for (int i = Control::staticMetaObject.propertyCount(); i < control.propertyCount(); ++i)
-        names.append(QString::fromLatin1(control.property(i).name()));
+    for (int i = Control::staticMetaObject.propertyCount(); i < control.propertyCount(); ++i) {
+        const QString name = QString::fromLatin1(control.property(i).name());
+        if (dispatchId(control, name))
+            names.append(name);
+    }
     return names;
 }
 

@@ -25,6 +25,9 @@ std::optional<qint32> dispatchId(const QMetaObject &control, const QString &memb
 QString helpString(const QMetaObject &control, const QString &member);
 
 // The control's own properties, methods and events, in interface order.
+// Properties and events are the members that carry a dispatch identifier:
+// the Qt bindings a control adds (`value`, the `<name>Changed` notify
+// signals, textChanged and textEdited) are not part of its interface.
 QStringList properties(const QMetaObject &control);
 QStringList methods(const QMetaObject &control);
 QStringList events(const QMetaObject &control);

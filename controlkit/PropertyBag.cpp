@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -85,6 +86,23 @@ QJsonValue valueToJson(const QVariant &value)
     return QJsonValue::fromVariant(value);
 }
 
+// Nothing when the text is not base64 of an image Qt decodes within its
+// allocation limit; an empty text is no picture.
+std::optional<QPixmap> pictureFromJson(const QJsonValue &json)
+{
+    if (!json.isString())
+        return std::nullopt;
+    const QString text = json.toString();
+    if (text.isEmpty())
+        return QPixmap();
+    const QByteArray::FromBase64Result data =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    QImage image;
+    if (!data || !image.loadFromData(*data, "PNG"))
+        return std::nullopt;
+    return QPixmap::fromImage(image);
+}
+
 QVariant valueFromJson(const QJsonValue &json)
 {
     if (json.isObject()) {
@@ -92,14 +110,13 @@ QVariant valueFromJson(const QJsonValue &json)
         if (object.contains(kFontKey))
             if (const auto font = fontFromJson(object.value(kFontKey).toObject()))
                 return *font;
-        if (object.contains(kPictureKey)) {
-            QImage image;
-            image.loadFromData(
-                QByteArray::fromBase64(object.value(kPictureKey).toString().toLatin1()), "PNG");
-            return QPixmap::fromImage(image);
-        }
+        if (object.contains(kPictureKey))
+            if (const auto picture = pictureFromJson(object.value(kPictureKey)))
+                return *picture;
     }
-    return json.toVariant(); // anything else stays as it is; typed readers judge it
+    // Anything else stays as it is, typed readers judge it; so a picture that
+    // does not decode reads as a type mismatch and is written back unchanged.
+    return json.toVariant();
 }
 
 // A stored value as a whole number within [low, high], VB style: numbers and
@@ -325,6 +342,8 @@ std::optional<PropertyBag> PropertyBag::fromJson(const QJsonValue &json, QString
     }
     PropertyBag bag;
     const QJsonArray pairs = json.toArray();
+    QSet<QString> seen; // keys compare without case
+    seen.reserve(pairs.size());
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         const QJsonArray pair = pairs.at(i).toArray();
         if (pair.size() != 2 || !pair.at(0).isString() || pair.at(0).toString().isEmpty()) {
@@ -332,10 +351,12 @@ std::optional<PropertyBag> PropertyBag::fromJson(const QJsonValue &json, QString
             return std::nullopt;
         }
         const QString key = pair.at(0).toString();
-        if (bag.contains(key)) {
+        const QString folded = key.toCaseFolded();
+        if (seen.contains(folded)) {
             *error = QStringLiteral("la clave \"%1\" aparece dos veces").arg(key);
             return std::nullopt;
         }
+        seen.insert(folded);
         bag.m_values.append({key, valueFromJson(pair.at(1))});
     }
     return bag;

@@ -9,6 +9,9 @@
 //
 // The same bag reads from and writes to JSON: an array of [key, value] pairs,
 // where a font is {"font": {...}} and a picture {"picture": "<base64 PNG>"}.
+// A picture that does not decode (bad base64 or PNG, or over Qt's image
+// allocation limit) is kept as written: readPicture raises 13 for it, and
+// the bag writes it back unchanged.
 
 #include "ControlError.h"
 #include "OleColor.h"

@@ -1,6 +1,7 @@
 #include "ComponentCheck.h"
 
 #include "AnsiCodePage.h"
+#include "ProgramLocator.h"
 #include "Trapped.h"
 
 namespace Installer {
@@ -111,7 +112,7 @@ QString ComponentCheck::fPathEnProgramFiles(const QString &valArchivo)
     return fUnidadDeWindows() + QStringLiteral("\\Program Files\\Zunel\\Bin\\Comun\\") + valArchivo;
 }
 
-bool ComponentCheck::fComponentesInstalados()
+QStringList ComponentCheck::fComponentesQueFaltan()
 {
     const auto foundInAnyPlace = [this](const QString &file) {
         bool found = false;
@@ -125,26 +126,93 @@ bool ComponentCheck::fComponentesInstalados()
         }
         return found;
     };
-    const bool firstEdition = foundInAnyPlace(fNombreArchivoQVTextBox());
-    const bool secondEdition = foundInAnyPlace(fNombreArchivoKMTextBox());
-    return firstEdition && secondEdition;
+    QStringList missing;
+    for (const QString &file : {fNombreArchivoQVTextBox(), fNombreArchivoKMTextBox()}) {
+        if (!foundInAnyPlace(file))
+            missing.append(file);
+    }
+    return missing;
 }
 
 QString ComponentCheck::fPathDelInstaladorDeComponentes()
 {
-    return m_platform.processes.ownFolder() + u'\\' + fNombreDelInstaladorDeComponentes();
+    QStringList folders;
+    trapped("listing the launcher's folders", [&] { folders = m_platform.processes.ownFolders(); });
+    for (const QString &folder : std::as_const(folders)) {
+        const QString path = folder + u'\\' + fNombreDelInstaladorDeComponentes();
+        bool exists = false;
+        trapped("FileExists", [&] { exists = m_platform.fileSystem.FileExists(path); });
+        if (exists)
+            return path;
+    }
+    return {};
 }
 
-void ComponentCheck::VerificaComponentes(const std::function<void()> &openMainWindow)
+ComponentCheck::Outcome ComponentCheck::fail(const QString &message)
 {
-    if (fComponentesInstalados()) {
-        trapped("opening the main window", openMainWindow);
-        return;
+    qCWarning(lcInstaller).noquote() << QString(message).replace(u'\r', u' ');
+    trapped("message box",
+            [&] { m_platform.messages.show(message, ProgramLocator::fTituloDeMensajes()); });
+    return Outcome::Failed;
+}
+
+ComponentCheck::Outcome
+ComponentCheck::VerificaComponentes(const std::function<void()> &openMainWindow)
+{
+    const QStringList missing = fComponentesQueFaltan();
+    if (missing.isEmpty()) {
+        try {
+            openMainWindow();
+            return Outcome::MainWindowOpened;
+        } catch (const std::exception &error) {
+            return fail(QStringLiteral("No se pudo abrir la ventana principal del instalador:\r") +
+                        QString::fromUtf8(error.what()) +
+                        QStringLiteral("\r\rVuelva a instalar el instalador de programas Zunel."));
+        } catch (...) {
+            return fail(QStringLiteral("No se pudo abrir la ventana principal del instalador.") +
+                        QStringLiteral("\r\rVuelva a instalar el instalador de programas Zunel."));
+        }
     }
-    trapped("starting the components installer", [&] {
-        m_platform.processes.start(fPathDelInstaladorDeComponentes(),
-                                   Processes::WindowStyle::NormalWithFocus);
-    });
+
+    // Without a Windows directory there is no Wine prefix to install into.
+    if (getDirectorioDeWindows().isEmpty()) {
+        return fail(
+            QStringLiteral("No se encontró la configuración de Wine de su usuario, donde se "
+                           "instalan los programas de Windows.\r\r") +
+            QStringLiteral("Instale Wine si aún no lo tiene, ejecute winecfg una vez para "
+                           "crear la configuración y vuelva a abrir el instalador."));
+    }
+
+    const QString missingText = (missing.size() == 1 ? QStringLiteral("Falta el componente ")
+                                                     : QStringLiteral("Faltan los componentes ")) +
+                                missing.join(QStringLiteral(" y "));
+    const QString installer = fPathDelInstaladorDeComponentes();
+    if (installer.isEmpty()) {
+        return fail(missingText + QStringLiteral(" y no se encontró su instalador, \"") +
+                    fNombreDelInstaladorDeComponentes() + QStringLiteral("\".\r\r") +
+                    QStringLiteral("Inserte el CD de ") +
+                    ProgramLocator::fNombreInformaticaZunel() +
+                    QStringLiteral(" en la unidad de CD-ROM y vuelva a abrir el instalador."));
+    }
+
+    Processes::Readiness readiness = Processes::Readiness::Ready;
+    trapped("checking the components installer",
+            [&] { readiness = m_platform.processes.readiness(installer); });
+    if (readiness == Processes::Readiness::WineMissing) {
+        return fail(missingText + QStringLiteral(". Su instalador, ") + installer +
+                    QStringLiteral(", es un programa de Windows y Wine no está instalado.\r\r") +
+                    QStringLiteral("Instale Wine, ejecute winecfg una vez y vuelva a abrir el "
+                                   "instalador."));
+    }
+    if (!trapped("starting the components installer", [&] {
+            m_platform.processes.start(installer, Processes::WindowStyle::NormalWithFocus);
+        })) {
+        return fail(missingText + QStringLiteral(" y no se pudo iniciar su instalador, ") +
+                    installer + QStringLiteral(".\r\rCompruebe que el CD de ") +
+                    ProgramLocator::fNombreInformaticaZunel() +
+                    QStringLiteral(" se lee bien y vuelva a abrir el instalador."));
+    }
+    return Outcome::InstallerStarted;
 }
 
 } // namespace Installer

@@ -3,11 +3,13 @@
 // The start-up check: are both editions of the maker's text box control
 // libraries installed? Each is looked for in four places built from the
 // Windows directory; when either is missing the components installer that
-// stands beside the launcher is started instead of the main window.
+// stands in the launcher's own folder is started instead of the main
+// window. When neither can happen the user is told what is missing.
 
 #include "Platform.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -22,6 +24,13 @@ QString QuitaCaracteresInvalidosParaDirectorio(const QString &valTexto);
 class ComponentCheck
 {
 public:
+    enum class Outcome
+    {
+        MainWindowOpened,
+        InstallerStarted,
+        Failed // the user was told why, and nothing else is on screen
+    };
+
     explicit ComponentCheck(Platform &platform) : m_platform(platform) {}
 
     static QString fNombreArchivoQVTextBox();
@@ -38,16 +47,21 @@ public:
 
     // The eight existence tests, all made, in order; an existence test that
     // fails counts as passed, so a broken file system never blocks the
-    // main window.
-    bool fComponentesInstalados();
-    // The components installer beside the launcher, as a Windows path.
+    // main window. Gives the names of the editions not found.
+    QStringList fComponentesQueFaltan();
+    bool fComponentesInstalados() { return fComponentesQueFaltan().isEmpty(); }
+    // The components installer in the first of the launcher's own folders
+    // that holds it, as a Windows path; empty when none does.
     QString fPathDelInstaladorDeComponentes();
 
     // Opens the main window when the components are installed, else starts
-    // the components installer. Failures are logged and passed over.
-    void VerificaComponentes(const std::function<void()> &openMainWindow);
+    // the components installer. What cannot be done is shown in one message
+    // and logged.
+    Outcome VerificaComponentes(const std::function<void()> &openMainWindow);
 
 private:
+    Outcome fail(const QString &message);
+
     Platform &m_platform;
 };
 

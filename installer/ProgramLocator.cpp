@@ -162,6 +162,23 @@ QString ProgramLocator::fProgramaDeInstalacion() const
     return m_carpetaEnElCD + u'\\' + m_archivoDeInstalacion;
 }
 
+bool ProgramLocator::fPuedeIniciarLaInstalacion()
+{
+    Processes::Readiness readiness = Processes::Readiness::Ready;
+    trapped("checking the setup program",
+            [&] { readiness = m_platform.processes.readiness(fProgramaDeInstalacion()); });
+    if (readiness != Processes::Readiness::WineMissing)
+        return true;
+    qCWarning(lcInstaller).noquote()
+        << "Cannot start" << fProgramaDeInstalacion() << "without Wine, which is not installed";
+    showMessage(QStringLiteral("El programa de instalación de ") +
+                ProgramCatalogue::fNombreDelPrograma(m_nombreDeLaHerramienta) +
+                QStringLiteral(" es un programa de Windows y Wine no está instalado.\r\r") +
+                QStringLiteral("Instale Wine, ejecute winecfg una vez y vuelva a hacer click en el "
+                               "programa."));
+    return false;
+}
+
 void ProgramLocator::IniciaLaInstalacion()
 {
     trapped("starting the setup program", [&] {

@@ -53,6 +53,10 @@ public:
 
     // CarpetaEnElCD, a backslash and ArchivoDeInstalacion.
     QString fProgramaDeInstalacion() const;
+    // False, after telling the user, when the setup program needs Wine and
+    // Wine is not installed: nobody is made to wait for a start that
+    // cannot happen.
+    bool fPuedeIniciarLaInstalacion();
     void IniciaLaInstalacion();
 
 private:

@@ -20,7 +20,10 @@ public:
 
     QToolButton *tool(const QString &name) const;
     QStringList pageCaptions() const;
+    // The page captions as the tabs paint them, cut short where too wide.
+    QStringList shownPageCaptions() const;
     QStringList toolNames(const QString &pageCaption) const;
+    QToolBox *pages() const;
 
 Q_SIGNALS:
     void toolClicked(const QString &name);

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 
 namespace Installer::WindowKit {
@@ -61,6 +62,13 @@ void centreOnScreen(QWidget &window)
     QRect frame = window.frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+void paintDialogBorder(QWidget &window)
+{
+    QPainter painter(&window);
+    painter.setPen(window.palette().color(QPalette::Dark));
+    painter.drawRect(window.rect().adjusted(0, 0, -1, -1));
 }
 
 } // namespace Installer::WindowKit

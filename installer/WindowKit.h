@@ -23,5 +23,7 @@ void setLabelText(QLabel &label, const QString &text);
 // A label's text as the logic wrote it, CR line breaks included.
 QString labelText(const QLabel &label);
 void centreOnScreen(QWidget &window);
+// The thin fixed border of a window the window manager does not frame.
+void paintDialogBorder(QWidget &window);
 
 } // namespace Installer::WindowKit

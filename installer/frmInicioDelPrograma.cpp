@@ -1,7 +1,9 @@
 #include "frmInicioDelPrograma.h"
 
+#include "InstallerLog.h"
 #include "WindowKit.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -12,7 +14,9 @@ using namespace WindowKit;
 
 frmInicioDelPrograma::frmInicioDelPrograma(Platform &platform, std::function<void()> openMainWindow,
                                            QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint), m_check(platform),
+    // A splash window: no title bar, no buttons, centred, kept out of the
+    // task bar and the window lists.
+    : QWidget(parent, Qt::SplashScreen), m_check(platform),
       m_openMainWindow(std::move(openMainWindow))
 {
     setObjectName(QStringLiteral("frmInicioDelPrograma"));
@@ -70,12 +74,32 @@ bool frmInicioDelPrograma::event(QEvent *event)
     return handled;
 }
 
+void frmInicioDelPrograma::closeEvent(QCloseEvent *event)
+{
+    // Closed by the window manager before the check ran, the launcher would
+    // end having shown and started nothing.
+    if (!m_checked) {
+        qCDebug(lcInstaller, "Ignored closing the waiting window before the check");
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void frmInicioDelPrograma::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    paintDialogBorder(*this);
+}
+
 void frmInicioDelPrograma::VerificaComponentes()
 {
     if (std::exchange(m_checked, true))
         return;
     repaint();
-    m_check.VerificaComponentes(m_openMainWindow);
+    const ComponentCheck::Outcome outcome = m_check.VerificaComponentes(m_openMainWindow);
+    if (outcome == ComponentCheck::Outcome::Failed)
+        Q_EMIT componentCheckFailed();
     close();
 }
 

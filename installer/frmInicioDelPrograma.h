@@ -32,8 +32,15 @@ public:
     QLabel *lblTitulo = nullptr;
     QLabel *Label1 = nullptr;
 
+Q_SIGNALS:
+    // Neither the main window nor the components installer could be
+    // opened; the user has been told why. The launcher ends with an error.
+    void componentCheckFailed();
+
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void VerificaComponentes();

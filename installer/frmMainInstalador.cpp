@@ -8,8 +8,10 @@
 #include "Trapped.h"
 #include "WindowKit.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
 
 namespace Installer {
@@ -31,17 +33,39 @@ QLabel *makeLabel(QWidget *parent, const char16_t *name)
     return label;
 }
 
-ControlKit::Control *hiddenControl(const ControlKit::ControlRegistry &registry,
-                                   const char16_t *progId, const char16_t *name, const QRect &twips,
-                                   QWidget *parent)
+// The controls of the maker's libraries the window holds, hidden. The
+// control folders are listed once for all of them.
+class HiddenControls
 {
-    ControlKit::Control *control = registry.create(QString::fromUtf16(progId), parent);
-    control->setObjectName(QString::fromUtf16(name));
-    control->initProperties();
-    setGeometryInTwips(*control, twips);
-    control->hide();
-    return control;
-}
+public:
+    explicit HiddenControls(const ControlKit::ControlRegistry &registry)
+        : m_registry(registry), m_installed(registry.installedControls())
+    {}
+
+    ControlKit::Control *create(const char16_t *progId, const char16_t *name, const QRect &twips,
+                                QWidget *parent) const
+    {
+        const QString wanted = QString::fromUtf16(progId);
+        const auto info =
+            std::find_if(m_installed.cbegin(), m_installed.cend(),
+                         [&](const ControlKit::ControlInfo &installed) {
+                             return installed.progId.compare(wanted, Qt::CaseInsensitive) == 0;
+                         });
+        // Not installed: the registry says so in its own words.
+        ControlKit::Control *control = info == m_installed.cend()
+                                           ? m_registry.create(wanted, parent)
+                                           : m_registry.create(*info, parent);
+        control->setObjectName(QString::fromUtf16(name));
+        control->initProperties();
+        setGeometryInTwips(*control, twips);
+        control->hide();
+        return control;
+    }
+
+private:
+    const ControlKit::ControlRegistry &m_registry;
+    const QList<ControlKit::ControlInfo> m_installed;
+};
 
 } // namespace
 
@@ -56,11 +80,11 @@ frmMainInstalador::frmMainInstalador(Platform &platform,
     applyFont(*this, QStringLiteral("Tahoma"), 9);
     setFixedSizeInTwips(*this, kWindowSize);
 
-    // The controls of the maker's libraries the window holds, hidden.
-    qvtGenQVTextArea = hiddenControl(registry, u"QVTextMultiline.QVTextArea", u"qvtGenQVTextArea",
+    const HiddenControls hidden(registry);
+    qvtGenQVTextArea = hidden.create(u"QVTextMultiline.QVTextArea", u"qvtGenQVTextArea",
                                      QRect(3840, 840, 495, 255), this);
-    qvtGenQvText = hiddenControl(registry, u"QVTextBox.QVText", u"qvtGenQvText",
-                                 QRect(4680, 960, 375, 255), this);
+    qvtGenQvText =
+        hidden.create(u"QVTextBox.QVText", u"qvtGenQvText", QRect(4680, 960, 375, 255), this);
     qvtGenQvText->setProperty("BackColor", quint32(0x00FFFFFF));
     qvtGenQvText->setProperty("ForeColor", quint32(0x00FFFFFF));
 
@@ -159,15 +183,32 @@ void frmMainInstalador::LaunchIE(const QString &valDireccion, WebBrowser &valNav
 
 void frmMainInstalador::ab_ToolClick(const QString &toolName)
 {
+    if (m_busy)
+        return;
+    const QScopedValueRollback busy(m_busy, true);
     m_locator.setNombreDeLaHerramienta(toolName);
     DeshabilitaBarra();
     bool found = false;
     trapped("locating the setup program", [&] { found = m_locator.fUbicaElInstalador(); });
-    if (found) {
+    if (found && m_locator.fPuedeIniciarLaInstalacion()) {
         trapped("showing the starting text", [&] { MuestraInicioDeInstalacion(); });
         m_locator.IniciaLaInstalacion();
     }
     HabilitaBarra();
+}
+
+void frmMainInstalador::closeEvent(QCloseEvent *event)
+{
+    // The window has no close button, but a window manager may close it
+    // anyway. While a click is handled (the question, a message, the
+    // pause) the window stays: closing it then would pull it from under
+    // the click, as the hidden exit button and Esc cannot.
+    if (m_busy) {
+        qCDebug(lcInstaller, "Ignored closing the main window while busy");
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void frmMainInstalador::DeshabilitaBarra()

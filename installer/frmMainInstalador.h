@@ -57,6 +57,9 @@ public:
     // A click on the side-bar tool of that name.
     void ab_ToolClick(const QString &toolName);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void DeshabilitaBarra();
     void HabilitaBarra();
@@ -65,6 +68,7 @@ private:
 
     Platform &m_platform;
     ProgramLocator m_locator;
+    bool m_busy = false; // handling a click, from its first step to its last
 };
 
 } // namespace Installer

@@ -12,7 +12,9 @@ using namespace WindowKit;
 
 frmPregunta::frmPregunta(FlagSetter SetInstalarDesdeElCD, FlagSetter SetHacerDownload,
                          QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint),
+    // Unframed: no title, no buttons, cannot be moved; as a dialog of the
+    // main window it stays out of the task bar.
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_setInstalarDesdeElCD(std::move(SetInstalarDesdeElCD)),
       m_setHacerDownload(std::move(SetHacerDownload))
 {
@@ -73,6 +75,12 @@ void frmPregunta::answer(bool instalarDesdeElCD, bool hacerDownload)
     m_setInstalarDesdeElCD(instalarDesdeElCD);
     m_setHacerDownload(hacerDownload);
     accept();
+}
+
+void frmPregunta::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    paintDialogBorder(*this);
 }
 
 void frmPregunta::keyPressEvent(QKeyEvent *event)

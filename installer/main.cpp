@@ -1,6 +1,7 @@
 // instalar: the installer launcher of the maker's program CD.
 
 #include "ControlRegistry.h"
+#include "frmInicioDelPrograma.h"
 #include "Launcher.h"
 #include "LinuxPlatform.h"
 #include "QtTranslation.h"
@@ -16,6 +17,11 @@ int main(int argc, char **argv)
     Installer::LinuxPlatform linuxPlatform(Installer::WinePrefix::forCurrentUser());
     Installer::Platform platform = linuxPlatform.platform();
     const ControlKit::ControlRegistry registry;
-    Installer::openLauncher(platform, registry);
-    return QApplication::exec();
+    bool failed = false;
+    QObject::connect(Installer::openLauncher(platform, registry),
+                     &Installer::frmInicioDelPrograma::componentCheckFailed,
+                     [&failed] { failed = true; });
+    const int status = QApplication::exec();
+    // The user was told what is missing; a script is told it failed.
+    return failed ? 1 : status;
 }

@@ -9,11 +9,23 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace TestContainer {
 
 using ControlKit::Control;
 using ControlKit::Twips::fromPixels;
 using ControlKit::Twips::toPixels;
+
+namespace {
+
+// Pixels as twips within what a form file holds, so that a saved form opens again.
+int toFormTwips(int pixels, int low)
+{
+    return qRound(std::clamp(fromPixels(pixels), double(low), double(FormFile::kMaxTwips)));
+}
+
+} // namespace
 
 // Each control has a site of its own, so that a property-changed report
 // names its control.
@@ -109,11 +121,7 @@ void DesignForm::setRunTime(bool runTime)
 
 DesignForm::Placed *DesignForm::placed(const Control *control) const
 {
-    for (const auto &entry : m_controls) {
-        if (entry->control == control)
-            return entry.get();
-    }
-    return nullptr;
+    return m_byControl.value(control);
 }
 
 QString DesignForm::uniqueName(const QString &className) const
@@ -129,9 +137,9 @@ void DesignForm::adopt(std::unique_ptr<Placed> entry)
 {
     entry->control->setParent(this);
     entry->control->show();
+    m_byControl.insert(entry->control, entry.get());
+    m_byName.insert(FormFile::nameKey(entry->name), entry.get());
     m_controls.push_back(std::move(entry));
-    m_overlay->raise();
-    applyTabOrder();
 }
 
 Control *DesignForm::insertControl(const QString &progId, QPoint position)
@@ -149,6 +157,8 @@ Control *DesignForm::insertControl(const QString &progId, QPoint position)
     entry->control->move(position);
     Control *control = entry->control;
     adopt(std::move(entry));
+    m_overlay->raise();
+    applyTabOrder();
     select(control);
     setModified(true);
     Q_EMIT controlsChanged();
@@ -164,6 +174,8 @@ void DesignForm::removeControl(Control *control)
         return;
     if (m_selected == control)
         select(nullptr);
+    m_byControl.remove(control);
+    m_byName.remove(FormFile::nameKey((*it)->name));
     m_controls.erase(it);
     applyTabOrder();
     setModified(true);
@@ -173,6 +185,8 @@ void DesignForm::removeControl(Control *control)
 void DesignForm::clear()
 {
     select(nullptr);
+    m_byControl.clear();
+    m_byName.clear();
     m_controls.clear();
     setModified(false);
     Q_EMIT controlsChanged();
@@ -200,11 +214,8 @@ QString DesignForm::progIdOf(const Control *control) const
 
 Control *DesignForm::controlNamed(const QString &name) const
 {
-    for (const auto &entry : m_controls) {
-        if (entry->name.compare(name, Qt::CaseInsensitive) == 0)
-            return entry->control;
-    }
-    return nullptr;
+    const Placed *entry = m_byName.value(FormFile::nameKey(name));
+    return entry ? entry->control : nullptr;
 }
 
 void DesignForm::moveInTabOrder(Control *control, int steps)
@@ -227,8 +238,17 @@ void DesignForm::moveInTabOrder(Control *control, int steps)
 
 void DesignForm::applyTabOrder()
 {
-    for (std::size_t i = 1; i < m_controls.size(); ++i)
-        QWidget::setTabOrder(m_controls[i - 1]->control, m_controls[i]->control);
+    for (std::size_t i = 1; i < m_controls.size(); ++i) {
+        Control *before = m_controls[i - 1]->control;
+        Control *after = m_controls[i]->control;
+        // setTabOrder walks the window's focus chain even for a pair already
+        // in order, which made opening a large form quadratic: skip those.
+        QWidget *next = before->nextInFocusChain();
+        while (next != before && before->isAncestorOf(next))
+            next = next->nextInFocusChain();
+        if (next != after)
+            QWidget::setTabOrder(before, after);
+    }
 }
 
 void DesignForm::select(Control *control)
@@ -258,9 +278,9 @@ FormFileContent DesignForm::content() const
         saved.progId = entry->progId;
         saved.name = entry->name;
         const QRect geometry = entry->control->geometry();
-        saved.twips =
-            QRect(qRound(fromPixels(geometry.x())), qRound(fromPixels(geometry.y())),
-                  qRound(fromPixels(geometry.width())), qRound(fromPixels(geometry.height())));
+        saved.twips = QRect(toFormTwips(geometry.x(), -FormFile::kMaxTwips),
+                            toFormTwips(geometry.y(), -FormFile::kMaxTwips),
+                            toFormTwips(geometry.width(), 0), toFormTwips(geometry.height(), 0));
         entry->control->writeProperties(saved.properties);
         content.controls.append(saved);
     }
@@ -270,17 +290,26 @@ FormFileContent DesignForm::content() const
 bool DesignForm::loadContent(const FormFileContent &content, QString *error)
 {
     // Everything is built aside first, so a failure leaves the form alone.
+    // Aside lies in the form's own window: moving a control across windows
+    // walks the whole focus chain, which made loading quadratic.
     const QFont previousFont = m_ambientFont;
     const ControlKit::OleColor previousBackColor = m_ambientBackColor;
     m_ambientFont = content.ambientFont;
     m_ambientBackColor = content.ambientBackColor;
-    QWidget aside;
+    QWidget aside(this);
+    aside.hide();
     std::vector<std::unique_ptr<Placed>> loaded;
+    loaded.reserve(std::size_t(content.controls.size()));
+    // The registry lists the control folders on every lookup: once per class.
+    QHash<QString, std::optional<ControlKit::ControlInfo>> infoByProgId;
     int number = 0;
     try {
         for (const FormControlEntry &saved : content.controls) {
             ++number;
-            const std::optional<ControlKit::ControlInfo> info = m_registry.find(saved.progId);
+            auto known = infoByProgId.constFind(saved.progId);
+            if (known == infoByProgId.cend())
+                known = infoByProgId.insert(saved.progId, m_registry.find(saved.progId));
+            const std::optional<ControlKit::ControlInfo> &info = *known;
             if (!info) {
                 *error = QStringLiteral("el control %1 (%2) es de una clase desconocida: \"%3\"")
                              .arg(number)
@@ -319,10 +348,12 @@ bool DesignForm::loadContent(const FormFileContent &content, QString *error)
         return false;
     }
 
-    select(nullptr);
-    m_controls.clear();
+    clear();
+    m_controls.reserve(loaded.size());
     for (auto &entry : loaded)
         adopt(std::move(entry));
+    m_overlay->raise();
+    applyTabOrder();
     setAmbientBackColor(m_ambientBackColor);
     notifyAmbient(QStringLiteral("Font"));
     setModified(false);

@@ -10,6 +10,7 @@
 #include "FormFile.h"
 #include "OleColor.h"
 
+#include <QHash>
 #include <QWidget>
 
 #include <memory>
@@ -78,12 +79,16 @@ private:
 
     Placed *placed(const ControlKit::Control *control) const;
     QString uniqueName(const QString &className) const;
+    // Takes the control onto the form; the caller applies the tab order.
     void adopt(std::unique_ptr<Placed> entry);
     void applyTabOrder();
     void notifyAmbient(const QString &name);
 
     const ControlKit::ControlRegistry &m_registry;
     std::vector<std::unique_ptr<Placed>> m_controls;
+    // Lookups by control and by name key, so that large forms stay linear.
+    QHash<const ControlKit::Control *, Placed *> m_byControl;
+    QHash<QString, Placed *> m_byName;
     DesignOverlay *m_overlay = nullptr;
     ControlKit::Control *m_selected = nullptr;
     QFont m_ambientFont;

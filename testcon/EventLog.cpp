@@ -4,6 +4,7 @@
 
 #include "AnsiCodePage.h"
 #include "Control.h"
+#include "ControlMetadata.h"
 
 #include <QHash>
 #include <QListWidget>
@@ -97,7 +98,8 @@ QMetaType parameterType(const QByteArray &typeName)
     return QMetaType::fromName(name.trimmed());
 }
 
-// The control's own signals, in interface order.
+// The control's own events (its signals with a dispatch identifier), in
+// interface order.
 QList<Event> eventsOf(const QMetaObject &meta)
 {
     QList<Event> events;
@@ -105,7 +107,8 @@ QList<Event> eventsOf(const QMetaObject &meta)
         const QMetaMethod method = meta.method(i);
         // A clone (a signal with default arguments) fires with its original.
         if (method.methodType() != QMetaMethod::Signal || method.access() != QMetaMethod::Public ||
-            (method.attributes() & QMetaMethod::Cloned))
+            (method.attributes() & QMetaMethod::Cloned) ||
+            !ControlKit::ControlMetadata::dispatchId(meta, QString::fromLatin1(method.name())))
             continue;
         Event event{i, QString::fromLatin1(method.name()), {}};
         const QList<QByteArray> names = method.parameterNames();

@@ -1,12 +1,15 @@
 #include "FormFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +57,50 @@ std::optional<qint64> wholeNumber(const QJsonValue &json, qint64 low, qint64 hig
     return qint64(number);
 }
 
+// Length of the longest text in `json`, keys included and picture data left out.
+qsizetype longestText(const QJsonValue &json)
+{
+    qsizetype longest = 0;
+    if (json.isString()) {
+        longest = json.toString().size();
+    } else if (json.isArray()) {
+        for (const QJsonValue &item : json.toArray())
+            longest = std::max(longest, longestText(item));
+    } else if (json.isObject()) {
+        const QJsonObject object = json.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            longest = std::max(longest, it.key().size());
+            if (it.key() != QLatin1StringView("picture"))
+                longest = std::max(longest, longestText(it.value()));
+        }
+    }
+    return longest;
+}
+
+QString tooLong(qsizetype length)
+{
+    return QStringLiteral("tiene un texto de %1 caracteres (se admiten hasta %2)")
+        .arg(length)
+        .arg(kMaxTextLength);
+}
+
+// What is wrong with the texts of a control's property list, or nothing.
+QString overlongProperty(const QJsonValue &properties)
+{
+    const QJsonArray pairs = properties.toArray();
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const qsizetype length = longestText(pairs.at(i));
+        if (length <= kMaxTextLength)
+            continue;
+        const QString key = pairs.at(i).toArray().at(0).toString();
+        const QString which = !key.isEmpty() && key.size() <= 100
+                                  ? QStringLiteral("\"%1\"").arg(key)
+                                  : QString::number(i + 1);
+        return QStringLiteral("la propiedad %1 %2").arg(which, tooLong(length));
+    }
+    return {};
+}
+
 // Reads the n-th control; an empty text when it is fine, else what is wrong.
 QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry)
 {
@@ -70,38 +117,49 @@ QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry
             return problem(QStringLiteral("falta \"%1\"").arg(key));
         if (!value.isString() || value.toString().trimmed().isEmpty())
             return problem(QStringLiteral("\"%1\" no es un texto no vacío").arg(key));
+        if (const qsizetype length = value.toString().size(); length > kMaxTextLength)
+            return problem(QStringLiteral("\"%1\" %2").arg(key, tooLong(length)));
     }
     entry->progId = object.value(QStringLiteral("progId")).toString();
     entry->name = object.value(QStringLiteral("name")).toString();
 
-    constexpr qint64 kMin = std::numeric_limits<int>::min();
-    constexpr qint64 kMax = std::numeric_limits<int>::max();
+    // Checked against the range they are used in before any arithmetic on them.
     struct Field
     {
         QString key;
-        qint64 low;
+        int low;
         int value = 0;
     };
-    Field fields[] = {{QStringLiteral("left"), kMin},
-                      {QStringLiteral("top"), kMin},
+    Field fields[] = {{QStringLiteral("left"), -kMaxTwips},
+                      {QStringLiteral("top"), -kMaxTwips},
                       {QStringLiteral("width"), 0},
                       {QStringLiteral("height"), 0}};
     for (Field &field : fields) {
         const QJsonValue value = object.value(field.key);
         if (value.isUndefined())
             return problem(QStringLiteral("falta \"%1\"").arg(field.key));
-        if (!wholeNumber(value, kMin, kMax))
+        const double number = value.toDouble();
+        if (!value.isDouble() || !std::isfinite(number) || number != std::floor(number))
             return problem(QStringLiteral("\"%1\" no es un número entero").arg(field.key));
-        const std::optional<qint64> number = wholeNumber(value, field.low, kMax);
-        if (!number)
+        if (field.low == 0 && number < 0)
             return problem(QStringLiteral("\"%1\" es negativo").arg(field.key));
-        field.value = int(*number);
+        const std::optional<qint64> inRange = wholeNumber(value, field.low, kMaxTwips);
+        if (!inRange) {
+            return problem(QStringLiteral("\"%1\" vale %2, fuera del intervalo admitido "
+                                          "(de %3 a %4 twips)")
+                               .arg(field.key, QString::number(number, 'g', 15))
+                               .arg(field.low)
+                               .arg(kMaxTwips));
+        }
+        field.value = int(*inRange);
     }
     entry->twips = QRect(fields[0].value, fields[1].value, fields[2].value, fields[3].value);
 
     const QJsonValue properties = object.value(QStringLiteral("properties"));
     if (properties.isUndefined())
         return problem(QStringLiteral("falta \"properties\""));
+    if (const QString overlong = overlongProperty(properties); !overlong.isEmpty())
+        return problem(overlong);
     QString bagError;
     std::optional<ControlKit::PropertyBag> bag =
         ControlKit::PropertyBag::fromJson(properties, &bagError);
@@ -119,6 +177,8 @@ QString readAmbient(const QJsonValue &json, FormFileContent *content)
     if (!json.isObject())
         return QStringLiteral("\"ambient\" no es un objeto");
     const QJsonObject ambient = json.toObject();
+    if (const qsizetype length = longestText(ambient); length > kMaxTextLength)
+        return QStringLiteral("\"ambient\" %1").arg(tooLong(length));
     if (ambient.contains(kFontKey)) {
         const std::optional<QFont> font = fontFromJson(ambient.value(kFontKey));
         if (!font)
@@ -139,6 +199,11 @@ QString readAmbient(const QJsonValue &json, FormFileContent *content)
 }
 
 } // namespace
+
+QString nameKey(const QString &name)
+{
+    return name.toCaseFolded();
+}
 
 bool save(const QString &path, const FormFileContent &content, QString *error)
 {
@@ -178,11 +243,51 @@ std::optional<FormFileContent> load(const QString &path, QString *error)
         return std::nullopt;
     };
 
+    // A FIFO or a device would block the window or never end.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return fail(QStringLiteral("no es un archivo normal"));
+    const auto tooBig = [&](qint64 size) {
+        return fail(QStringLiteral("ocupa %1 bytes o más; un formulario puede ocupar hasta %2 "
+                                   "bytes (50 MB)")
+                        .arg(size)
+                        .arg(kMaxFileBytes));
+    };
+    if (info.size() > kMaxFileBytes)
+        return tooBig(info.size());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("no se puede leer: %1").arg(file.errorString()));
+    // The file may have grown since it was looked at.
+    const QByteArray contents = file.read(kMaxFileBytes + 1);
+    if (contents.size() > kMaxFileBytes)
+        return tooBig(contents.size());
+    if (file.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("no se puede leer: %1").arg(file.errorString()));
+
+    QString problem;
+    std::optional<FormFileContent> content = parse(contents, &problem);
+    if (!content)
+        return fail(problem);
+    return content;
+}
+
+std::optional<FormFileContent> parse(const QByteArray &json, QString *error)
+{
+    const auto fail = [&](const QString &problem) {
+        if (error)
+            *error = problem;
+        return std::nullopt;
+    };
+
+    if (json.size() > kMaxFileBytes) {
+        return fail(QStringLiteral("ocupa %1 bytes; un formulario puede ocupar hasta %2 bytes "
+                                   "(50 MB)")
+                        .arg(json.size())
+                        .arg(kMaxFileBytes));
+    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         return fail(QStringLiteral("no es JSON válido (posición %1: %2)")
                         .arg(parseError.offset)
@@ -195,7 +300,7 @@ std::optional<FormFileContent> load(const QString &path, QString *error)
         return fail(QStringLiteral("no es un formulario (falta \"format\": \"%1\")").arg(kFormat));
     if (format.toString() != kFormat) {
         return fail(QStringLiteral("no es un formulario (\"format\" no es \"%1\" sino %2)")
-                        .arg(kFormat, format.isString()
+                        .arg(kFormat, format.isString() && format.toString().size() <= 100
                                           ? QLatin1Char('"') + format.toString() + QLatin1Char('"')
                                           : QStringLiteral("otro valor")));
     }
@@ -213,17 +318,23 @@ std::optional<FormFileContent> load(const QString &path, QString *error)
     if (!controls.isArray())
         return fail(QStringLiteral("\"controls\" no es una lista de controles"));
     const QJsonArray list = controls.toArray();
+    if (list.size() > kMaxControls) {
+        return fail(QStringLiteral("tiene %1 controles; un formulario puede tener hasta %2")
+                        .arg(list.size())
+                        .arg(kMaxControls));
+    }
+    QHash<QString, qsizetype> numberByName;
+    numberByName.reserve(list.size());
     for (qsizetype i = 0; i < list.size(); ++i) {
         FormControlEntry entry;
         if (const QString problem = readControl(list.at(i), i + 1, &entry); !problem.isEmpty())
             return fail(problem);
-        for (qsizetype j = 0; j < content.controls.size(); ++j) {
-            // Control names are case-insensitive, as in the forms they stand for.
-            if (content.controls.at(j).name.compare(entry.name, Qt::CaseInsensitive) == 0) {
-                return fail(QStringLiteral("el control %1 repite el nombre \"%2\" del control %3")
-                                .arg(QString::number(i + 1), entry.name, QString::number(j + 1)));
-            }
+        const QString key = nameKey(entry.name);
+        if (const auto seen = numberByName.constFind(key); seen != numberByName.cend()) {
+            return fail(QStringLiteral("el control %1 repite el nombre \"%2\" del control %3")
+                            .arg(QString::number(i + 1), entry.name, QString::number(*seen)));
         }
+        numberByName.insert(key, i + 1);
         content.controls.append(std::move(entry));
     }
     return content;

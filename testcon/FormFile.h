@@ -38,11 +38,30 @@ struct FormFileContent
 
 namespace FormFile {
 
+// What a form may hold. A file over these is refused as a whole, before its
+// controls are built: a hostile or broken file must not take the memory or
+// the time of the container.
+constexpr qint64 kMaxFileBytes = 50 * 1024 * 1024;
+// Every text in a control (name, property values, font families); picture
+// data is bounded by the file size alone.
+constexpr qsizetype kMaxTextLength = 1'000'000;
+constexpr qsizetype kMaxControls = 10'000;
+// Positions lie within ±kMaxTwips and sizes within 0..kMaxTwips (about 17
+// metres), so that sums of them and their pixels stay far inside int.
+constexpr int kMaxTwips = 1'000'000;
+
+// Control names are case-insensitive, as in the forms they stand for: two
+// names are the same when their keys are.
+QString nameKey(const QString &name);
+
 bool save(const QString &path, const FormFileContent &content, QString *error);
-// Nothing, with *error naming the file and what is wrong in it (not JSON
-// and where, another format, a missing or mistyped field of the n-th
-// control, a duplicate control name), when the file cannot be read as a form.
+// Nothing, with *error naming the file and what is wrong in it (not a
+// regular file, over a limit, not JSON and where, another format, a missing,
+// mistyped or out-of-range field of the n-th control, a duplicate control
+// name), when the file cannot be read as a form.
 std::optional<FormFileContent> load(const QString &path, QString *error);
+// The same for a form file's contents; *error then does not name a file.
+std::optional<FormFileContent> parse(const QByteArray &json, QString *error);
 
 } // namespace FormFile
 

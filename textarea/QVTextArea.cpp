@@ -7,6 +7,8 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QMetaMethod>
+#include <QScopedValueRollback>
 #include <QTextDocument>
 
 using ControlKit::ControlError;
@@ -57,6 +59,14 @@ struct QVTextArea::Private
     QString msgName;
     bool required = false;
     bool showScrollBar = false;
+    // The control writes the text itself: no edit of the user's.
+    bool writingText = false;
+
+    void writeText(const QString &text)
+    {
+        const QScopedValueRollback writing(writingText, true);
+        text1->setText(text);
+    }
 
     void applyColors(OleColor back, OleColor fore)
     {
@@ -125,6 +135,16 @@ QVTextArea::QVTextArea(QWidget *parent) : Control(parent), d(std::make_unique<Pr
     connect(text1, &ConstituentTextArea::mouseMove, this, &QVTextArea::MouseMove);
     connect(text1, &ConstituentTextArea::mouseUp, this, &QVTextArea::MouseUp);
     connect(text1, &ConstituentTextArea::gotFocus, this, [this] { d->text1->selectAll(); });
+    connect(text1, &ConstituentTextArea::lostFocus, this, &QVTextArea::relayFocusOut);
+    connect(text1, &QPlainTextEdit::textChanged, this, &QVTextArea::onTextBoxTextChanged);
+}
+
+void QVTextArea::onTextBoxTextChanged()
+{
+    notifyPropertyChanges(); // textChanged, when the text is another
+    static const QMetaMethod edited = QMetaMethod::fromSignal(&QVTextArea::textEdited);
+    if (!d->writingText && isSignalConnected(edited))
+        Q_EMIT textEdited(Text());
 }
 
 QVTextArea::~QVTextArea()
@@ -184,7 +204,7 @@ QFont QVTextArea::Font() const
 
 void QVTextArea::setFont(const QFont &value)
 {
-    d->text1->setFont(value);
+    applyOwnFont(value);
     reportChange(kFont);
 }
 
@@ -314,7 +334,7 @@ QString QVTextArea::Text() const
 
 void QVTextArea::setText(const QString &value)
 {
-    d->text1->setText(value);
+    d->writeText(value);
     reportChange(kText);
 }
 
@@ -325,7 +345,7 @@ bool QVTextArea::Enabled() const
 
 void QVTextArea::setEnabled(bool value)
 {
-    QWidget::setEnabled(value);
+    applyOwnEnabled(value);
     reportChange(kEnabled);
 }
 
@@ -356,6 +376,7 @@ void QVTextArea::setZRequired(bool value)
 
 void QVTextArea::initProperties()
 {
+    const PropertyUpdate update(*this);
     setFont(ambientFont());
     followAmbientBackColor();
     d->msgName.clear();
@@ -396,8 +417,9 @@ bool QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
             return false;
     }
 
+    const PropertyUpdate update(*this);
     d->applyColors(backColor, foreColor);
-    d->text1->setFont(font);
+    applyOwnFont(font);
     d->applyBorder(appearance, borderStyle);
     d->msgName = msgName;
     d->required = required;
@@ -407,8 +429,8 @@ bool QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
     d->text1->setMaximumLength(maxLength);
     setMouseIcon(mouseIcon);
     d->applyCursor(mousePointer, d->mouseIcon);
-    d->text1->setText(text);
-    QWidget::setEnabled(enabled);
+    d->writeText(text);
+    applyOwnEnabled(enabled);
     ApplyScrollBar();
     return true;
 }

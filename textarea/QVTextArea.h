@@ -4,7 +4,9 @@
 // wrapped lines, a design-time switch for the vertical scroll bar, a
 // required-field flag and a field name for the host, and a key filter that
 // refuses the double quote. Setters that refuse a value return false,
-// change and report nothing and leave the refusal in lastError().
+// change and report nothing and leave the refusal in lastError(). The
+// design-time switch ZShowScrollBar cannot be read at run time, so it is
+// notified at design time only.
 
 #include "Control.h"
 #include "ControlKitEnums.h"
@@ -73,22 +75,22 @@ class QVTextArea : public ControlKit::Control
     Q_CLASSINFO("Help:MousePointer", "Devuelve o establece el tipo de puntero del mouse mostrado al pasar por encima de un objeto.")
     Q_CLASSINFO("Help:Text", "Devuelve o establece el texto contenido en el control.")
 
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor)
-    Q_PROPERTY(QFont Font READ Font WRITE setFont)
-    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance)
-    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle)
-    Q_PROPERTY(bool ZShowScrollBar READ ZShowScrollBar WRITE setZShowScrollBar)
-    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment)
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY FontChanged)
+    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance NOTIFY AppearanceChanged)
+    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(bool ZShowScrollBar READ ZShowScrollBar WRITE setZShowScrollBar NOTIFY ZShowScrollBarChanged)
+    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment NOTIFY AlignmentChanged)
     Q_PROPERTY(qint32 hwnd READ hwnd)
-    Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
-    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon)
-    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer)
-    Q_PROPERTY(QString Text READ Text WRITE setText USER true)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled)
-    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName)
-    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
+    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
+    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY textChanged USER true)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
+    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
     // clang-format on
 
 public:
@@ -146,12 +148,33 @@ Q_SIGNALS:
     void MouseMove(qint16 &Button, qint16 &Shift, float &X, float &Y);
     void MouseUp(qint16 &Button, qint16 &Shift, float &X, float &Y);
 
+    // Qt's notifications beside the classic events: the text (textEdited
+    // for the user's edits only) and one notify signal per property that can
+    // change, fired when its value changes, whatever changed it.
+    void textChanged(const QString &text);
+    void textEdited(const QString &text);
+    void BackColorChanged(quint32 BackColor);
+    void ForeColorChanged(quint32 ForeColor);
+    void FontChanged(const QFont &Font);
+    void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
+    void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
+    void ZShowScrollBarChanged(bool ZShowScrollBar);
+    void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
+    void LockedChanged(bool Locked);
+    void MaxLengthChanged(qint32 MaxLength);
+    void MouseIconChanged(const QPixmap &MouseIcon);
+    void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
+    void EnabledChanged(bool Enabled);
+    void ZMsgNameChanged(const QString &ZMsgName);
+    void ZRequiredChanged(bool ZRequired);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     static bool fIsAllowedChar(qint16 KeyAscii);
     void ApplyScrollBar();
+    void onTextBoxTextChanged();
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -61,12 +61,13 @@ std::optional<int> yearValue(QStringView piece)
     return *year >= 100 ? year : std::nullopt;
 }
 
-bool namesRealDay(QStringView dayPiece, QStringView monthPiece, QStringView yearPiece)
+// The day the pieces name; invalid when they name none.
+QDate dayOf(QStringView dayPiece, QStringView monthPiece, QStringView yearPiece)
 {
     const std::optional<int> day = digitsValue(dayPiece, 1, 2);
     const std::optional<int> month = digitsValue(monthPiece, 1, 2);
     const std::optional<int> year = yearValue(yearPiece);
-    return day && month && year && QDate::isValid(*year, *month, *day);
+    return day && month && year ? QDate(*year, *month, *day) : QDate();
 }
 
 } // namespace
@@ -83,22 +84,48 @@ QString fEmptyDate()
 
 bool fIsDate(const QString &valText)
 {
-    const QList<QStringView> pieces = QStringView(valText).split(u'/');
+    return dateOf(valText).isValid();
+}
+
+QDate dateOf(const QString &text)
+{
+    const QList<QStringView> pieces = QStringView(text).split(u'/');
     if (pieces.size() != 3)
-        return false;
+        return {};
+    QDate date;
     switch (regionalOrder()) {
     case Order::MonthDayYear:
-        if (namesRealDay(pieces[1], pieces[0], pieces[2]))
-            return true;
+        date = dayOf(pieces[1], pieces[0], pieces[2]);
         break;
     case Order::YearMonthDay:
-        if (namesRealDay(pieces[2], pieces[1], pieces[0]))
-            return true;
+        date = dayOf(pieces[2], pieces[1], pieces[0]);
         break;
     case Order::DayMonthYear:
         break;
     }
-    return namesRealDay(pieces[0], pieces[1], pieces[2]);
+    return date.isValid() ? date : dayOf(pieces[0], pieces[1], pieces[2]);
+}
+
+QString regionalDateText(QDate date)
+{
+    if (!date.isValid() || date.year() < 100 || date.year() > 9999)
+        return {};
+    switch (regionalOrder()) {
+    case Order::MonthDayYear:
+        return date.toString(u"MM/dd/yyyy");
+    case Order::YearMonthDay:
+        return date.toString(u"yyyy/MM/dd");
+    case Order::DayMonthYear:
+        break;
+    }
+    return completedDateText(date);
+}
+
+QString completedDateText(QDate date)
+{
+    if (!date.isValid() || date.year() < 100 || date.year() > 9999)
+        return {};
+    return date.toString(u"dd/MM/yyyy");
 }
 
 QString fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,

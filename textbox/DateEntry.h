@@ -14,6 +14,7 @@
 // first as well, since completion always writes day first: under month-first
 // settings "25/12/2005" is a date, and "31/4/2005" is none in either reading.
 
+#include <QDate>
 #include <QString>
 
 namespace DateEntry {
@@ -29,6 +30,14 @@ QString fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,
 QString fEmptyDate();
 
 bool fIsDate(const QString &valText);
+// The day a text names under the regional date test; invalid when none.
+QDate dateOf(const QString &text);
+// A date as the completion writes it, day first: "dd/MM/yyyy".
+QString completedDateText(QDate date);
+// A date as the regional date test reads it back, in the regional order,
+// with a four-digit year. Both give an empty text for a date outside the
+// years 100 to 9999, which no date text can name.
+QString regionalDateText(QDate date);
 
 // What a date field shows once left: empty stays empty, a text that is no
 // date becomes the empty date, anything else is completed.

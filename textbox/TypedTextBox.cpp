@@ -4,6 +4,7 @@
 #include "ControlError.h"
 #include "DataKind.h"
 #include "DateEntry.h"
+#include "FieldValue.h"
 #include "FormattedText.h"
 #include "KeyRules.h"
 #include "PropertyBag.h"
@@ -190,6 +191,9 @@ void TypedTextBox::relayTextBoxEvents()
     });
     connect(text1, &ConstituentTextBox::gotFocus, this, &TypedTextBox::onGotFocus);
     connect(text1, &ConstituentTextBox::lostFocus, this, &TypedTextBox::onLostFocus);
+    // Text and the value follow the text box's text.
+    connect(text1, &QLineEdit::textChanged, this, &TypedTextBox::notifyPropertyChanges);
+    connect(text1, &QLineEdit::textEdited, this, &TypedTextBox::textEdited);
 }
 
 ControlKit::ConstituentTextBox *TypedTextBox::textBox() const
@@ -232,7 +236,7 @@ QFont TypedTextBox::Font() const
 
 void TypedTextBox::setFont(const QFont &value)
 {
-    d->text1->setFont(value);
+    applyOwnFont(value);
     reportChange(kFont);
 }
 
@@ -445,7 +449,7 @@ bool TypedTextBox::Enabled() const
 
 void TypedTextBox::setEnabled(bool value)
 {
-    QWidget::setEnabled(value);
+    applyOwnEnabled(value);
     reportChange(kEnabled);
 }
 
@@ -519,10 +523,22 @@ void TypedTextBox::onLostFocus()
     const QString formatted = FormattedText();
     if (formatted != d->text1->text())
         d->text1->setText(formatted);
+    relayFocusOut();
+}
+
+QVariant TypedTextBox::value() const
+{
+    return FieldValue::valueOf(d->edition, d->dataType, d->decimalPlaces, d->text1->text());
+}
+
+void TypedTextBox::setValue(const QVariant &value)
+{
+    setText(FieldValue::textOf(d->edition, d->dataType, d->decimalPlaces, value));
 }
 
 void TypedTextBox::initProperties()
 {
+    const PropertyUpdate update(*this);
     setFont(ambientFont());
     followAmbientBackColor();
     d->dataType = DataKind::String;
@@ -569,8 +585,9 @@ bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
             return false;
     }
 
+    const PropertyUpdate update(*this);
     d->applyColors(backColor, foreColor);
-    d->text1->setFont(font);
+    applyOwnFont(font);
     d->appearance = appearance;
     d->applyBorderStyle(borderStyle);
     d->applyAlignment(alignment);
@@ -583,7 +600,7 @@ bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
     d->dataType = dataType;
     d->required = required;
     d->msgName = msgName;
-    QWidget::setEnabled(enabled);
+    applyOwnEnabled(enabled);
     d->decimalPlaces = decimalPlaces;
     if (d->edition == Edition::Second)
         d->text1->setToolTip(toolTip);

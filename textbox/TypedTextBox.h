@@ -111,6 +111,12 @@ public:
     quint8 ZDecimalPlaces() const;
     void setZDecimalPlaces(quint8 value);
 
+    // The field's typed value for Qt's model/view (the front classes' USER
+    // property): see FieldValue. Setting it writes the kind's display form
+    // through Text.
+    QVariant value() const;
+    void setValue(const QVariant &value);
+
     // The constituent text box, for hosts and tests that need the widget.
     ControlKit::ConstituentTextBox *textBox() const;
 
@@ -129,6 +135,12 @@ Q_SIGNALS:
     void MouseDown(qint16 &Button, qint16 &Shift, float &X, float &Y);
     void MouseMove(qint16 &Button, qint16 &Shift, float &X, float &Y);
     void MouseUp(qint16 &Button, qint16 &Shift, float &X, float &Y);
+
+    // Qt's textEdited beside the classic events: the user's edits, as
+    // QLineEdit reports them. The front classes declare the notify signals
+    // of their properties (`<name>Changed`, and textChanged for Text); the
+    // control emits each when its property's value changes.
+    void textEdited(const QString &text);
 
 protected:
     TypedTextBox(Edition edition, QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -443,20 +444,29 @@ QString fFormatNumber(double valValue, const QString &valPattern)
     if (whole.size() < std::size_t(section.minWholeDigits))
         whole.insert(0, std::size_t(section.minWholeDigits) - whole.size(), '0');
 
+    // Written in place into a text of its final size: appending digit by
+    // digit made large values (1e308 has 309 digits) cost tens of microseconds.
     const QLocale locale;
     const QString group = section.grouping ? locale.groupSeparator() : QString();
-    QString result = section.prefix;
-    result.reserve(result.size() + qsizetype(digits.size()) * 2 + 4);
+    const QString decimalPoint = section.decimals > 0 ? locale.decimalPoint() : QString();
+    const qsizetype groups = whole.empty() ? 0 : qsizetype(whole.size() - 1) / 3;
+    QString result(section.prefix.size() + qsizetype(whole.size()) + groups * group.size() +
+                       decimalPoint.size() + section.decimals + section.suffix.size(),
+                   Qt::Uninitialized);
+    QChar *out = result.data();
+    const auto put = [&out](QStringView text) {
+        out = std::copy(text.begin(), text.end(), out);
+    };
+    put(section.prefix);
     for (std::size_t k = 0; k < whole.size(); ++k) {
         if (k > 0 && (whole.size() - k) % 3 == 0)
-            result.append(group);
-        result.append(QLatin1Char(whole[k]));
+            put(group);
+        *out++ = QLatin1Char(whole[k]);
     }
-    if (section.decimals > 0) {
-        result.append(locale.decimalPoint());
-        result.append(QLatin1StringView(digits.data() + wholeSize, qsizetype(section.decimals)));
-    }
-    result.append(section.suffix);
+    put(decimalPoint);
+    for (std::size_t k = wholeSize; k < digits.size(); ++k)
+        *out++ = QLatin1Char(digits[k]);
+    put(section.suffix);
     return result;
 }
 

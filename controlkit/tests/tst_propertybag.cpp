@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +105,9 @@ private Q_SLOTS:
     void typedReadersConvert();
     void roundTripsThroughJson();
     void roundTripsThroughAFile();
+    void picturesThatDoNotDecodeAreTypeMismatches_data();
+    void picturesThatDoNotDecodeAreTypeMismatches();
+    void anEmptyPictureIsNoPicture();
     void refusesFilesThatAreNotBags_data();
     void refusesFilesThatAreNotBags();
 };
@@ -311,6 +315,44 @@ void tst_PropertyBag::roundTripsThroughAFile()
     const QString unreachable = dir.filePath(QStringLiteral("missing/Text1.json"));
     QVERIFY(!small.saveToFile(unreachable, &error));
     QVERIFY2(error.contains(unreachable), qPrintable(error));
+}
+
+void tst_PropertyBag::picturesThatDoNotDecodeAreTypeMismatches_data()
+{
+    QTest::addColumn<QJsonValue>("picture");
+
+    QTest::newRow("not base64") << QJsonValue("iVBORw0KGgo=!!");
+    QTest::newRow("PNG signature only") << QJsonValue("iVBORw0KGgo=");
+    QTest::newRow("not a text") << QJsonValue(7);
+    // A valid PNG header of 60000 x 60000 pixels: over Qt's allocation limit.
+    QTest::newRow("over the image size limit")
+        << QJsonValue("iVBORw0KGgoAAAANSUhEUgAA6mAAAOpgCAYAAACA0nVCAAAADElEQVR4nGNgoD0AAABkAAGGZDw1"
+                      "AAAAAElFTkSuQmCC");
+}
+
+void tst_PropertyBag::picturesThatDoNotDecodeAreTypeMismatches()
+{
+    QFETCH(QJsonValue, picture);
+
+    const QJsonArray json{QJsonArray{"MouseIcon", QJsonObject{{"picture", picture}}}};
+    QString error;
+    const std::optional<PropertyBag> bag = PropertyBag::fromJson(json, &error);
+    QVERIFY2(bag, qPrintable(error));
+    QVERIFY(bag->readPicture(QStringLiteral("MouseIcon")).isNull());
+    const ControlError failure = bag->takeReadError();
+    QCOMPARE(int(failure.number()), int(ControlError::TypeMismatch));
+    QCOMPARE(failure.member(), QStringLiteral("MouseIcon"));
+    // Saving the bag again keeps what the file held.
+    QCOMPARE(bag->toJson(), json);
+}
+
+void tst_PropertyBag::anEmptyPictureIsNoPicture()
+{
+    QString error;
+    const std::optional<PropertyBag> bag = PropertyBag::fromJson(
+        QJsonArray{QJsonArray{"MouseIcon", QJsonObject{{"picture", ""}}}}, &error);
+    QVERIFY2(bag, qPrintable(error));
+    QVERIFY(bag->readPicture(QStringLiteral("MouseIcon")).isNull());
 }
 
 void tst_PropertyBag::refusesFilesThatAreNotBags_data()

@@ -135,9 +135,14 @@ void FakeProcesses::start(const QString &programPath, WindowStyle style)
     started.append({programPath, style});
 }
 
-QString FakeProcesses::ownFolder()
+Processes::Readiness FakeProcesses::readiness(const QString &)
 {
-    return folder;
+    return ready;
+}
+
+QStringList FakeProcesses::ownFolders()
+{
+    return folders;
 }
 
 std::unique_ptr<WebBrowser> FakeBrowserFactory::create()

@@ -59,9 +59,11 @@ class FakeProcesses : public Processes
 {
 public:
     void start(const QString &programPath, WindowStyle style) override;
-    QString ownFolder() override;
+    Readiness readiness(const QString &programPath) override;
+    QStringList ownFolders() override;
 
-    QString folder = QStringLiteral("C:\\Zunel");
+    QStringList folders{QStringLiteral("C:\\Zunel")};
+    Readiness ready = Readiness::Ready; // for every program
     bool throwsOnStart = false;
     QList<std::pair<QString, WindowStyle>> started;
 };

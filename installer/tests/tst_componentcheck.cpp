@@ -21,7 +21,16 @@ private Q_SLOTS:
     void decidesWhereTheComponentsLie();
     void installerFromADriveRootHasTwoBackslashes();
     void failuresAreIgnored();
+    void looksForTheInstallerInEveryOwnFolder();
+    void tellsWhatIsMissing_data();
+    void tellsWhatIsMissing();
 };
+
+namespace {
+
+const QString kInstaller = QStringLiteral("Instalar Componentes Zunel.exe");
+
+} // namespace
 
 void tst_ComponentCheck::acceptsDirectoryCharacters_data()
 {
@@ -141,12 +150,16 @@ void tst_ComponentCheck::decidesWhereTheComponentsLie()
     fakes.windowsDirectory.directory = windows;
     for (const QString &file : files)
         fakes.fileSystem.addFile(file);
+    fakes.fileSystem.addFile(QStringLiteral("C:\\Zunel\\") + kInstaller);
     Platform platform = fakes.platform();
     ComponentCheck check(platform);
     bool opened = false;
-    check.VerificaComponentes([&] { opened = true; });
+    const ComponentCheck::Outcome outcome = check.VerificaComponentes([&] { opened = true; });
 
     QCOMPARE(opened, mainWindowOpened);
+    QCOMPARE(outcome, mainWindowOpened ? ComponentCheck::Outcome::MainWindowOpened
+                                       : ComponentCheck::Outcome::InstallerStarted);
+    QVERIFY(fakes.messages.shown.isEmpty());
     if (mainWindowOpened) {
         QVERIFY(fakes.processes.started.isEmpty());
     } else {
@@ -160,7 +173,8 @@ void tst_ComponentCheck::decidesWhereTheComponentsLie()
 void tst_ComponentCheck::installerFromADriveRootHasTwoBackslashes()
 {
     FakePlatform fakes;
-    fakes.processes.folder = QStringLiteral("D:\\");
+    fakes.processes.folders = {QStringLiteral("D:\\")};
+    fakes.fileSystem.addFile(QStringLiteral("D:\\\\") + kInstaller);
     Platform platform = fakes.platform();
     ComponentCheck check(platform);
     check.VerificaComponentes([] {});
@@ -186,17 +200,94 @@ void tst_ComponentCheck::failuresAreIgnored()
     check.VerificaComponentes([&] { opened = true; });
     QVERIFY(opened);
 
-    // A main window that cannot be created, an installer that cannot start.
-    check.VerificaComponentes([] { throw PlatformError(QStringLiteral("no main window")); });
-    fakes.fileSystem.throwingPaths.clear();
-    fakes.processes.throwsOnStart = true;
-    check.VerificaComponentes([] { QFAIL("the components are missing"); });
-    QVERIFY(fakes.processes.started.isEmpty());
-
     // No Windows directory: the buffer's spaces trim away to nothing.
     fakes.windowsDirectory.throws = true;
     QCOMPARE(check.getDirectorioDeWindows(), QString());
     QCOMPARE(check.fPathEnSystem(QStringLiteral("x.ocx")), QStringLiteral("\\SYSTEM\\x.ocx"));
+}
+
+void tst_ComponentCheck::looksForTheInstallerInEveryOwnFolder()
+{
+    FakePlatform fakes;
+    fakes.processes.folders = {QStringLiteral("D:\\"), QStringLiteral("E:\\"),
+                               QStringLiteral("C:\\Zunel")};
+    fakes.fileSystem.addFile(QStringLiteral("E:\\\\") + kInstaller);
+    fakes.fileSystem.addFile(QStringLiteral("C:\\Zunel\\") + kInstaller);
+    Platform platform = fakes.platform();
+    ComponentCheck check(platform);
+
+    QCOMPARE(check.VerificaComponentes([] {}), ComponentCheck::Outcome::InstallerStarted);
+    QCOMPARE(fakes.processes.started.size(), 1);
+    QCOMPARE(fakes.processes.started.first().first, QStringLiteral("E:\\\\") + kInstaller);
+}
+
+void tst_ComponentCheck::tellsWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no Wine prefix")
+        << "noPrefix"
+        << "No se encontró la configuración de Wine de su usuario, donde se instalan los programas "
+           "de Windows.\r\rInstale Wine si aún no lo tiene, ejecute winecfg una vez para crear la "
+           "configuración y vuelva a abrir el instalador.";
+    QTest::newRow("no installer in any own folder")
+        << "noInstaller"
+        << "Faltan los componentes QVTextBox.ocx y KMTextBox.ocx y no se encontró su instalador, "
+           "\"Instalar Componentes Zunel.exe\".\r\rInserte el CD de Zunel Software en la unidad "
+           "de CD-ROM y vuelva a abrir el instalador.";
+    QTest::newRow("one edition missing, no installer")
+        << "oneMissing"
+        << "Falta el componente KMTextBox.ocx y no se encontró su instalador, \"Instalar "
+           "Componentes Zunel.exe\".\r\rInserte el CD de Zunel Software en la unidad de CD-ROM y "
+           "vuelva a abrir el instalador.";
+    QTest::newRow("Wine missing")
+        << "noWine"
+        << "Faltan los componentes QVTextBox.ocx y KMTextBox.ocx. Su instalador, D:\\Instalar "
+           "Componentes Zunel.exe, es un programa de Windows y Wine no está instalado.\r\rInstale "
+           "Wine, ejecute winecfg una vez y vuelva a abrir el instalador.";
+    QTest::newRow("installer does not start")
+        << "noStart"
+        << "Faltan los componentes QVTextBox.ocx y KMTextBox.ocx y no se pudo iniciar su "
+           "instalador, D:\\Instalar Componentes Zunel.exe.\r\rCompruebe que el CD de Zunel "
+           "Software se lee bien y vuelva a abrir el instalador.";
+    QTest::newRow("main window cannot be created")
+        << "noMainWindow"
+        << "No se pudo abrir la ventana principal del instalador:\rNo se encontró el control "
+           "\"QVTextBox.QVText\"\r\rVuelva a instalar el instalador de programas Zunel.";
+}
+
+void tst_ComponentCheck::tellsWhatIsMissing()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, message);
+
+    FakePlatform fakes;
+    fakes.processes.folders = {QStringLiteral("D:")};
+    if (situation != u"noInstaller" && situation != u"oneMissing")
+        fakes.fileSystem.addFile(QStringLiteral("D:\\") + kInstaller);
+    if (situation == u"noPrefix")
+        fakes.windowsDirectory.directory.clear();
+    if (situation == u"noWine")
+        fakes.processes.ready = Processes::Readiness::WineMissing;
+    if (situation == u"noStart")
+        fakes.processes.throwsOnStart = true;
+    if (situation == u"oneMissing" || situation == u"noMainWindow")
+        fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM32\\QVTextBox.ocx"));
+    if (situation == u"noMainWindow")
+        fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM32\\KMTextBox.ocx"));
+    Platform platform = fakes.platform();
+    ComponentCheck check(platform);
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QString(message).replace(u'\r', u' ')));
+    const ComponentCheck::Outcome outcome = check.VerificaComponentes([] {
+        throw PlatformError(QStringLiteral("No se encontró el control \"QVTextBox.QVText\""));
+    });
+
+    QCOMPARE(outcome, ComponentCheck::Outcome::Failed);
+    QCOMPARE(fakes.messages.shown,
+             (QList<std::pair<QString, QString>>{{message, QStringLiteral("InstZunel")}}));
+    QVERIFY(fakes.processes.started.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_ComponentCheck)

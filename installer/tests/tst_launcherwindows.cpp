@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -80,11 +82,16 @@ class tst_LauncherWindows : public QObject
 private Q_SLOTS:
     void waitingWindowOpensTheMainWindowOrTheInstaller_data();
     void waitingWindowOpensTheMainWindowOrTheInstaller();
+    void waitingWindowReportsWhatItCouldNotOpen();
+    void windowsAskForTheirDecorations();
     void mainWindowShowsTitlesAndSideBar();
     void clickStartsTheSetupAfterTheStartingText_data();
     void clickStartsTheSetupAfterTheStartingText();
     void missingCdAsksAndDownloads();
     void failuresLeaveTheSideBarEnabled();
+    void wineMissingIsSaidBeforeThePause();
+    void closingWhileBusyIsIgnored_data();
+    void closingWhileBusyIsIgnored();
     void escapeEndsTheLauncher();
     void mainWindowNeedsItsControls();
     void questionButtonsSetTheFlags_data();
@@ -107,10 +114,12 @@ void tst_LauncherWindows::waitingWindowOpensTheMainWindowOrTheInstaller()
         fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM32\\QVTextBox.ocx"));
         fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM32\\KMTextBox.ocx"));
     }
+    fakes.fileSystem.addFile(QStringLiteral("C:\\Zunel\\Instalar Componentes Zunel.exe"));
     Platform platform = fakes.platform();
     bool opened = false;
     QPointer<frmInicioDelPrograma> waiting =
         new frmInicioDelPrograma(platform, [&] { opened = true; });
+    QSignalSpy failed(waiting.data(), &frmInicioDelPrograma::componentCheckFailed);
     QCOMPARE(waiting->lblTitulo->text(), QStringLiteral("Iniciando el programa instalador."));
     QCOMPARE(waiting->Label1->text(), QStringLiteral("Espere un momento, por favor...."));
     if (installed)
@@ -121,6 +130,50 @@ void tst_LauncherWindows::waitingWindowOpensTheMainWindowOrTheInstaller()
     QTRY_VERIFY(waiting.isNull()); // it closes itself once the check ran
     QCOMPARE(opened, installed);
     QCOMPARE(fakes.processes.started.size(), installed ? 0 : 1);
+    QCOMPARE(failed.size(), 0);
+}
+
+void tst_LauncherWindows::waitingWindowReportsWhatItCouldNotOpen()
+{
+    FakePlatform fakes; // no components, no installer
+    Platform platform = fakes.platform();
+    QPointer<frmInicioDelPrograma> waiting =
+        new frmInicioDelPrograma(platform, [] { QFAIL("the components are missing"); });
+    QSignalSpy failed(waiting.data(), &frmInicioDelPrograma::componentCheckFailed);
+
+    // The window manager cannot close it before the check has run.
+    waiting->show();
+    QVERIFY(!waiting->close());
+    QVERIFY(waiting->isVisible());
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Faltan los componentes")));
+    QApplication::setActiveWindow(waiting);
+    QTRY_VERIFY(waiting.isNull());
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(fakes.messages.shown.size(), 1);
+    QVERIFY(fakes.processes.started.isEmpty());
+}
+
+void tst_LauncherWindows::windowsAskForTheirDecorations()
+{
+    FakePlatform fakes;
+    Platform platform = fakes.platform();
+    // Splash and frameless windows carry no title bar, so no title text
+    // and no buttons, cannot be moved and stay out of the window lists.
+    const frmInicioDelPrograma waiting(platform, [] {});
+    QCOMPARE(waiting.windowType(), Qt::SplashScreen);
+    const frmPregunta question([](bool) {}, [](bool) {});
+    QCOMPARE(question.windowType(), Qt::Dialog);
+    QVERIFY(question.windowFlags().testFlag(Qt::FramelessWindowHint));
+
+    Launcher launcher;
+    const Qt::WindowFlags main = launcher.window.windowFlags();
+    QVERIFY(main.testFlag(Qt::CustomizeWindowHint) && main.testFlag(Qt::WindowTitleHint));
+    for (const Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                        Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        QVERIFY(!main.testFlag(button));
+    QCOMPARE(launcher.window.minimumSize(), launcher.window.maximumSize());
 }
 
 void tst_LauncherWindows::mainWindowShowsTitlesAndSideBar()
@@ -251,6 +304,71 @@ void tst_LauncherWindows::failuresLeaveTheSideBarEnabled()
     launcher.window.ab_ToolClick(QStringLiteral("WinOru"));
     QVERIFY(launcher.window.ab->isEnabled());
     QVERIFY(launcher.window.cmdSalir->isEnabled());
+}
+
+void tst_LauncherWindows::wineMissingIsSaidBeforeThePause()
+{
+    Launcher launcher;
+    launcher.insertDisc(QStringLiteral("D:\\Programas\\Oru\\WinOru"),
+                        {QStringLiteral("SETUP.EXE")});
+    launcher.fakes.processes.ready = Processes::Readiness::WineMissing;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("without Wine")));
+    launcher.window.ab->tool(QStringLiteral("WinOru"))->click();
+
+    QCOMPARE(launcher.fakes.messages.shown.size(), 1);
+    QVERIFY(launcher.fakes.messages.shown.first().first.contains(QStringLiteral("Instale Wine")));
+    QVERIFY(launcher.fakes.pause.pauses.isEmpty());
+    QVERIFY(launcher.fakes.processes.started.isEmpty());
+    QVERIFY(launcher.window.ab->isEnabled());
+}
+
+void tst_LauncherWindows::closingWhileBusyIsIgnored_data()
+{
+    QTest::addColumn<bool>("discInserted");
+    QTest::newRow("during the pause") << true;
+    QTest::newRow("during the question") << false;
+}
+
+void tst_LauncherWindows::closingWhileBusyIsIgnored()
+{
+    QFETCH(bool, discInserted);
+
+    // As instalar opens it: deleted once closed.
+    Launcher launcher;
+    QPointer<frmMainInstalador> window =
+        new frmMainInstalador(launcher.platform, launcher.registry);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QVERIFY(showActive(*window));
+    bool closed = true;
+    // The window manager closes it, and events run on as they do inside the
+    // pause's and the question's event loops.
+    const auto closeFromTheWindowManager = [&] {
+        closed = window->close();
+        QTest::qWait(20);
+    };
+    if (discInserted) {
+        launcher.insertDisc(QStringLiteral("D:\\Programas\\Oru\\WinOru"),
+                            {QStringLiteral("SETUP.EXE")});
+        launcher.fakes.pause.during = closeFromTheWindowManager;
+    } else {
+        QTimer::singleShot(0, [&] {
+            auto *question = qobject_cast<frmPregunta *>(QApplication::activeModalWidget());
+            QVERIFY(question);
+            closeFromTheWindowManager();
+            question->cmdSalir->click();
+        });
+    }
+
+    window->ab->tool(QStringLiteral("WinOru"))->click();
+
+    QVERIFY(!closed);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->ab->isEnabled());
+    QCOMPARE(launcher.fakes.processes.started.size(), discInserted ? 1 : 0);
+    // Idle again, it closes as ever.
+    QVERIFY(window->close());
+    QTRY_VERIFY(window.isNull());
 }
 
 void tst_LauncherWindows::escapeEndsTheLauncher()

@@ -98,6 +98,7 @@ QStringList messageTexts(const Machine &machine)
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(Disc)
 Q_DECLARE_METATYPE(Installer::Fakes::FakeDrive)
+Q_DECLARE_METATYPE(Installer::Processes::Readiness)
 
 class tst_ProgramLocator : public QObject
 {
@@ -112,6 +113,8 @@ private Q_SLOTS:
     void takesTheFirstExeInListingOrder();
     void asksWithTheProgramsName();
     void browserFailuresAreIgnored();
+    void saysWhenWineIsMissing_data();
+    void saysWhenWineIsMissing();
 };
 
 void tst_ProgramLocator::decidesEverySituation_data()
@@ -341,6 +344,46 @@ void tst_ProgramLocator::browserFailuresAreIgnored()
         machine.fakes.browsers.calls,
         (QStringList{"Left 0", "Top 0", QStringLiteral("Navigate2 ") + address("ac_oru_windows"),
                      "Visible true", "released"}));
+}
+
+void tst_ProgramLocator::saysWhenWineIsMissing_data()
+{
+    using Readiness = Processes::Readiness;
+    QTest::addColumn<Readiness>("readiness");
+    QTest::addColumn<bool>("canStart");
+
+    QTest::newRow("ready") << Readiness::Ready << true;
+    QTest::newRow("Wine missing") << Readiness::WineMissing << false;
+    // Other failures are the start's own, trapped and logged as ever.
+    QTest::newRow("not a program") << Readiness::NotAProgram << true;
+}
+
+void tst_ProgramLocator::saysWhenWineIsMissing()
+{
+    QFETCH(Processes::Readiness, readiness);
+    QFETCH(bool, canStart);
+
+    Machine machine;
+    machine.insertDisc({QStringLiteral("SETUP.EXE")});
+    machine.fakes.processes.ready = readiness;
+    machine.locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
+    QVERIFY(machine.locator.fUbicaElInstalador());
+
+    if (!canStart)
+        QTest::ignoreMessage(QtWarningMsg, "Cannot start D:\\Programas\\Oru\\WinOru\\SETUP.EXE "
+                                           "without Wine, which is not installed");
+    QCOMPARE(machine.locator.fPuedeIniciarLaInstalacion(), canStart);
+    if (canStart) {
+        QVERIFY(machine.fakes.messages.shown.isEmpty());
+    } else {
+        QCOMPARE(machine.fakes.messages.shown,
+                 (QList<std::pair<QString, QString>>{
+                     {QStringLiteral("El programa de instalación de ORU Zunel (Windows) es un "
+                                     "programa de Windows y Wine no está instalado.\r\rInstale "
+                                     "Wine, ejecute winecfg una vez y vuelva a hacer click en el "
+                                     "programa."),
+                      QStringLiteral("InstZunel")}}));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_ProgramLocator)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using ControlKit::PropertyBag;
 using TestContainer::FormControlEntry;
 using TestContainer::FormFileContent;
@@ -81,6 +83,9 @@ private Q_SLOTS:
     void savingIntoAMissingFolderFails();
     void brokenFilesAreRefused_data();
     void brokenFilesAreRefused();
+    void valuesAtTheLimitsLoad();
+    void whatIsNotARegularFileIsRefusedUnread();
+    void aFileOverTheSizeLimitIsRefusedUnread();
 };
 
 void tst_FormFile::roundTripKeepsEveryControlAndTheAmbient()
@@ -221,6 +226,44 @@ void tst_FormFile::brokenFilesAreRefused_data()
         << formWith(
                controlWith({{"name", "Text1"}, {"properties", QJsonArray{QJsonArray{"Text"}}}}))
         << QStringLiteral("\"properties\" no es válido: la propiedad 1 no es un par");
+    QTest::newRow("left plus width past the integers")
+        << formWith(controlWith({{"name", "Text1"}, {"left", 2}, {"width", 2147483647}}))
+        << QStringLiteral("en el control 1, \"width\" vale 2147483647, fuera del intervalo "
+                          "admitido (de 0 a 1000000 twips)");
+    QTest::newRow("left at the least integer")
+        << formWith(controlWith({{"name", "Text1"}, {"left", -2147483648.0}}))
+        << QStringLiteral("\"left\" vale -2147483648, fuera del intervalo admitido "
+                          "(de -1000000 a 1000000 twips)");
+    QTest::newRow("top just past the limit")
+        << formWith(controlWith({{"name", "Text1"}, {"top", 1000001}}))
+        << QStringLiteral("\"top\" vale 1000001, fuera del intervalo");
+    QTest::newRow("height far past any integer")
+        << formWith(controlWith({{"name", "Text1"}, {"height", 1e300}}))
+        << QStringLiteral("\"height\" vale 1e+300, fuera del intervalo");
+    QTest::newRow("text over a million characters")
+        << formWith(controlWith(
+               {{"name", "Text1"},
+                {"properties", QJsonArray{QJsonArray{"Text", QString(1000001, u'x')}}}}))
+        << QStringLiteral("en el control 1, la propiedad \"Text\" tiene un texto de 1000001 "
+                          "caracteres (se admiten hasta 1000000)");
+    QTest::newRow("font family over a million characters")
+        << formWith(controlWith(
+               {{"name", "Text1"},
+                {"properties",
+                 QJsonArray{QJsonArray{
+                     "Font", QJsonObject{{"font", QJsonObject{{"family", QString(1000001, u'f')},
+                                                              {"pointSize", 9}}}}}}}}))
+        << QStringLiteral("la propiedad \"Font\" tiene un texto de 1000001 caracteres");
+    QTest::newRow("name over a million characters")
+        << formWith(controlWith({{"name", QString(1000001, u'n')}}))
+        << QStringLiteral("en el control 1, \"name\" tiene un texto de 1000001 caracteres");
+    QByteArrayList many;
+    for (int i = 0; i <= 10000; ++i)
+        many.append(controlWith({{"name", QStringLiteral("T%1").arg(i)}}));
+    QTest::newRow("more controls than a form holds")
+        << formWith(many.join(','))
+        << QStringLiteral("tiene 10001 controles; un formulario "
+                          "puede tener hasta 10000");
     QTest::newRow("names equal but for case")
         << formWith(ok + ", " + controlWith({{"name", "Text2"}}) + ", " +
                     controlWith({{"name", "TEXT1"}}))
@@ -244,6 +287,51 @@ void tst_FormFile::brokenFilesAreRefused()
     QVERIFY(!FormFile::load(path, &error));
     QVERIFY2(error.startsWith(path + QStringLiteral(": ")), qPrintable(error));
     QVERIFY2(error.contains(problem), qPrintable(error));
+}
+
+void tst_FormFile::valuesAtTheLimitsLoad()
+{
+    const QByteArray atLimits = formWith(
+        controlWith({{"name", "Text1"},
+                     {"left", -1000000},
+                     {"top", 1000000},
+                     {"width", 1000000},
+                     {"height", 0},
+                     {"properties", QJsonArray{QJsonArray{"Text", QString(1000000, u'x')}}}}));
+    QString error;
+    const std::optional<FormFileContent> loaded = FormFile::parse(atLimits, &error);
+    QVERIFY2(loaded, qPrintable(error));
+    QCOMPARE(loaded->controls.first().twips, QRect(-1000000, 1000000, 1000000, 0));
+    QCOMPARE(loaded->controls.first().properties.readString(QStringLiteral("Text"), {}).size(),
+             1000000);
+}
+
+void tst_FormFile::whatIsNotARegularFileIsRefusedUnread()
+{
+    QTemporaryDir dir;
+    // Opening a FIFO for reading would wait for a writer for good.
+    const QString fifo = dir.filePath(QStringLiteral("tuberia.json"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, dir.path()}) {
+        QString error;
+        QVERIFY(!FormFile::load(path, &error));
+        QCOMPARE(error, path + QStringLiteral(": no es un archivo normal"));
+    }
+}
+
+void tst_FormFile::aFileOverTheSizeLimitIsRefusedUnread()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("enorme.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(FormFile::kMaxFileBytes + 1)); // sparse: nothing to read but zeros
+    file.close();
+
+    QString error;
+    QVERIFY(!FormFile::load(path, &error));
+    QCOMPARE(error, path + QStringLiteral(": ocupa 52428801 bytes o más; un formulario puede "
+                                          "ocupar hasta 52428800 bytes (50 MB)"));
 }
 
 QTEST_MAIN(tst_FormFile)

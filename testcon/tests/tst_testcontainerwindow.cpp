@@ -54,6 +54,8 @@ private Q_SLOTS:
     void designTimeMovesResizesAndReorders();
     void brokenFilesKeepTheOpenForm_data();
     void brokenFilesKeepTheOpenForm();
+    void anOpenedFormTabsInFileOrder();
+    void aHugeControlSavesAFormThatOpens();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -177,6 +179,16 @@ void tst_TestContainerWindow::brokenFilesKeepTheOpenForm_data()
              {"progId": "KMTextBox.KMText", "name": "K1", "left": 0, "top": 0, "width": 100, "height": 20,
               "properties": [["MaxLength", "mucho"]]}]})")
         << "13";
+    QTest::newRow("geometry past the integers")
+        << QByteArray(R"({"format": "zunel-form", "version": 1, "controls": [
+             {"progId": "KMTextBox.KMText", "name": "K1", "left": 2, "top": 0, "width": 2147483647, "height": 20,
+              "properties": []}]})")
+        << "fuera del intervalo admitido";
+    QTest::newRow("picture that does not decode")
+        << QByteArray(R"({"format": "zunel-form", "version": 1, "controls": [
+             {"progId": "QVTextMultiline.QVTextArea", "name": "A1", "left": 0, "top": 0, "width": 100, "height": 20,
+              "properties": [["MouseIcon", {"picture": "iVBORw0KGgo="}]]}]})")
+        << "error 13, No coinciden los tipos (MouseIcon)";
 }
 
 void tst_TestContainerWindow::brokenFilesKeepTheOpenForm()
@@ -198,6 +210,56 @@ void tst_TestContainerWindow::brokenFilesKeepTheOpenForm()
     QVERIFY2(error.contains(path) && error.contains(problem), qPrintable(error));
     QCOMPARE(window.form()->controls().size(), 1);
     QCOMPARE(bagsOf(*window.form()), before);
+}
+
+void tst_TestContainerWindow::anOpenedFormTabsInFileOrder()
+{
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    TestContainerWindow window(registry);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.insertControl(QStringLiteral("KMTextBox.KMText")); // replaced by the file's
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("orden.json"));
+    QByteArray controls;
+    for (const char *name : {"Ultimo", "Primero", "Medio"}) {
+        if (!controls.isEmpty())
+            controls += ',';
+        controls += R"({"progId": "KMTextBox.KMText", "name": ")" + QByteArray(name) +
+                    R"(", "left": 0, "top": 0, "width": 1000, "height": 300, "properties": []})";
+    }
+    writeFile(path, R"({"format": "zunel-form", "controls": [)" + controls + "]}");
+    QString error;
+    QVERIFY2(window.openForm(path, &error), qPrintable(error));
+    TestContainer::DesignForm &form = *window.form();
+    QCOMPARE(form.controls().size(), 3);
+    QCOMPARE(form.nameOf(form.controls().at(1)), QStringLiteral("Primero"));
+    QCOMPARE(form.controlNamed(QStringLiteral("MEDIO")), form.controls().at(2));
+    QVERIFY(!form.controlNamed(QStringLiteral("KMText1")));
+
+    window.runTimeAction()->setChecked(true);
+    for (Control *expected : form.controls()) {
+        QTRY_VERIFY2(expected->focusProxy()->hasFocus(), qPrintable(form.nameOf(expected)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+void tst_TestContainerWindow::aHugeControlSavesAFormThatOpens()
+{
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    TestContainerWindow window(registry);
+    Control *control = window.insertControl(QStringLiteral("QVTextMultiline.QVTextArea"));
+    control->setGeometry(-QWIDGETSIZE_MAX, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("enorme.json"));
+    QString error;
+    QVERIFY2(window.saveForm(path, &error), qPrintable(error));
+    TestContainerWindow reopened(registry);
+    QVERIFY2(reopened.openForm(path, &error), qPrintable(error));
+    QCOMPARE(reopened.form()->controls().size(), 1);
 }
 
 QTEST_MAIN(tst_TestContainerWindow)

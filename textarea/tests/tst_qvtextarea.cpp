@@ -9,13 +9,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDataWidgetMapper>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
 using ControlKit::ControlError;
 using QVTextMultiline::QVTextArea;
@@ -106,6 +110,11 @@ private Q_SLOTS:
     void charactersBeyond16BitsGoThroughKeyPressWhole_data();
     void charactersBeyond16BitsGoThroughKeyPressWhole();
     void editMenuIsSpanish();
+    void changesAreNotifiedOnce_data();
+    void changesAreNotifiedOnce();
+    void textSignalsTellTheUsersEdits();
+    void hostCallsThroughQWidgetReachTheControl();
+    void leavingTheAreaCommitsItToAMapper();
 };
 
 void tst_QVTextArea::newInstanceHasNoScrollBar()
@@ -483,6 +492,125 @@ void tst_QVTextArea::metadataFollowsTheInterface()
     QCOMPARE(helpString(meta, QStringLiteral("ZShowScrollBar")),
              QStringLiteral("Indica si se debe mostrar la barra de desplazamiento vertical"));
     QCOMPARE(helpString(meta, QStringLiteral("Enabled")), QString());
+    QCOMPARE(meta.userProperty().name(), "Text");
+    for (int i = ControlKit::Control::staticMetaObject.propertyCount(); i < meta.propertyCount();
+         ++i) {
+        if (QByteArray(meta.property(i).name()) != "hwnd")
+            QVERIFY2(meta.property(i).hasNotifySignal(), meta.property(i).name());
+    }
+}
+
+void tst_QVTextArea::changesAreNotifiedOnce_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("BackColor") << "BackColor" << QVariant(quint32(0x00FFEEDD));
+    QTest::newRow("ForeColor") << "ForeColor" << QVariant(quint32(0x8000000F));
+    QTest::newRow("Font") << "Font" << QVariant(QFont(QStringLiteral("DejaVu Serif"), 15));
+    QTest::newRow("Appearance") << "Appearance" << QVariant(0);
+    QTest::newRow("BorderStyle") << "BorderStyle" << QVariant(0);
+    QTest::newRow("ZShowScrollBar") << "ZShowScrollBar" << QVariant(true);
+    QTest::newRow("Alignment") << "Alignment" << QVariant(2);
+    QTest::newRow("Locked") << "Locked" << QVariant(true);
+    QTest::newRow("MaxLength") << "MaxLength" << QVariant(20);
+    QTest::newRow("MousePointer") << "MousePointer" << QVariant(99);
+    QTest::newRow("Text") << "Text" << QVariant(QStringLiteral("uno\ndos"));
+    QTest::newRow("Enabled") << "Enabled" << QVariant(false);
+    QTest::newRow("ZMsgName") << "ZMsgName" << QVariant(QStringLiteral("Notas"));
+    QTest::newRow("ZRequired") << "ZRequired" << QVariant(true);
+}
+
+void tst_QVTextArea::changesAreNotifiedOnce()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+
+    Placed placed;
+    const QByteArray name = property.toLatin1();
+    const QMetaProperty meta =
+        QVTextArea::staticMetaObject.property(QVTextArea::staticMetaObject.indexOfProperty(name));
+    QSignalSpy spy(&placed.control, meta.notifySignal());
+    QVERIFY(spy.isValid());
+
+    QVERIFY(placed.control.setProperty(name.constData(), value));
+    QVERIFY(placed.control.setProperty(name.constData(), value)); // the same again
+    QCOMPARE(spy.size(), 1);
+    QVariant notified = spy.at(0).at(0);
+    QVERIFY(notified.convert(value.metaType()));
+    QCOMPARE(notified, value);
+    QCOMPARE(placed.site.reported, (QStringList{property, property}));
+}
+
+void tst_QVTextArea::textSignalsTellTheUsersEdits()
+{
+    Placed placed;
+    QVERIFY(placed.showActive());
+    QSignalSpy changed(&placed.control, &QVTextArea::textChanged);
+    QSignalSpy edited(&placed.control, &QVTextArea::textEdited);
+
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("a\"b")); // the quote is refused
+    placed.control.setText(QStringLiteral("uno"));
+    placed.control.setText(QStringLiteral("uno"));
+    ControlKit::PropertyBag bag;
+    bag.write(QStringLiteral("Text"), QStringLiteral("dos"), QString());
+    placed.control.readProperties(bag);
+
+    QCOMPARE(edited.size(), 2);
+    QCOMPARE(edited.last().at(0).toString(), QStringLiteral("ab"));
+    QCOMPARE(changed.size(), 4);
+    QCOMPARE(changed.at(2).at(0).toString(), QStringLiteral("uno"));
+    QCOMPARE(changed.at(3).at(0).toString(), QStringLiteral("dos"));
+}
+
+void tst_QVTextArea::hostCallsThroughQWidgetReachTheControl()
+{
+    Placed placed;
+    placed.control.setFont(QFont(QStringLiteral("DejaVu Sans"), 10)); // the control's own first
+    placed.site.reported.clear();
+    QSignalSpy fontChanged(&placed.control, &QVTextArea::FontChanged);
+    QSignalSpy enabledChanged(&placed.control, &QVTextArea::EnabledChanged);
+    QWidget *widget = &placed.control;
+
+    const QFont larger(QStringLiteral("DejaVu Serif"), 15);
+    widget->setFont(larger);
+    widget->setEnabled(false);
+
+    QCOMPARE(placed.control.Font(), larger);
+    QCOMPARE(placed.control.textBox()->font(), larger);
+    QCOMPARE(placed.control.Enabled(), false);
+    QCOMPARE(placed.site.reported,
+             (QStringList{QStringLiteral("Font"), QStringLiteral("Enabled")}));
+    QCOMPARE(fontChanged.size(), 1);
+    QCOMPARE(enabledChanged.size(), 1);
+}
+
+void tst_QVTextArea::leavingTheAreaCommitsItToAMapper()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *notes = new QVTextArea(&window);
+    notes->initProperties();
+    auto *next = new QLineEdit(&window);
+    layout->addWidget(notes);
+    layout->addWidget(next);
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QStringLiteral("antes"));
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    mapper.addMapping(notes, 0);
+    mapper.toFirst();
+    QCOMPARE(notes->Text(), QStringLiteral("antes"));
+
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    notes->setFocus(Qt::TabFocusReason);
+    QVERIFY(notes->textBox()->hasFocus());
+    QTest::keyClicks(notes->textBox(), QStringLiteral("luego"));
+    next->setFocus(Qt::TabFocusReason);
+
+    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("luego"));
 }
 
 void tst_QVTextArea::hostBackspaceErasesWhateverTheKey_data()

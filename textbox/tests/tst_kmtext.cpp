@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDataWidgetMapper>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -127,6 +130,13 @@ private Q_SLOTS:
     void storedUnknownKindRefusesEveryKey();
     void metadataFollowsTheInterface();
     void hostReachesPropertiesAndMethodsByName();
+    void changesAreNotifiedOnce_data();
+    void changesAreNotifiedOnce();
+    void refusedValuesNotifyNothing_data() { refusedValuesChangeAndReportNothing_data(); }
+    void refusedValuesNotifyNothing();
+    void readingPropertiesNotifiesWhatChanged();
+    void hostCallsThroughQWidgetReachTheControl();
+    void valueFollowsTheTextAndTheKind();
 
     void typingAndLeavingFormats_data();
     void typingAndLeavingFormats();
@@ -151,6 +161,8 @@ private Q_SLOTS:
     void maxLengthNeverCutsTheControlsOwnText();
     void resizeMakesTheTextBoxFill();
     void deletingAFocusedControlIsSafe();
+    void textSignalsAreQLineEdits();
+    void mapperShowsAndWritesBackTheValue();
 };
 
 void tst_KMText::newInstanceTakesTheContainersFontAndAnEmptyText()
@@ -593,7 +605,14 @@ void tst_KMText::metadataFollowsTheInterface()
     const QMetaProperty formatted = meta.property(meta.indexOfProperty("FormattedText"));
     QVERIFY(!formatted.isDesignable());
     QVERIFY(!formatted.isWritable());
-    QVERIFY(meta.property(meta.indexOfProperty("Text")).isUser());
+    QCOMPARE(meta.userProperty().name(), "value");
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (QByteArray(property.name()) != "hwnd" &&
+            QByteArray(property.name()) != "FormattedText" &&
+            i >= ControlKit::Control::staticMetaObject.propertyCount())
+            QVERIFY2(property.hasNotifySignal(), property.name());
+    }
 }
 
 void tst_KMText::hostReachesPropertiesAndMethodsByName()
@@ -1075,6 +1094,192 @@ void tst_KMText::deletingAFocusedControlIsSafe()
     delete form.controls[0]; // its text box loses the focus while it goes
     form.controls[0] = nullptr;
     QVERIFY(form.second()->isVisible());
+}
+
+void tst_KMText::changesAreNotifiedOnce_data()
+{
+    acceptedValuesAreReported_data();
+    QTest::newRow("Font") << "Font" << QVariant(QFont(QStringLiteral("DejaVu Serif"), 15));
+    QTest::newRow("PasswordChar") << "PasswordChar" << QVariant(QStringLiteral("*"));
+    QTest::newRow("ZRequired") << "ZRequired" << QVariant(true);
+    QTest::newRow("ZMsgName") << "ZMsgName" << QVariant(QStringLiteral("Importe"));
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    QTest::newRow("MouseIcon") << "MouseIcon" << QVariant(icon);
+}
+
+void tst_KMText::changesAreNotifiedOnce()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    const QByteArray name = property.toLatin1();
+    const QMetaProperty meta =
+        KMText::staticMetaObject.property(KMText::staticMetaObject.indexOfProperty(name));
+    QSignalSpy spy(&control, meta.notifySignal());
+    QVERIFY(spy.isValid());
+
+    QVERIFY(control.setProperty(name.constData(), value));
+    QVERIFY(control.setProperty(name.constData(), value)); // the same again: no change
+    QCOMPARE(spy.size(), 1);
+    QVariant notified = spy.at(0).at(0);
+    if (value.metaType() == QMetaType::fromType<QPixmap>()) {
+        QCOMPARE(notified.value<QPixmap>().cacheKey(), value.value<QPixmap>().cacheKey());
+    } else {
+        QVERIFY(notified.convert(value.metaType()));
+        QCOMPARE(notified, value);
+    }
+    QCOMPARE(site.reported, (QStringList{property, property}));
+}
+
+void tst_KMText::refusedValuesNotifyNothing()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(bool, runTime);
+
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    site.userMode = runTime;
+    const QByteArray name = property.toLatin1();
+    const QMetaProperty meta =
+        KMText::staticMetaObject.property(KMText::staticMetaObject.indexOfProperty(name));
+    QSignalSpy spy(&control, meta.notifySignal());
+
+    QVERIFY(errorOf(control, [&] { meta.write(&control, value); }) != 0);
+    QCOMPARE(spy.size(), 0);
+}
+
+void tst_KMText::readingPropertiesNotifiesWhatChanged()
+{
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    control.initProperties();
+    site.reported.clear();
+    QSignalSpy text(&control, &KMText::textChanged);
+    QSignalSpy kind(&control, &KMText::ZDataTypeChanged);
+    QSignalSpy value(&control, &KMText::valueChanged);
+    QSignalSpy enabled(&control, &KMText::EnabledChanged);
+    QSignalSpy foreColor(&control, &KMText::ForeColorChanged);
+
+    ControlKit::PropertyBag bag;
+    bag.write(QStringLiteral("Text"), QStringLiteral("1234"), QString());
+    bag.write(QStringLiteral("ZDataType"), 3, 1);
+    bag.write(QStringLiteral("Enabled"), false, true);
+    control.readProperties(bag);
+
+    QCOMPARE(text.size(), 1);
+    QCOMPARE(kind.size(), 1);
+    QCOMPARE(kind.at(0).at(0).value<KMText::qvDataTypes>(), KMText::qvInteger);
+    QCOMPARE(value.last().at(0), QVariant(1234.0));
+    QCOMPARE(enabled.size(), 1);
+    QCOMPARE(foreColor.size(), 0);
+    QCOMPARE(site.reported, QStringList{QStringLiteral("MouseIcon")});
+}
+
+void tst_KMText::hostCallsThroughQWidgetReachTheControl()
+{
+    FakeSite site;
+    QWidget parent;
+    auto *control = new KMText(&parent);
+    control->setSite(&site);
+    control->initProperties();
+    control->setFont(QFont(QStringLiteral("DejaVu Sans"), 10)); // the control's own first
+    site.reported.clear();
+    QSignalSpy fontChanged(control, &KMText::FontChanged);
+    QSignalSpy enabledChanged(control, &KMText::EnabledChanged);
+    QWidget *widget = control;
+
+    const QFont larger(QStringLiteral("DejaVu Serif"), 15);
+    widget->setFont(larger);
+    widget->setEnabled(false);
+
+    QCOMPARE(control->Font(), larger);
+    QCOMPARE(control->textBox()->font(), larger);
+    QCOMPARE(control->Enabled(), false);
+    QCOMPARE(site.reported, (QStringList{QStringLiteral("Font"), QStringLiteral("Enabled")}));
+    QCOMPARE(fontChanged.size(), 1);
+    QCOMPARE(enabledChanged.size(), 1);
+
+    // Following a disabled parent is no change of the control's own state.
+    widget->setEnabled(true);
+    parent.setEnabled(false);
+    QCOMPARE(control->Enabled(), true);
+    QCOMPARE(site.reported.size(), 3);
+    QCOMPARE(enabledChanged.size(), 2);
+}
+
+void tst_KMText::valueFollowsTheTextAndTheKind()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+    KMText control;
+    QSignalSpy spy(&control, &KMText::valueChanged);
+
+    control.setText(QStringLiteral("12"));
+    control.setZDataType(KMText::qvInteger);
+    control.setText(QStringLiteral("12,0")); // the same number
+    control.setValue(QVariant());
+    control.setZDataType(KMText::qvDate);
+    control.setValue(QDate(1980, 5, 17));
+
+    QCOMPARE(spy.size(), 4);
+    QCOMPARE(spy.at(0).at(0), QVariant(QStringLiteral("12")));
+    QCOMPARE(spy.at(1).at(0), QVariant(12.0));
+    QCOMPARE(spy.at(2).at(0), QVariant());
+    QCOMPARE(spy.at(3).at(0), QVariant(QDate(1980, 5, 17)));
+    QCOMPARE(control.Text(), QStringLiteral("17/05/1980"));
+    QCOMPARE(control.property("value"), QVariant(QDate(1980, 5, 17)));
+}
+
+void tst_KMText::textSignalsAreQLineEdits()
+{
+    Form form;
+    KMText *control = form.first();
+    control->setZDataType(KMText::qvInteger);
+    QVERIFY(form.activate());
+    QSignalSpy changed(control, &KMText::textChanged);
+    QSignalSpy edited(control, &KMText::textEdited);
+
+    QTest::keyClicks(control->textBox(), QStringLiteral("1a2")); // the letter is refused
+    control->setText(QStringLiteral("7"));
+
+    QCOMPARE(edited.size(), 2);
+    QCOMPARE(edited.last().at(0).toString(), QStringLiteral("12"));
+    QCOMPARE(changed.size(), 3);
+    QCOMPARE(changed.last().at(0).toString(), QStringLiteral("7"));
+}
+
+void tst_KMText::mapperShowsAndWritesBackTheValue()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+    Form form;
+    KMText *credit = form.first();
+    credit->setZDataType(KMText::qvCurrency);
+    credit->setZDecimalPlaces(2);
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), 1234.5);
+    QDataWidgetMapper mapper;
+    mapper.setModel(&model);
+    mapper.addMapping(credit, 0);
+    mapper.toFirst();
+    QCOMPARE(credit->Text(), QStringLiteral("1.234,50"));
+
+    QVERIFY(form.activate());
+    form.second()->setFocus(Qt::TabFocusReason);
+    credit->setFocus(Qt::TabFocusReason); // selects the whole text
+    QTest::keyClicks(credit->textBox(), QStringLiteral("99,25"));
+    // Leaving the field commits it, as it does a QLineEdit.
+    form.second()->setFocus(Qt::TabFocusReason);
+
+    const QVariant stored = model.data(model.index(0, 0), Qt::EditRole);
+    QCOMPARE(stored.metaType(), QMetaType::fromType<double>());
+    QCOMPARE(stored.toDouble(), 99.25);
+    QCOMPARE(credit->Text(), QStringLiteral("99,25"));
 }
 
 QTEST_MAIN(tst_KMText)

@@ -139,6 +139,9 @@ void tst_QVText::editionsExposeOnlyTheirOwnMembers()
     QCOMPARE(events(first), events(second));
     QCOMPARE(first.indexOfMethod("fAutocompleteDate(QString,bool,bool,bool)"), -1);
     QVERIFY(second.indexOfMethod("fAutocompleteDate(QString,bool,bool,bool)") >= 0);
+    QCOMPARE(first.indexOfSignal("ToolTipTextChanged(QString)"), -1);
+    QVERIFY(second.indexOfSignal("ToolTipTextChanged(QString)") >= 0);
+    QCOMPARE(first.userProperty().name(), "value");
 
     const QMetaEnum firstKinds = QMetaEnum::fromType<QVText::qvDataTypes>();
     const QMetaEnum secondKinds = QMetaEnum::fromType<KMTextBox::KMText::qvDataTypes>();

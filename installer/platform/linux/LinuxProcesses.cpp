@@ -1,5 +1,6 @@
 #include "LinuxProcesses.h"
 
+#include "FileSystem.h"
 #include "InstallerLog.h"
 #include "PlatformError.h"
 
@@ -8,30 +9,17 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtEndian>
 
 namespace Installer {
 
 namespace {
 
-[[noreturn]] void fail(const QString &reason)
-{
-    qCDebug(lcInstaller).noquote() << reason;
-    throw PlatformError(reason);
-}
-
-// A PE image: an "MZ" header whose e_lfanew leads to "PE\0\0". Plain DOS
-// programs and anything else with "MZ" in front are not Wine's to start.
-bool isWindowsProgram(const QString &unixPath)
+// Every program of the MZ family (PE, NE, plain DOS) is Wine's to start:
+// Wine runs Windows programs itself and hands DOS programs to DOSBox.
+bool isMzExecutable(const QString &unixPath)
 {
     QFile file(unixPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = file.read(64);
-    if (header.size() < 64 || !header.startsWith("MZ"))
-        return false;
-    const quint32 newHeader = qFromLittleEndian<quint32>(header.constData() + 0x3C);
-    return file.seek(newHeader) && file.read(4) == QByteArray("PE\0\0", 4);
+    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
 }
 
 } // namespace
@@ -45,71 +33,108 @@ QStringList LinuxProcesses::systemSearchPath()
     return qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts);
 }
 
-void LinuxProcesses::start(const QString &programPath, WindowStyle style)
+LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath) const
 {
+    Plan plan;
     const std::optional<QString> unixPath = m_prefix.toUnix(programPath);
     if (!unixPath) {
-        fail(QStringLiteral("Cannot start %1: it is on no drive of the Wine prefix %2")
-                 .arg(programPath, m_prefix.root()));
+        plan.reason = QStringLiteral("Cannot start %1: it is on no drive of the Wine prefix %2")
+                          .arg(programPath, m_prefix.root());
+        return plan;
     }
+    plan.unixPath = *unixPath;
     const QFileInfo program(*unixPath);
-    if (!program.isFile())
-        fail(QStringLiteral("Cannot start %1: there is no file %2").arg(programPath, *unixPath));
+    if (!program.isFile()) {
+        plan.reason =
+            QStringLiteral("Cannot start %1: there is no file %2").arg(programPath, *unixPath);
+        return plan;
+    }
+    if (isMzExecutable(*unixPath)) {
+        plan.wine = m_searchPath.isEmpty()
+                        ? QString()
+                        : QStandardPaths::findExecutable(QStringLiteral("wine"), m_searchPath);
+        if (plan.wine.isEmpty()) {
+            plan.readiness = Readiness::WineMissing;
+            plan.reason =
+                QStringLiteral("Cannot start %1: it is a Windows program and wine is not installed "
+                               "(not found in %2)")
+                    .arg(programPath, m_searchPath.join(u':'));
+            return plan;
+        }
+    } else if (!program.isExecutable()) {
+        plan.readiness = Readiness::NotAProgram;
+        plan.reason =
+            QStringLiteral("Cannot start %1: %2 is neither a Windows program nor executable")
+                .arg(programPath, *unixPath);
+        return plan;
+    }
+    plan.readiness = Readiness::Ready;
+    return plan;
+}
+
+Processes::Readiness LinuxProcesses::readiness(const QString &programPath)
+{
+    const Plan planned = plan(programPath);
+    if (planned.readiness != Readiness::Ready)
+        qCDebug(lcInstaller).noquote() << planned.reason;
+    return planned.readiness;
+}
+
+void LinuxProcesses::start(const QString &programPath, WindowStyle style)
+{
+    const Plan planned = plan(programPath);
+    if (planned.readiness != Readiness::Ready) {
+        qCDebug(lcInstaller).noquote() << planned.reason;
+        throw PlatformError(planned.reason);
+    }
 
     QProcess process;
-    process.setWorkingDirectory(program.absolutePath());
+    process.setWorkingDirectory(QFileInfo(planned.unixPath).absolutePath());
     // Detached programs must not write into the launcher's terminal or read it.
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
 
-    if (isWindowsProgram(*unixPath)) {
-        const QString wine =
-            m_searchPath.isEmpty()
-                ? QString()
-                : QStandardPaths::findExecutable(QStringLiteral("wine"), m_searchPath);
-        if (wine.isEmpty()) {
-            fail(
-                QStringLiteral("Cannot start %1: it is a Windows program and wine is not installed "
-                               "(not found in %2)")
-                    .arg(programPath, m_searchPath.join(u':')));
-        }
+    if (!planned.wine.isEmpty()) {
         QStringList arguments{QStringLiteral("start")};
         if (style == WindowStyle::MinimizedWithFocus)
             arguments << QStringLiteral("/min");
         // /unix takes the next argument as the file, so it comes last.
-        arguments << QStringLiteral("/unix") << *unixPath;
+        arguments << QStringLiteral("/unix") << planned.unixPath;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("WINEPREFIX"), m_prefix.root());
         process.setProcessEnvironment(environment);
-        process.setProgram(wine);
+        process.setProgram(planned.wine);
         process.setArguments(arguments);
     } else {
-        if (!program.isExecutable()) {
-            fail(QStringLiteral("Cannot start %1: %2 is neither a Windows program nor executable")
-                     .arg(programPath, *unixPath));
-        }
-        process.setProgram(*unixPath);
+        process.setProgram(planned.unixPath);
     }
 
     qint64 pid = 0;
     if (!process.startDetached(&pid)) {
-        fail(QStringLiteral("Cannot start %1 (%2): %3")
-                 .arg(programPath, process.program(), process.errorString()));
+        const QString reason = QStringLiteral("Cannot start %1 (%2): %3")
+                                   .arg(programPath, process.program(), process.errorString());
+        qCDebug(lcInstaller).noquote() << reason;
+        throw PlatformError(reason);
     }
     qCDebug(lcInstaller).noquote()
         << "Started" << process.program() << process.arguments() << "as process" << pid;
 }
 
-QString LinuxProcesses::ownFolder()
+QStringList LinuxProcesses::ownFolders()
 {
-    const QString folder = QCoreApplication::applicationDirPath();
-    const std::optional<QString> windowsPath = m_prefix.toWindows(folder);
-    if (!windowsPath) {
-        fail(QStringLiteral("The launcher's folder %1 is on no drive of the Wine prefix %2")
-                 .arg(folder, m_prefix.root()));
+    QStringList folders;
+    for (const WinePrefix::DriveEntry &drive : m_prefix.drives()) {
+        if (drive.type == Drive::CdRom)
+            folders.append(QString(drive.letter) + QStringLiteral(":\\"));
     }
-    return *windowsPath;
+    const QString folder = QCoreApplication::applicationDirPath();
+    if (const std::optional<QString> windowsPath = m_prefix.toWindows(folder))
+        folders.append(*windowsPath);
+    else
+        qCDebug(lcInstaller).noquote() << "The launcher's folder" << folder
+                                       << "is on no drive of the Wine prefix" << m_prefix.root();
+    return folders;
 }
 
 } // namespace Installer

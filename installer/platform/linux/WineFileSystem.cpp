@@ -1,5 +1,6 @@
 #include "WineFileSystem.h"
 
+#include "InstallerLog.h"
 #include "PlatformError.h"
 #include "WineDrive.h"
 
@@ -10,6 +11,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Installer {
 
@@ -30,22 +32,28 @@ bool isFile(int folder, const dirent &entry)
 
 WineFileSystem::WineFileSystem(const WinePrefix &prefix) : m_prefix(prefix) {}
 
+std::optional<QString> WineFileSystem::toUnix(const QString &path) const
+{
+    return m_listed ? m_prefix.toUnix(path, *m_listed) : m_prefix.toUnix(path);
+}
+
 bool WineFileSystem::FileExists(const QString &path)
 {
-    const std::optional<QString> unixPath = m_prefix.toUnix(path);
+    const std::optional<QString> unixPath = toUnix(path);
     return unixPath && QFileInfo(*unixPath).isFile();
 }
 
 bool WineFileSystem::FolderExists(const QString &path)
 {
-    const std::optional<QString> unixPath = m_prefix.toUnix(path);
+    const std::optional<QString> unixPath = toUnix(path);
     return unixPath && QFileInfo(*unixPath).isDir();
 }
 
 std::vector<std::unique_ptr<Drive>> WineFileSystem::Drives()
 {
+    m_listed = m_prefix.drives();
     std::vector<std::unique_ptr<Drive>> drives;
-    for (const WinePrefix::DriveEntry &drive : m_prefix.drives())
+    for (const WinePrefix::DriveEntry &drive : *m_listed)
         drives.push_back(std::make_unique<WineDrive>(drive.letter, drive.type, drive.target));
     return drives;
 }
@@ -53,7 +61,7 @@ std::vector<std::unique_ptr<Drive>> WineFileSystem::Drives()
 void WineFileSystem::ForEachFileName(const QString &folder,
                                      const std::function<bool(const QString &name)> &visit)
 {
-    const std::optional<QString> unixPath = m_prefix.toUnix(folder);
+    const std::optional<QString> unixPath = toUnix(folder);
     if (!unixPath) {
         throw PlatformError(
             QStringLiteral("%1 is on no drive of the Wine prefix %2").arg(folder, m_prefix.root()));
@@ -63,9 +71,12 @@ void WineFileSystem::ForEachFileName(const QString &folder,
                                  .arg(folder, *unixPath, qt_error_string(error)));
     };
 
-    const std::unique_ptr<DIR, int (*)(DIR *)> entries(
-        opendir(QFile::encodeName(*unixPath).constData()), closedir);
+    const QByteArray encoded = QFile::encodeName(*unixPath);
+    const std::unique_ptr<DIR, int (*)(DIR *)> entries(opendir(encoded.constData()), closedir);
     if (!entries)
+        throw fail(errno);
+    // Without search permission the names can be read but no file reached.
+    if (::access(encoded.constData(), X_OK) != 0)
         throw fail(errno);
     const int descriptor = dirfd(entries.get());
     for (;;) {
@@ -76,7 +87,15 @@ void WineFileSystem::ForEachFileName(const QString &folder,
                 throw fail(errno);
             return;
         }
-        if (isFile(descriptor, *entry) && !visit(QFile::decodeName(entry->d_name)))
+        if (!isFile(descriptor, *entry))
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (QFile::encodeName(name) != entry->d_name) {
+            qCDebug(lcInstaller).noquote()
+                << "Passing over a name in" << folder << "that is not UTF-8:" << name;
+            continue;
+        }
+        if (!visit(name))
             return;
     }
 }

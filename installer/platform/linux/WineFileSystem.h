@@ -14,14 +14,21 @@ public:
 
     bool FileExists(const QString &path) override;
     bool FolderExists(const QString &path) override;
+    // Lists the drives afresh; the paths asked for after it map through this
+    // listing, so a search lists the drives (and reads the registry) once.
     std::vector<std::unique_ptr<Drive>> Drives() override;
     // Streams the folder, so a match among the first names answers at once
-    // however large the folder. Throws PlatformError when it cannot be read.
+    // however large the folder. Names that do not decode back to the same
+    // file (not UTF-8) are passed over. Throws PlatformError when the folder
+    // cannot be read, or can be listed but not entered.
     void ForEachFileName(const QString &folder,
                          const std::function<bool(const QString &name)> &visit) override;
 
 private:
+    std::optional<QString> toUnix(const QString &path) const;
+
     WinePrefix m_prefix;
+    std::optional<std::vector<WinePrefix::DriveEntry>> m_listed;
 };
 
 } // namespace Installer

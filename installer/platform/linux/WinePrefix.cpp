@@ -1,9 +1,9 @@
 #include "WinePrefix.h"
 
 #include "FileSystem.h"
+#include "InstallerLog.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -11,6 +11,13 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Installer {
 
@@ -85,18 +92,42 @@ std::optional<qint32> typeNamed(const QString &name)
 }
 
 // The drive types set in winecfg, kept by Wine in system.reg as
-// [Software\\Wine\\Drives] "d:"="cdrom".
+// [Software\\Wine\\Drives] "d:"="cdrom". Only a regular file is read, without
+// blocking (a FIFO or a device would hang the window) and up to a size no
+// real registry reaches.
 QHash<QChar, qint32> registryDriveTypes(const QString &root)
 {
     QHash<QChar, qint32> types;
-    QFile file(root + QStringLiteral("/system.reg"));
-    if (!file.open(QIODevice::ReadOnly))
+    const QString path = root + QStringLiteral("/system.reg");
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
         return types;
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return types;
+    }
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        qCDebug(lcInstaller).noquote() << "Not reading" << path << "(not a regular file)";
+        return types;
+    }
+    if (status.st_size > WinePrefix::kRegistryLimit) {
+        qCDebug(lcInstaller).noquote() << "Not reading" << path << "(" << status.st_size
+                                       << "bytes, more than a registry holds)";
+        return types;
+    }
     static const QRegularExpression value(QStringLiteral(R"re(^"([A-Za-z]):"="([^"]*)"$)re"));
     const QString section = QStringLiteral(R"(Software\\Wine\\Drives)");
     bool inSection = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+    qint64 read = 0;
+    while (!file.atEnd() && read <= WinePrefix::kRegistryLimit) {
+        const QByteArray raw = file.readLine(WinePrefix::kRegistryLimit - read + 1);
+        if (raw.isEmpty())
+            break;
+        read += raw.size();
+        const QString line = QString::fromUtf8(raw).trimmed();
         if (line.startsWith(u'[')) {
             if (inSection)
                 break;
@@ -117,19 +148,41 @@ QHash<QChar, qint32> registryDriveTypes(const QString &root)
     return types;
 }
 
+// Calls `visit` with each entry's name of the folder, as bytes, until it
+// returns false; streams, so a folder of any size costs no memory.
+void forEachEntry(const QString &folder, const std::function<bool(const char *name)> &visit)
+{
+    const std::unique_ptr<DIR, int (*)(DIR *)> entries(
+        opendir(QFile::encodeName(folder).constData()), closedir);
+    if (!entries)
+        return;
+    while (const dirent *entry = readdir(entries.get())) {
+        if (!visit(entry->d_name))
+            return;
+    }
+}
+
+// A name as Qt holds it, when it decodes back to the very same bytes.
+std::optional<QString> faithfulName(const char *raw)
+{
+    const QString name = QFile::decodeName(raw);
+    if (QFile::encodeName(name) != raw)
+        return std::nullopt;
+    return name;
+}
+
 // The folder's entry named like `name` but for case; the smallest name when
 // several are, so the answer does not depend on the listing order.
 std::optional<QString> nameWithoutCase(const QString &folder, const QString &name)
 {
     std::optional<QString> found;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString candidate = entries.fileName();
-        if (candidate.compare(name, Qt::CaseInsensitive) == 0 && (!found || candidate < *found))
+    forEachEntry(folder, [&](const char *raw) {
+        const std::optional<QString> candidate = faithfulName(raw);
+        if (candidate && candidate->compare(name, Qt::CaseInsensitive) == 0 &&
+            (!found || *candidate < *found))
             found = candidate;
-    }
+        return true;
+    });
     return found;
 }
 
@@ -172,21 +225,23 @@ QString WinePrefix::windowsDirectory() const
 
 std::vector<WinePrefix::Letter> WinePrefix::letteredDrives() const
 {
+    // dosdevices may hold anything; only "<letter>:" entries are drives
+    // ("d::" and the like are the raw devices behind them), at most one a
+    // letter, Wine's own lower-case one first.
+    const QString links = m_root + QStringLiteral("/dosdevices");
+    QHash<QChar, QString> names;
+    forEachEntry(links, [&](const char *name) {
+        if (std::strlen(name) == 2 && name[1] == ':' && isAsciiLetter(QLatin1Char(name[0]))) {
+            const QChar letter = QChar(QLatin1Char(name[0])).toUpper();
+            const QString entry = QString::fromLatin1(name);
+            if (!names.contains(letter) || entry.at(0).isLower())
+                names.insert(letter, entry);
+        }
+        return true;
+    });
     std::vector<Letter> drives;
-    const QDir links(m_root + QStringLiteral("/dosdevices"));
-    // System keeps the dangling links: a drive whose disc is out.
-    const QStringList names = links.entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString &name : names) {
-        // "d::" and the like are the raw devices behind the drives.
-        if (name.size() != 2 || name.at(1) != u':' || !isAsciiLetter(name.at(0)))
-            continue;
-        const QChar letter = name.at(0).toUpper();
-        if (std::any_of(drives.begin(), drives.end(),
-                        [letter](const Letter &drive) { return drive.letter == letter; }))
-            continue;
-        drives.push_back({letter, linkTarget(links.filePath(name))});
-    }
+    for (auto name = names.cbegin(); name != names.cend(); ++name)
+        drives.push_back({name.key(), linkTarget(links + u'/' + name.value())});
     std::sort(drives.begin(), drives.end(),
               [](const Letter &a, const Letter &b) { return a.letter < b.letter; });
     return drives;
@@ -276,7 +331,25 @@ std::optional<QString> WinePrefix::toUnix(const QString &windowsPath) const
 {
     if (windowsPath.size() < 2 || windowsPath.at(1) != u':' || !isAsciiLetter(windowsPath.at(0)))
         return std::nullopt;
-    const std::optional<QString> target = targetOf(windowsPath.at(0).toUpper());
+    return toUnixFrom(windowsPath, targetOf(windowsPath.at(0).toUpper()));
+}
+
+std::optional<QString> WinePrefix::toUnix(const QString &windowsPath,
+                                          const std::vector<DriveEntry> &drives) const
+{
+    if (windowsPath.size() < 2 || windowsPath.at(1) != u':' || !isAsciiLetter(windowsPath.at(0)))
+        return std::nullopt;
+    const QChar letter = windowsPath.at(0).toUpper();
+    const auto drive = std::find_if(drives.begin(), drives.end(),
+                                    [letter](const DriveEntry &d) { return d.letter == letter; });
+    if (drive == drives.end())
+        return std::nullopt;
+    return toUnixFrom(windowsPath, drive->target);
+}
+
+std::optional<QString> WinePrefix::toUnixFrom(const QString &windowsPath,
+                                              const std::optional<QString> &target) const
+{
     if (!target)
         return std::nullopt;
 

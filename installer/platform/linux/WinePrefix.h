@@ -53,12 +53,22 @@ public:
 
     // By drive letter. Mounted optical discs that no letter reaches take the
     // free letters from D: upwards, in the order of their mount points.
+    // Reads dosdevices, the registry and the mounted volumes once each.
     std::vector<DriveEntry> drives() const;
 
     // Nothing when the path is not an absolute path on one of the drives.
     // The part after the drive is matched without regard to case; the
-    // result never leaves the drive's folder.
+    // result never leaves the drive's folder. A name that does not decode
+    // back to the same bytes (not UTF-8) never matches.
     std::optional<QString> toUnix(const QString &windowsPath) const;
+    // The same, with the drives as `drives` lists them, so a search that
+    // listed them once need not look again.
+    std::optional<QString> toUnix(const QString &windowsPath,
+                                  const std::vector<DriveEntry> &drives) const;
+
+    // system.reg is read only when it is a regular file of at most this size;
+    // a real one holds a few megabytes.
+    static constexpr qint64 kRegistryLimit = 64 * 1024 * 1024;
     // The drive whose folder holds `unixPath` most closely ("C:\Zunel", or
     // "D:\" at the drive's root); nothing when no drive holds it.
     std::optional<QString> toWindows(const QString &unixPath) const;
@@ -75,6 +85,8 @@ private:
                                         const QList<Volume> &volumes) const;
     std::vector<Letter> allDrives() const;
     std::optional<QString> targetOf(QChar letter) const;
+    std::optional<QString> toUnixFrom(const QString &windowsPath,
+                                      const std::optional<QString> &target) const;
 
     QString m_root;
     VolumeSource m_volumes;

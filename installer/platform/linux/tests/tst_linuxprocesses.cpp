@@ -10,8 +10,10 @@
 using Installer::LinuxProcesses;
 using Installer::PlatformError;
 using Style = Installer::Processes::WindowStyle;
+using Readiness = Installer::Processes::Readiness;
 
 Q_DECLARE_METATYPE(Installer::Processes::WindowStyle)
+Q_DECLARE_METATYPE(Installer::Processes::Readiness)
 
 namespace {
 
@@ -71,8 +73,8 @@ private Q_SLOTS:
     void startsWindowsProgramsThroughWine();
     void refusesWhatItCannotStart_data();
     void refusesWhatItCannotStart();
-    void mapsItsOwnFolder_data();
-    void mapsItsOwnFolder();
+    void listsItsOwnFolders_data();
+    void listsItsOwnFolders();
 };
 
 void tst_LinuxProcesses::initTestCase()
@@ -130,17 +132,33 @@ void tst_LinuxProcesses::startsWindowsProgramsThroughWine_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<Style>("style");
     QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("image");
 
+    const QByteArray pe = windowsImage();
     QTest::newRow("normal window") << "D:\\Programas\\Oru\\WinOru\\SETUP.EXE"
                                    << "disc/programas/oru/winoru/setup.exe"
-                                   << Style::NormalWithFocus << QStringList{"start", "/unix"};
+                                   << Style::NormalWithFocus << QStringList{"start", "/unix"} << pe;
     QTest::newRow("minimized") << "D:\\Programas\\Oru\\WinOru\\SETUP.EXE"
                                << "disc/programas/oru/winoru/setup.exe" << Style::MinimizedWithFocus
-                               << QStringList{"start", "/min", "/unix"};
+                               << QStringList{"start", "/min", "/unix"} << pe;
     QTest::newRow("spaces in the path")
         << "C:\\Archivos de programa\\Zunel\\Instalar Oru.exe"
         << "prefix/drive_c/Archivos de programa/Zunel/Instalar Oru.exe" << Style::NormalWithFocus
-        << QStringList{"start", "/unix"};
+        << QStringList{"start", "/unix"} << pe;
+    // Wine runs 16-bit Windows programs itself and hands DOS programs on.
+    QTest::newRow("16-bit Windows (NE)")
+        << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
+        << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
+        << QStringList{"start", "/min", "/unix"} << windowsImage(QByteArray("NE\0\0", 4));
+    QTest::newRow("plain DOS, header only")
+        << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
+        << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
+        << QStringList{"start", "/min", "/unix"} << QByteArray("MZ\x90\0\x03\0", 6);
+    QTest::newRow("plain DOS, e_lfanew past the end")
+        << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
+        << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
+        << QStringList{"start", "/min", "/unix"}
+        << windowsImage(QByteArray("PE\0\0", 4), 0x7FFFFFF0);
 }
 
 void tst_LinuxProcesses::startsWindowsProgramsThroughWine()
@@ -149,10 +167,11 @@ void tst_LinuxProcesses::startsWindowsProgramsThroughWine()
     QFETCH(QString, file);
     QFETCH(Style, style);
     QFETCH(QStringList, options);
+    QFETCH(QByteArray, image);
 
     TestPrefix prefix;
     prefix.link(u'd', QStringLiteral("disc"));
-    prefix.makeFile(file, windowsImage());
+    prefix.makeFile(file, image);
     const QString report = prefix.path(QStringLiteral("informe"));
     prefix.makeFile(QStringLiteral("bin/wine"), reportingScript(report));
     QVERIFY(QFile::setPermissions(prefix.path(QStringLiteral("bin/wine")), executable));
@@ -175,27 +194,30 @@ void tst_LinuxProcesses::refusesWhatItCannotStart_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("executableBit");
     QTest::addColumn<bool>("wineInstalled");
+    QTest::addColumn<Readiness>("readiness");
     QTest::addColumn<QString>("reason");
 
     const QString setup = QStringLiteral("C:\\Zunel\\setup.exe");
     const QString neither = QStringLiteral("neither a Windows program nor executable");
     QTest::newRow("missing file") << QStringLiteral("C:\\Zunel\\nada.exe") << QByteArray() << false
-                                  << true << "there is no file";
+                                  << true << Readiness::Missing << "there is no file";
     QTest::newRow("a folder") << QStringLiteral("C:\\Zunel") << QByteArray() << false << true
-                              << "there is no file";
-    QTest::newRow("drive the prefix lacks")
-        << QStringLiteral("Q:\\setup.exe") << QByteArray() << false << true << "on no drive";
+                              << Readiness::Missing << "there is no file";
+    QTest::newRow("drive the prefix lacks") << QStringLiteral("Q:\\setup.exe") << QByteArray()
+                                            << false << true << Readiness::Missing << "on no drive";
     QTest::newRow("Windows program without wine")
-        << setup << windowsImage() << false << false << "wine is not installed";
-    QTest::newRow("DOS header without a PE signature")
-        << setup << windowsImage(QByteArray("NE\0\0", 4)) << false << true << neither;
-    QTest::newRow("e_lfanew past the end")
-        << setup << windowsImage(QByteArray("PE\0\0", 4), 0x7FFFFFF0) << false << true << neither;
-    QTest::newRow("text file") << setup << QByteArray("Léame\n") << false << true << neither;
-    QTest::newRow("executable the system cannot run") << setup
-                                                      << QByteArray("\x7F"
-                                                                    "ELF roto")
-                                                      << true << true << "setup.exe \\(/";
+        << setup << windowsImage() << false << false << Readiness::WineMissing
+        << "wine is not installed";
+    QTest::newRow("DOS program without wine")
+        << setup << QByteArray("MZ\x90\0", 4) << false << false << Readiness::WineMissing
+        << "wine is not installed";
+    QTest::newRow("text file") << setup << QByteArray("Léame\n") << false << true
+                               << Readiness::NotAProgram << neither;
+    QTest::newRow("executable the system cannot run")
+        << setup
+        << QByteArray("\x7F"
+                      "ELF roto")
+        << true << true << Readiness::Ready << "setup.exe \\(/";
 }
 
 void tst_LinuxProcesses::refusesWhatItCannotStart()
@@ -204,6 +226,7 @@ void tst_LinuxProcesses::refusesWhatItCannotStart()
     QFETCH(QByteArray, contents);
     QFETCH(bool, executableBit);
     QFETCH(bool, wineInstalled);
+    QFETCH(Readiness, readiness);
     QFETCH(QString, reason);
 
     TestPrefix prefix;
@@ -224,12 +247,15 @@ void tst_LinuxProcesses::refusesWhatItCannotStart()
         prefix.prefix(),
         {prefix.path(wineInstalled ? QStringLiteral("bin") : QStringLiteral("vacio"))});
 
-    QTest::ignoreMessage(QtDebugMsg,
-                         QRegularExpression(QStringLiteral("^Cannot start .*") + reason));
+    const QRegularExpression logged(QStringLiteral("^Cannot start .*") + reason);
+    if (readiness != Readiness::Ready)
+        QTest::ignoreMessage(QtDebugMsg, logged);
+    QCOMPARE(processes.readiness(program), readiness);
+    QTest::ignoreMessage(QtDebugMsg, logged);
     QVERIFY_THROWS_EXCEPTION(PlatformError, processes.start(program, Style::NormalWithFocus));
 }
 
-void tst_LinuxProcesses::mapsItsOwnFolder_data()
+void tst_LinuxProcesses::listsItsOwnFolders_data()
 {
     const QString folder = QDir(QCoreApplication::applicationDirPath()).canonicalPath();
     const QString parent = QFileInfo(folder).absolutePath();
@@ -245,22 +271,27 @@ void tst_LinuxProcesses::mapsItsOwnFolder_data()
     QTest::newRow("no drive holds it") << QString() << QString();
 }
 
-void tst_LinuxProcesses::mapsItsOwnFolder()
+void tst_LinuxProcesses::listsItsOwnFolders()
 {
     QFETCH(QString, target);
     QFETCH(QString, windowsPath);
 
     TestPrefix prefix;
+    // The maker's discs come first, in drive order, ready or not.
+    prefix.makeFile(QStringLiteral("cd1/LEAME.TXT"));
+    prefix.link(u'f', QStringLiteral("cd1"));
+    prefix.link(u'd', QStringLiteral("cd-vacio"));
+    prefix.setDriveTypes("\"d:\"=\"cdrom\"\n\"f:\"=\"cdrom\"");
     if (!target.isEmpty())
         prefix.link(target == u'/' ? u'z' : u'e', target);
     LinuxProcesses processes(prefix.prefix(), {});
 
-    if (windowsPath.isEmpty()) {
+    QStringList expected{QStringLiteral("D:\\"), QStringLiteral("F:\\")};
+    if (windowsPath.isEmpty())
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("launcher's folder")));
-        QVERIFY_THROWS_EXCEPTION(PlatformError, processes.ownFolder());
-    } else {
-        QCOMPARE(processes.ownFolder(), windowsPath);
-    }
+    else
+        expected.append(windowsPath);
+    QCOMPARE(processes.ownFolders(), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_LinuxProcesses)

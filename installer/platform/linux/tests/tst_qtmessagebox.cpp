@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 using Installer::QtMessageBox;
@@ -38,20 +39,29 @@ class tst_QtMessageBox : public QObject
 private Q_SLOTS:
     void showsTheTextUntilClosed_data();
     void showsTheTextUntilClosed();
+    void keepsPathsOnOneLine_data();
+    void keepsPathsOnOneLine();
 };
 
 void tst_QtMessageBox::showsTheTextUntilClosed_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
 
-    QTest::newRow("one line") << "Inserte el disco de Oru en la unidad.";
-    QTest::newRow("two lines") << "No se encontró el programa.\nCompruebe el disco.";
-    QTest::newRow("markup shown as written") << "Pulse <b>Aceptar</b> & siga";
+    QTest::newRow("one line") << "Inserte el disco de Oru en la unidad."
+                              << "Inserte el disco de Oru en la unidad.";
+    QTest::newRow("two lines") << "No se encontró el programa.\nCompruebe el disco."
+                               << "No se encontró el programa.\nCompruebe el disco.";
+    QTest::newRow("CR line breaks") << "No se encontró el programa.\r\rCompruebe el disco."
+                                    << "No se encontró el programa.\n\nCompruebe el disco.";
+    QTest::newRow("markup shown as written") << "Pulse <b>Aceptar</b> & siga"
+                                             << "Pulse <b>Aceptar</b> & siga";
 }
 
 void tst_QtMessageBox::showsTheTextUntilClosed()
 {
     QFETCH(QString, text);
+    QFETCH(QString, shown);
 
     std::optional<Seen> seen;
     QTimer reader;
@@ -72,11 +82,66 @@ void tst_QtMessageBox::showsTheTextUntilClosed()
     // show() returned, so the box was closed, and only by the reader's click.
     QVERIFY(seen);
     QCOMPARE(seen->title, QStringLiteral("InstZunel"));
-    QCOMPARE(seen->text, text);
+    QCOMPARE(seen->text, shown);
     QCOMPARE(seen->format, Qt::PlainText);
     QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QVERIFY(seen->modal);
     QVERIFY(!openMessageBox());
+}
+
+void tst_QtMessageBox::keepsPathsOnOneLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("path");
+
+    const QString noSetup =
+        QStringLiteral("No se encontró ningún programa de Instalación en la carpeta ");
+    for (const char *folder : {"D:\\Programas\\Oru\\WinOru", "D:\\Programas\\Cierre por Estacion",
+                               "D:\\Programas\\TLE Clientes Publicos"})
+        QTest::addRow("%s", folder)
+            << noSetup + QString::fromLatin1(folder) << QString::fromLatin1(folder);
+    QTest::newRow("path before a comma")
+        << "Su instalador, E:\\Instalar Componentes Zunel.exe, es un programa de Windows."
+        << "E:\\Instalar Componentes Zunel.exe";
+    QTest::newRow("path before a full stop")
+        << "No se pudo iniciar D:\\Programas\\Oru\\WinOru\\SETUP.EXE.\r\rCompruebe el disco."
+        << "D:\\Programas\\Oru\\WinOru\\SETUP.EXE";
+}
+
+void tst_QtMessageBox::keepsPathsOnOneLine()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, path);
+
+    QString shown;
+    QFont font;
+    QTimer::singleShot(0, [&] {
+        QMessageBox *box = openMessageBox();
+        QVERIFY(box);
+        shown = box->text();
+        font = box->font();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtMessageBox().show(text, QStringLiteral("InstZunel"));
+
+    // Laid out narrower than any of the paths, as a small box would.
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(QFontMetricsF(font).horizontalAdvance(path) / 2);
+        lines.append(shown.mid(line.textStart(), line.textLength())
+                         .remove(u'\u2060')
+                         .replace(u'\u00A0', u' '));
+    }
+    layout.endLayout();
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&](const QString &line) { return line.contains(path); }),
+             qPrintable(lines.join(u'|')));
+    QCOMPARE(lines.join(QString()).remove(u'\n'), QString(text).remove(u'\r'));
 }
 
 QTEST_MAIN(tst_QtMessageBox)

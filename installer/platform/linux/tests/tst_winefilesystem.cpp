@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 
 using Installer::Drive;
@@ -53,6 +56,8 @@ private Q_SLOTS:
     void stopsAtTheFirstMatch();
     void refusesFoldersItCannotRead_data();
     void refusesFoldersItCannotRead();
+    void passesOverNamesThatAreNotUtf8();
+    void mapsPathsThroughTheSearchsListing();
 
 private:
     std::optional<TestPrefix> m_large;
@@ -240,6 +245,7 @@ void tst_WineFileSystem::refusesFoldersItCannotRead_data()
     QTest::newRow("drive the prefix lacks") << "Q:\\";
     QTest::newRow("drive with its disc out") << "E:\\";
     QTest::newRow("unreadable folder") << "C:\\Cerrada";
+    QTest::newRow("listed but not entered") << "C:\\SinPaso";
 }
 
 void tst_WineFileSystem::refusesFoldersItCannotRead()
@@ -255,10 +261,65 @@ void tst_WineFileSystem::refusesFoldersItCannotRead()
         prefix.makeFile(QStringLiteral("prefix/drive_c/Cerrada/setup.exe"));
         prefix.makeUnreadable(QStringLiteral("prefix/drive_c/Cerrada"));
     }
+    if (folder == u"C:\\SinPaso") {
+        if (runningAsRoot())
+            QSKIP("root enters any folder");
+        prefix.makeFile(QStringLiteral("prefix/drive_c/SinPaso/setup.exe"));
+        prefix.makeUnreadable(QStringLiteral("prefix/drive_c/SinPaso"));
+        QVERIFY(QFile::setPermissions(prefix.path(QStringLiteral("prefix/drive_c/SinPaso")),
+                                      QFile::ReadOwner));
+    }
     WineFileSystem fileSystem(prefix.prefix());
 
     QVERIFY_THROWS_EXCEPTION(
         PlatformError, fileSystem.ForEachFileName(folder, [](const QString &) { return true; }));
+}
+
+void tst_WineFileSystem::passesOverNamesThatAreNotUtf8()
+{
+    TestPrefix prefix;
+    prefix.makeFolder(QStringLiteral("disco"));
+    // Names as an old disc may carry them, in Windows-1252: no file they
+    // decode to exists, so none of them can be started.
+    for (const char *name : {"SETUP\xc9.EXE", "Instalaci\xf3n.exe", "SETUP.EXE",
+                             "l\xc3\xa9"
+                             "ame.txt"}) {
+        const QByteArray path =
+            QFile::encodeName(prefix.path(QStringLiteral("disco"))) + '/' + name;
+        const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(descriptor >= 0);
+        ::close(descriptor);
+    }
+    prefix.link(u'd', QStringLiteral("disco"));
+    WineFileSystem fileSystem(prefix.prefix());
+
+    QStringList visited;
+    fileSystem.ForEachFileName(QStringLiteral("D:\\"), [&](const QString &name) {
+        visited << name;
+        return true;
+    });
+    visited.sort();
+    QCOMPARE(visited, (QStringList{QStringLiteral("SETUP.EXE"), QStringLiteral("léame.txt")}));
+    for (const QString &name : std::as_const(visited))
+        QVERIFY(fileSystem.FileExists(QStringLiteral("D:\\") + name));
+}
+
+void tst_WineFileSystem::mapsPathsThroughTheSearchsListing()
+{
+    TestPrefix prefix;
+    prefix.makeFolder(QStringLiteral("disco1/programas"));
+    prefix.makeFolder(QStringLiteral("disco2/otros"));
+    prefix.link(u'd', QStringLiteral("disco1"));
+    WineFileSystem fileSystem(prefix.prefix());
+    QCOMPARE(fileSystem.Drives().size(), size_t(2));
+
+    // Within a search the drives stay as listed, however dosdevices changes.
+    prefix.link(u'd', QStringLiteral("disco2"));
+    QVERIFY(fileSystem.FolderExists(QStringLiteral("D:\\Programas")));
+    // The next search lists them again.
+    QCOMPARE(fileSystem.Drives().size(), size_t(2));
+    QVERIFY(!fileSystem.FolderExists(QStringLiteral("D:\\Programas")));
+    QVERIFY(fileSystem.FolderExists(QStringLiteral("D:\\Otros")));
 }
 
 QTEST_GUILESS_MAIN(tst_WineFileSystem)

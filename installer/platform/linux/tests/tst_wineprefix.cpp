@@ -4,6 +4,11 @@
 
 #include <QTest>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using Installer::Drive;
 using Installer::WinePrefix;
 
@@ -34,6 +39,9 @@ private Q_SLOTS:
     void typesDrives_data();
     void typesDrives();
     void givesUnletteredDiscsTheFreeLetters();
+    void readsOnlyARegularRegistry_data();
+    void readsOnlyARegularRegistry();
+    void passesOverJunkInDosdevices();
     void mapsWindowsPathsToUnix_data();
     void mapsWindowsPathsToUnix();
     void leavesPathsOffTheDrivesUnmapped_data();
@@ -167,6 +175,76 @@ void tst_WinePrefix::givesUnletteredDiscsTheFreeLetters()
     QCOMPARE(wine.toUnix(QStringLiteral("G:\\SETUP.EXE")),
              prefix.path(QStringLiteral("media/ZUNEL/setup.exe")));
     QCOMPARE(wine.toWindows(prefix.path(QStringLiteral("media/ZUNEL"))), QStringLiteral("G:\\"));
+}
+
+void tst_WinePrefix::readsOnlyARegularRegistry_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("regular file") << "regular" << int(Drive::CdRom);
+    QTest::newRow("FIFO nobody writes to") << "fifo" << int(Drive::Fixed);
+    QTest::newRow("link to an endless device") << "device" << int(Drive::Fixed);
+    QTest::newRow("larger than any registry") << "huge" << int(Drive::Fixed);
+}
+
+void tst_WinePrefix::readsOnlyARegularRegistry()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, type);
+
+    TestPrefix prefix;
+    prefix.makeFolder(QStringLiteral("disc"));
+    prefix.link(u'd', QStringLiteral("disc"));
+    prefix.setDriveTypes("\"d:\"=\"cdrom\"");
+    const QString registry = prefix.path(QStringLiteral("prefix/system.reg"));
+    if (kind != u"regular")
+        QVERIFY(QFile::remove(registry));
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(registry).constData(), 0600), 0);
+    } else if (kind == u"device") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), registry));
+    } else if (kind == u"huge") {
+        // The drive types first, then a hole up to one byte past the limit.
+        QFile file(registry);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("WINE REGISTRY Version 2\n\n[Software\\\\Wine\\\\Drives] 1700000000\n"
+                   "\"d:\"=\"cdrom\"\n");
+        QVERIFY(file.resize(WinePrefix::kRegistryLimit + 1));
+    }
+
+    // Asked aside, so a reader stuck on the FIFO fails the test instead of
+    // hanging it; a writer that comes and goes sets such a reader free.
+    const WinePrefix wine = prefix.prefix();
+    std::future<std::vector<WinePrefix::DriveEntry>> listing =
+        std::async(std::launch::async, [&wine] { return wine.drives(); });
+    const bool answered = listing.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+    if (!answered && kind == u"fifo")
+        ::close(::open(QFile::encodeName(registry).constData(), O_WRONLY));
+    QVERIFY(answered);
+    const std::vector<WinePrefix::DriveEntry> drives = listing.get();
+    QCOMPARE(drives.size(), size_t(2));
+    QCOMPARE(drives.at(1).type, type);
+}
+
+void tst_WinePrefix::passesOverJunkInDosdevices()
+{
+    TestPrefix prefix;
+    prefix.makeFolder(QStringLiteral("disc"));
+    prefix.makeFolder(QStringLiteral("otro"));
+    for (int i = 0; i < 2'000; ++i)
+        prefix.makeFile(QStringLiteral("prefix/dosdevices/basura%1:").arg(i));
+    for (const char *junk : {"d::", "1:", ":d", "dd:", "d", "\xc3\xa9:", "\xff:"})
+        prefix.makeFile(QStringLiteral("prefix/dosdevices/") + QFile::decodeName(junk));
+    QVERIFY(QFile::link(prefix.path(QStringLiteral("otro")),
+                        prefix.path(QStringLiteral("prefix/dosdevices/D:"))));
+    prefix.link(u'd', QStringLiteral("disc")); // Wine's own, lower-case link wins
+
+    const QStringList expected{
+        QStringLiteral("C: 2 ") + prefix.path(QStringLiteral("prefix/drive_c")),
+        QStringLiteral("D: 2 ") + prefix.path(QStringLiteral("disc")),
+    };
+    QCOMPARE(described(prefix.prefix().drives()), expected);
 }
 
 void tst_WinePrefix::mapsWindowsPathsToUnix_data()

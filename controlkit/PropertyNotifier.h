@@ -1,0 +1,59 @@
+#pragma once
+
+// Emits a control's property notify signals (`<name>Changed`) when the
+// property's value has changed, and only then, so that two controls bound
+// both ways never loop. Only properties with a connected notify signal are
+// watched: a control nobody listens to pays nothing. The control calls
+// notifyChanges() wherever its properties may have changed (after a setter,
+// a property-bag read or a change of its text); the notifier compares each
+// watched property with the value it last saw.
+//
+// A property whose getter fails (a design-time-only property read at run
+// time) is not notified while it cannot be read.
+
+#include <QMetaProperty>
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QObject;
+
+namespace ControlKit {
+
+class PropertyNotifier
+{
+public:
+    // Reads a property for comparison; nothing for a read the owner refuses.
+    using Reader = std::function<std::optional<QVariant>(const QMetaProperty &)>;
+
+    PropertyNotifier(QObject &owner, Reader reader) : m_owner(owner), m_reader(std::move(reader)) {}
+
+    // A receiver was connected to `signal`; starts watching its property.
+    void connected(const QMetaMethod &signal);
+
+    // The owner's QObject::isSignalConnected: a property stops being watched
+    // when its notify signal has no receiver left.
+    using IsConnected = std::function<bool(const QMetaMethod &)>;
+    void notifyChanges(const IsConnected &isConnected);
+
+private:
+    struct Watched
+    {
+        QMetaProperty property;
+        std::optional<QVariant> last;
+    };
+
+    // The property that `signal` notifies, named after it ("FontChanged"
+    // notifies "Font", Qt's "textChanged" notifies "Text"); invalid for any
+    // other signal.
+    QMetaProperty propertyNotifiedBy(const QMetaMethod &signal) const;
+    void emitNotify(const QMetaProperty &property, QVariant value);
+
+    QObject &m_owner;
+    Reader m_reader;
+    std::vector<Watched> m_watched;
+};
+
+} // namespace ControlKit

@@ -1,0 +1,95 @@
+#include "FieldValue.h"
+
+#include "DataKind.h"
+#include "DateEntry.h"
+#include "FormattedText.h"
+#include "modConvert.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLoggingCategory>
+
+#include <cmath>
+#include <limits>
+
+namespace FieldValue {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcValue, "zunel.controls.value")
+
+QString dateTextOf(Edition edition, const QVariant &value)
+{
+    const QDate date = value.metaType() == QMetaType::fromType<QDateTime>()
+                           ? value.toDateTime().date()
+                           : value.toDate();
+    return edition == Edition::First ? DateEntry::regionalDateText(date)
+                                     : DateEntry::completedDateText(date);
+}
+
+QString numberTextOf(qint32 kind, quint8 decimals, const QVariant &value)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return {};
+    if (kind == DataKind::Month || kind == DataKind::Year) {
+        if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
+            return {};
+        return QString::number(qint64(number));
+    }
+    return modConvert::fFormatNumber(number, DataKind::hasDecimals(kind)
+                                                 ? modConvert::fDecimalNumberFormat(decimals)
+                                                 : modConvert::fIntegerNumberFormat());
+}
+
+} // namespace
+
+QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    if (kind == DataKind::String || kind == DataKind::AlfaNumeric)
+        return text;
+    const QString shown = FormattedText::forKind(edition, kind, decimals, text);
+    if (shown.isEmpty())
+        return {};
+    if (kind == DataKind::Date) {
+        // The completion writes day first; the first edition keeps what was
+        // typed, in the regional order.
+        const QDate date = edition == Edition::First
+                               ? DateEntry::dateOf(shown)
+                               : QDate::fromString(shown, QStringLiteral("dd/MM/yyyy"));
+        return date.isValid() ? QVariant(date) : QVariant();
+    }
+    if (!modConvert::fTextIsNumeric(shown))
+        return {};
+    if (kind == DataKind::Month || kind == DataKind::Year)
+        return int(modConvert::fTextAsLong(shown));
+    return modConvert::fTextAsDouble(shown);
+}
+
+QString textOf(Edition edition, qint32 kind, quint8 decimals, const QVariant &value)
+{
+    // An item delegate hands a null value of the property's type, QVariant.
+    const QVariant given =
+        value.metaType() == QMetaType::fromType<QVariant>() ? value.value<QVariant>() : value;
+    if (!given.isValid() || given.isNull())
+        return {};
+    if (kind == DataKind::String || kind == DataKind::AlfaNumeric ||
+        !DataKind::isKnown(kind, edition))
+        return given.toString();
+
+    QString text =
+        kind == DataKind::Date ? dateTextOf(edition, given) : numberTextOf(kind, decimals, given);
+    if (text.isEmpty()) {
+        text = given.toString();
+        qCWarning(lcValue) << "Not a value of kind" << kind << "- shown as given:" << text;
+    } else if (FormattedText::forKind(edition, kind, decimals, text) != text) {
+        qCWarning(lcValue) << "Kind" << kind << "cannot hold" << given
+                           << "- the field shows it until it is left:" << text;
+    }
+    return text;
+}
+
+} // namespace FieldValue

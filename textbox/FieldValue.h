@@ -1,0 +1,36 @@
+#pragma once
+
+// The typed value of a typed text box, for Qt's model/view and bindings
+// (QDataWidgetMapper, item delegates): what the field holds once it is
+// formatted, as a value of its kind.
+//
+//   numeric kinds (3 to 10)  double
+//   qvDate                   QDate
+//   qvMonth, qvYear          int
+//   qvString, qvAlfaNumeric  the text, unchanged
+//
+// An empty field, a kind the edition does not know and a formatted text that
+// names no value give a null QVariant.
+
+#include "Edition.h"
+
+#include <QString>
+#include <QVariant>
+
+namespace FieldValue {
+
+// The value of a field holding `text`: the value of what the field shows
+// once the focus leaves it (FormattedText), without changing the text.
+QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &text);
+
+// The text a field shows for `value`: the kind's display form (numbers
+// grouped with the field's decimals, dates day first or, in the first
+// edition, in the regional order). Null gives an empty text. Texts are read
+// as Qt and SQL write them: numbers with a point, dates as ISO 8601
+// ("2005-12-25"). A value that is no value of the kind is written as its
+// text, so that nothing is lost, and so is a number the kind cannot hold
+// ("40.000" in a 16-bit field); the kind's rules apply when the field is
+// left. Both cases are logged under "zunel.controls.value".
+QString textOf(Edition edition, qint32 kind, quint8 decimals, const QVariant &value);
+
+} // namespace FieldValue

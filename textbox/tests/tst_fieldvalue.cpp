@@ -1,0 +1,250 @@
+#include "DataKind.h"
+#include "FieldValue.h"
+#include "FormattedText.h"
+#include "RegionalText.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <limits>
+
+Q_DECLARE_METATYPE(Edition)
+
+namespace {
+
+const char *const kLocales[] = {"en_US", "es_ES"};
+
+} // namespace
+
+class tst_FieldValue : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void valueIsWhatTheFieldShowsOnceLeft_data();
+    void valueIsWhatTheFieldShowsOnceLeft();
+    void valueWritesTheKindsDisplay_data();
+    void valueWritesTheKindsDisplay();
+    void firstEditionDatesFollowTheRegionalOrder_data();
+    void firstEditionDatesFollowTheRegionalOrder();
+    void valueSurvivesARoundTrip_data();
+    void valueSurvivesARoundTrip();
+};
+
+void tst_FieldValue::valueIsWhatTheFieldShowsOnceLeft_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("expected");
+
+    struct Row
+    {
+        const char *name;
+        qint32 kind;
+        int decimals;
+        const char *text; // numbers with '.' as decimal separator
+        QVariant expected;
+    };
+    using namespace DataKind;
+    const Row rows[] = {
+        {"currency grouped", Currency, 2, "1,234.50", 1234.5},
+        {"currency as typed", CurrencyNoSign, 2, "99.25", 99.25},
+        {"currency rounds to its decimals", Currency, 2, "1.005", 1.01},
+        {"double negative", Double, 3, "-0.5", -0.5},
+        {"integer as a double", Integer, 0, "1234", 1234.0},
+        {"integer half to even", Integer, 0, "2.5", 2.0},
+        {"integer too large shows 0", IntegerNoSign, 0, "40000", 0.0},
+        {"long", Long, 0, "1234567", 1234567.0},
+        {"text that is no number has no value", Double, 2, "abc", QVariant()},
+        {"empty number field", Currency, 2, "", QVariant()},
+        {"month", Month, 0, "07", 7},
+        {"month out of range", Month, 0, "13", 1},
+        {"year window", Year, 0, "45", 1945},
+        {"date completed", Date, 0, "5/3/05", QDate(2005, 3, 5)},
+        {"no date is the empty date", Date, 0, "abc", QDate(1980, 1, 1)},
+        {"empty date field", Date, 0, "", QVariant()},
+        {"string keeps blanks", String, 0, " a.b ", QStringLiteral(" a.b ")},
+        {"alfa", AlfaNumeric, 0, "X-1", QStringLiteral("X-1")},
+        {"empty string field", String, 0, "", QVariant()},
+        {"unknown kind", 20, 0, "12", QVariant()},
+    };
+    for (const char *locale : kLocales) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Row &row : rows) {
+            const QString text = QString::fromLatin1(row.text);
+            QTest::addRow("%s: %s", locale, row.name)
+                << QString::fromLatin1(locale) << row.kind << row.decimals
+                << (row.kind == String ? text : regional(text)) << row.expected;
+        }
+    }
+}
+
+void tst_FieldValue::valueIsWhatTheFieldShowsOnceLeft()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint32, kind);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QFETCH(QVariant, expected);
+    QLocale::setDefault(QLocale(locale));
+
+    const QVariant value = FieldValue::valueOf(Edition::Second, kind, quint8(decimals), text);
+    QCOMPARE(value.metaType(), expected.metaType());
+    QCOMPARE(value, expected);
+}
+
+void tst_FieldValue::valueWritesTheKindsDisplay_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("warns");
+
+    struct Row
+    {
+        const char *name;
+        qint32 kind;
+        int decimals;
+        QVariant value;
+        const char *expected; // numbers with '.' as decimal separator
+        bool warns;
+    };
+    using namespace DataKind;
+    const QVariant nullFromADelegate{QMetaType::fromType<QVariant>()};
+    const Row rows[] = {
+        {"currency", Currency, 2, 1234.5, "1,234.50", false},
+        {"double three decimals", DoubleNoSign, 3, 0.5, "0.500", false},
+        {"integer from SQL", Integer, 0, qlonglong(1234), "1,234", false},
+        {"number text as SQL writes it", Currency, 2, QStringLiteral("1234.5"), "1,234.50", false},
+        {"null double", Currency, 2, QVariant(QMetaType::fromType<double>()), "", false},
+        {"no value", Currency, 2, QVariant(), "", false},
+        {"null from a delegate", Double, 2, nullFromADelegate, "", false},
+        {"too large for 16 bits is shown", Integer, 0, 40000.0, "40,000", true},
+        {"no number is kept", Double, 2, QStringLiteral("abc"), "abc", true},
+        {"infinity is kept", Double, 2, std::numeric_limits<double>::infinity(), "inf", true},
+        {"month", Month, 0, 7, "7", false},
+        {"month out of range is shown", Month, 0, 13, "13", true},
+        {"year", Year, 0, 2005.0, "2005", false},
+        {"date", Date, 0, QDate(2005, 3, 5), "05/03/2005", false},
+        {"date and time", Date, 0, QDateTime(QDate(2005, 3, 5), QTime(10, 0)), "05/03/2005", false},
+        {"date as SQL writes it", Date, 0, QStringLiteral("2005-03-05"), "05/03/2005", false},
+        {"date text kept", Date, 0, QStringLiteral("5/3/05"), "5/3/05", true},
+        {"string", String, 0, QStringLiteral(" a "), " a ", false},
+        {"string from a number", AlfaNumeric, 0, 12, "12", false},
+        {"unknown kind keeps the text", 20, 0, QStringLiteral("x"), "x", false},
+    };
+    for (const char *locale : kLocales) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Row &row : rows) {
+            const QString expected = QString::fromLatin1(row.expected);
+            const bool number = FormattedText::isNumberKind(row.kind);
+            QTest::addRow("%s: %s", locale, row.name)
+                << QString::fromLatin1(locale) << row.kind << row.decimals << row.value
+                << (number ? regional(expected) : expected) << row.warns;
+        }
+    }
+}
+
+void tst_FieldValue::valueWritesTheKindsDisplay()
+{
+    QFETCH(QString, locale);
+    QFETCH(qint32, kind);
+    QFETCH(int, decimals);
+    QFETCH(QVariant, value);
+    QFETCH(QString, expected);
+    QFETCH(bool, warns);
+    QLocale::setDefault(QLocale(locale));
+
+    const QRegularExpression anything(QStringLiteral("."));
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, anything);
+    else
+        QTest::failOnWarning(anything);
+    QCOMPARE(FieldValue::textOf(Edition::Second, kind, quint8(decimals), value), expected);
+}
+
+void tst_FieldValue::firstEditionDatesFollowTheRegionalOrder_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+
+    // The first edition keeps a date as typed and reads it in the regional
+    // order, so it writes one in that order too.
+    QTest::newRow("es_ES day first") << "es_ES"
+                                     << "05/03/2005";
+    QTest::newRow("en_US month first") << "en_US"
+                                       << "03/05/2005";
+}
+
+void tst_FieldValue::firstEditionDatesFollowTheRegionalOrder()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+
+    const QDate date(2005, 3, 5);
+    QCOMPARE(FieldValue::textOf(Edition::First, DataKind::Date, 0, date), text);
+    QCOMPARE(FieldValue::valueOf(Edition::First, DataKind::Date, 0, text), QVariant(date));
+    QCOMPARE(FieldValue::valueOf(Edition::First, DataKind::Date, 0, QStringLiteral("31/4/2005")),
+             QVariant());
+    QCOMPARE(FieldValue::valueOf(Edition::First, DataKind::Month, 0, QStringLiteral("7")),
+             QVariant());
+}
+
+void tst_FieldValue::valueSurvivesARoundTrip_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QVariant>("value");
+
+    struct Row
+    {
+        const char *name;
+        qint32 kind;
+        int decimals;
+        QVariant value;
+    };
+    const Row rows[] = {
+        {"currency", DataKind::Currency, 2, -1234567.89},
+        {"double", DataKind::Double, 4, 0.0625},
+        {"long", DataKind::Long, 0, -2147483648.0},
+        {"date", DataKind::Date, 0, QDate(2029, 12, 31)},
+        {"text", DataKind::String, 0, QStringLiteral("Pérez")},
+    };
+    for (const char *locale : kLocales) {
+        for (const Edition edition : {Edition::First, Edition::Second}) {
+            for (const Row &row : rows) {
+                QTest::addRow("%s, %s edition: %s", locale,
+                              edition == Edition::First ? "first" : "second", row.name)
+                    << QString::fromLatin1(locale) << edition << row.kind << row.decimals
+                    << row.value;
+            }
+        }
+    }
+}
+
+void tst_FieldValue::valueSurvivesARoundTrip()
+{
+    QFETCH(QString, locale);
+    QFETCH(Edition, edition);
+    QFETCH(qint32, kind);
+    QFETCH(int, decimals);
+    QFETCH(QVariant, value);
+    QLocale::setDefault(QLocale(locale));
+
+    const QString text = FieldValue::textOf(edition, kind, quint8(decimals), value);
+    QCOMPARE(FieldValue::valueOf(edition, kind, quint8(decimals), text), value);
+}
+
+QTEST_APPLESS_MAIN(tst_FieldValue)
+#include "tst_fieldvalue.moc"
