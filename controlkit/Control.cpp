@@ -20,7 +20,7 @@ void Control::setSite(ControlSite *site)
 
 bool Control::userMode() const
 {
-    return m_site ? m_site->ambientUserMode() : true;
+    return m_site ? m_site->ambientUserMode() : m_shown;
 }
 
 QFont Control::ambientFont() const
@@ -60,6 +60,46 @@ void Control::followAmbientBackColor()
     QPalette palette = this->palette();
     palette.setColor(backgroundRole(), *color);
     setPalette(palette);
+}
+
+void Control::clearError()
+{
+    m_lastError = {};
+}
+
+std::optional<QVariant> Control::readQuietly(const QMetaProperty &property)
+{
+    // The notifier's own reads are no host's: a refusal there is not reported.
+    const QScopedValueRollback quiet(m_readingQuietly, true);
+    m_quietRefusal = false;
+    QVariant value = property.read(this);
+    if (m_quietRefusal)
+        return std::nullopt;
+    return value;
+}
+
+bool Control::refuse(const ControlError &error) const
+{
+    // Getters refuse too (393); the record is not part of the value.
+    auto *self = const_cast<Control *>(this);
+    if (m_readingQuietly) {
+        self->m_quietRefusal = true;
+        return false;
+    }
+    self->m_lastError = error;
+    Q_EMIT self->errorOccurred(error);
+    return false;
+}
+
+bool Control::passes(const ControlError &check) const
+{
+    return check.isNull() || refuse(check);
+}
+
+void Control::showEvent(QShowEvent *event)
+{
+    m_shown = true;
+    QWidget::showEvent(event);
 }
 
 void Control::reportChange(const QString &name)
@@ -108,7 +148,8 @@ void Control::connectNotify(const QMetaMethod &signal)
 {
     QWidget::connectNotify(signal);
     if (!m_notifier)
-        m_notifier = std::make_unique<PropertyNotifier>(*this);
+        m_notifier = std::make_unique<PropertyNotifier>(
+            *this, [this](const QMetaProperty &property) { return readQuietly(property); });
     m_notifier->connected(signal);
 }
 

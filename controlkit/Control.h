@@ -4,15 +4,22 @@
 // read and write properties, ambient change; resizing is Qt's resize event)
 // and what the control asks of its container. A control without a site acts
 // as at run time, with its parent widget's font and background as ambient
-// values.
+// values until it is first shown; before that it is being set up and
+// accepts design-time-only members, as uic-generated code needs.
+//
+// Errors: a member that refuses a value returns false (a getter its default
+// value), changes and reports nothing, keeps the refusal as lastError() and
+// emits errorOccurred(). Nothing is thrown to the host.
 
+#include "ControlError.h"
 #include "OleColor.h"
 
 #include <QFont>
+#include <QVariant>
 #include <QWidget>
 
-#include <exception>
 #include <memory>
+#include <optional>
 
 namespace ControlKit {
 
@@ -20,41 +27,58 @@ class ControlSite;
 class PropertyBag;
 class PropertyNotifier;
 
+/// Base of every control: the lifecycle a container drives and the errors a host reads.
 class Control : public QWidget
 {
     Q_OBJECT
 
 public:
+    /// A control without a site, child of `parent`.
     explicit Control(QWidget *parent = nullptr);
     ~Control() override;
 
-    // The container's site; it must outlive the control or be reset first.
+    /// Sets the container's site; it must outlive the control or be reset first.
     void setSite(ControlSite *site);
+    /// The container's site, or null.
     ControlSite *site() const { return m_site; }
 
-    // A new instance: initial property values.
+    /// A new instance: sets the initial property values.
     virtual void initProperties() = 0;
-    // A loaded instance: stored values, applied without the setters' checks.
-    // Bag failures (ControlError) reach the caller.
-    virtual void readProperties(const PropertyBag &bag) = 0;
+    /// A loaded instance: applies stored values without the setters' run-time
+    /// checks. False, with nothing changed, when the bag holds a value of
+    /// the wrong type (13), too large (6) or refused (380).
+    virtual bool readProperties(const PropertyBag &bag) = 0;
+    /// Saves the properties that differ from their defaults into `bag`.
     virtual void writeProperties(PropertyBag &bag) const = 0;
-    // The container reports that one of its ambient properties changed.
-    // Only "BackColor" (compared with case) matters: the control's own
-    // window follows the ambient background; its text box does not.
+    /// The container reports that one of its ambient properties changed.
+    /// Only "BackColor" (compared with case) matters: the control's own
+    /// window follows the ambient background; its text box does not.
     virtual void ambientChanged(const QString &name);
 
+    /// True at run time: a site in user mode, or no site once first shown.
     bool userMode() const;
+    /// The container's font, or the parent widget's without a site.
     QFont ambientFont() const;
+    /// The container's background, or the parent widget's without a site.
     OleColor ambientBackColor() const;
 
-    // The control window's own enabled state, whatever its parents'.
+    /// The control window's own enabled state, whatever its parents'.
     bool isOwnWindowEnabled() const;
 
+    /// The last refusal, kept until the next one or clearError(); null when none.
+    ControlError lastError() const { return m_lastError; }
+    /// Forgets the last refusal.
+    void clearError();
+
+Q_SIGNALS:
+    /// A member refused a value or a read; `error` says which and why.
+    void errorOccurred(const ControlKit::ControlError &error);
+
 protected:
-    // Tells the container that a property changed, and emits the notify
-    // signals of the properties that changed with it.
+    /// Tells the container that a property changed, and emits the notify
+    /// signals of the properties that changed with it.
     void reportChange(const QString &name);
-    // Emits the notify signals of the properties that changed since last time.
+    /// Emits the notify signals of the properties that changed since last time.
     void notifyPropertyChanges();
 
     // Set the control window's own enabled state and font without a report;
@@ -84,22 +108,25 @@ protected:
 
     void changeEvent(QEvent *event) override;
     void connectNotify(const QMetaMethod &signal) override;
-    // The control's own window takes the container's ambient background.
+    /// The control's own window takes the container's ambient background.
     void followAmbientBackColor();
 
-    // Runs one step of setting up a new instance; a step that fails is
-    // passed over and the next one runs.
-    template <typename Step>
-    static void ignoringFailure(Step &&step)
-    {
-        try {
-            step();
-        } catch (const std::exception &) {
-        }
-    }
+    /// Records `error` as lastError(), emits errorOccurred() and returns false.
+    bool refuse(const ControlError &error) const;
+    /// True for a null `check`; otherwise refuses it and returns false.
+    bool passes(const ControlError &check) const;
+
+    /// Marks the control as running once shown without a site.
+    void showEvent(QShowEvent *event) override;
 
 private:
+    std::optional<QVariant> readQuietly(const QMetaProperty &property);
+
     ControlSite *m_site = nullptr;
+    ControlError m_lastError;
+    bool m_shown = false;
+    bool m_readingQuietly = false;
+    bool m_quietRefusal = false;
     std::unique_ptr<PropertyNotifier> m_notifier; // once something is connected
     bool m_ownEnabled = true;
     bool m_applyingOwnState = false;

@@ -4,12 +4,12 @@ namespace ControlKit {
 
 ControlError::ControlError(Number number, const QString &member)
     : m_number(number), m_member(member)
-{
-    m_what = QString(QString::number(number) + u' ' + description()).toUtf8();
-}
+{}
 
 QString ControlError::description() const
 {
+    if (isNull())
+        return {};
     if (m_member.isEmpty())
         return standardText(m_number);
     return standardText(m_number) + QStringLiteral(" (") + m_member + u')';
@@ -18,6 +18,8 @@ QString ControlError::description() const
 QString ControlError::standardText(Number number)
 {
     switch (number) {
+    case None:
+        return {};
     case Overflow:
         return QStringLiteral("Desbordamiento");
     case TypeMismatch:

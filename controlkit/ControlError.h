@@ -1,19 +1,23 @@
 #pragma once
 
-// The standard error a control raises to its host: a number the host can
-// test, and a description it can show.
+// The standard error a control reports to its host: a number the host can
+// test, and a description it can show. A plain value: controls never throw
+// it; a refusing member returns false (or a default value) and keeps it as
+// the control's lastError().
 
+#include <QMetaType>
 #include <QString>
-
-#include <exception>
 
 namespace ControlKit {
 
-class ControlError : public std::exception
+/// A refusal a control reports: its number, the member and a Spanish description; null when none.
+class ControlError
 {
 public:
+    /// The numbers a control reports.
     enum Number : int
     {
+        None = 0,
         Overflow = 6,
         TypeMismatch = 13,
         InvalidPropertyValue = 380,
@@ -21,21 +25,33 @@ public:
         CannotReadAtRunTime = 393,
     };
 
-    // `member` names the property or key that failed, for the description.
+    /// A null error: nothing was refused.
+    ControlError() = default;
+    /// An error `number` about `member`, the property or key that failed.
     ControlError(Number number, const QString &member);
 
+    /// The error number; None for a null error.
     Number number() const { return m_number; }
+    /// The property or key that failed.
     QString member() const { return m_member; }
-    // The standard text of the number, followed by the member in parentheses.
+    /// The standard text of the number, followed by the member in parentheses.
     QString description() const;
-    const char *what() const noexcept override { return m_what.constData(); }
+    /// True when nothing was refused.
+    bool isNull() const { return m_number == None; }
+    /// True when something was refused.
+    explicit operator bool() const { return !isNull(); }
 
+    /// The standard Spanish text of `number`.
     static QString standardText(Number number);
 
+    /// Same number and member.
+    friend bool operator==(const ControlError &, const ControlError &) = default;
+
 private:
-    Number m_number;
+    Number m_number = None;
     QString m_member;
-    QByteArray m_what;
 };
 
 } // namespace ControlKit
+
+Q_DECLARE_METATYPE(ControlKit::ControlError)

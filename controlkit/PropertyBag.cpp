@@ -121,7 +121,8 @@ QVariant valueFromJson(const QJsonValue &json)
 
 // A stored value as a whole number within [low, high], VB style: numbers and
 // numeric texts convert, halves round to even.
-qint64 wholeNumber(const QVariant &value, const QString &name, qint64 low, qint64 high)
+std::optional<qint64> wholeNumber(const QVariant &value, const QString &name, qint64 low,
+                                  qint64 high, ControlError &failure)
 {
     double number = 0;
     switch (value.typeId()) {
@@ -144,18 +145,26 @@ qint64 wholeNumber(const QVariant &value, const QString &name, qint64 low, qint6
     case QMetaType::QString: {
         bool ok = false;
         number = value.toString().trimmed().toDouble(&ok);
-        if (!ok)
-            throw ControlError(ControlError::TypeMismatch, name);
+        if (!ok) {
+            failure = ControlError(ControlError::TypeMismatch, name);
+            return std::nullopt;
+        }
         break;
     }
-    default:
-        throw ControlError(ControlError::TypeMismatch, name);
+    default: {
+        failure = ControlError(ControlError::TypeMismatch, name);
+        return std::nullopt;
     }
-    if (!std::isfinite(number))
-        throw ControlError(ControlError::Overflow, name);
+    }
+    if (!std::isfinite(number)) {
+        failure = ControlError(ControlError::Overflow, name);
+        return std::nullopt;
+    }
     const double rounded = std::nearbyint(number);
-    if (rounded < double(low) || rounded > double(high))
-        throw ControlError(ControlError::Overflow, name);
+    if (rounded < double(low) || rounded > double(high)) {
+        failure = ControlError(ControlError::Overflow, name);
+        return std::nullopt;
+    }
     return qint64(rounded);
 }
 
@@ -184,24 +193,47 @@ void PropertyBag::write(const QString &name, const QVariant &value, const QVaria
         m_values.append({name, value});
 }
 
+void PropertyBag::fail(ControlError::Number number, const QString &name) const
+{
+    if (m_readError.isNull())
+        m_readError = ControlError(number, name);
+}
+
+ControlError PropertyBag::takeReadError() const
+{
+    return std::exchange(m_readError, ControlError());
+}
+
+std::optional<qint64> PropertyBag::number(const QVariant &stored, const QString &name, qint64 low,
+                                          qint64 high) const
+{
+    ControlError failure;
+    const std::optional<qint64> number = wholeNumber(stored, name, low, high, failure);
+    if (!number)
+        fail(failure.number(), name);
+    return number;
+}
+
 qint32 PropertyBag::readInt32(const QString &name, qint32 defaultValue) const
 {
     const QVariant *stored = find(name);
-    return stored ? qint32(wholeNumber(*stored, name, std::numeric_limits<qint32>::min(),
-                                       std::numeric_limits<qint32>::max()))
+    return stored ? qint32(number(*stored, name, std::numeric_limits<qint32>::min(),
+                                  std::numeric_limits<qint32>::max())
+                               .value_or(defaultValue))
                   : defaultValue;
 }
 
 qint16 PropertyBag::readInt16(const QString &name, qint16 defaultValue) const
 {
     const QVariant *stored = find(name);
-    return stored ? qint16(wholeNumber(*stored, name, -32768, 32767)) : defaultValue;
+    return stored ? qint16(number(*stored, name, -32768, 32767).value_or(defaultValue))
+                  : defaultValue;
 }
 
 quint8 PropertyBag::readByte(const QString &name, quint8 defaultValue) const
 {
     const QVariant *stored = find(name);
-    return stored ? quint8(wholeNumber(*stored, name, 0, 255)) : defaultValue;
+    return stored ? quint8(number(*stored, name, 0, 255).value_or(defaultValue)) : defaultValue;
 }
 
 bool PropertyBag::readBool(const QString &name, bool defaultValue) const
@@ -216,8 +248,9 @@ bool PropertyBag::readBool(const QString &name, bool defaultValue) const
         if (text.compare(QStringLiteral("false"), Qt::CaseInsensitive) == 0)
             return false;
     }
-    return wholeNumber(*stored, name, std::numeric_limits<qint32>::min(),
-                       std::numeric_limits<qint32>::max()) != 0;
+    return number(*stored, name, std::numeric_limits<qint32>::min(),
+                  std::numeric_limits<qint32>::max())
+               .value_or(defaultValue ? 1 : 0) != 0;
 }
 
 QString PropertyBag::readString(const QString &name, const QString &defaultValue) const
@@ -234,7 +267,8 @@ QString PropertyBag::readString(const QString &name, const QString &defaultValue
     case QMetaType::Double:
         return stored->toString();
     default:
-        throw ControlError(ControlError::TypeMismatch, name);
+        fail(ControlError::TypeMismatch, name);
+        return defaultValue;
     }
 }
 
@@ -244,8 +278,9 @@ OleColor PropertyBag::readColor(const QString &name, OleColor defaultValue) cons
     if (!stored)
         return defaultValue;
     // Accept the unsigned form too, as other containers may write it.
-    return OleColor(qint64(wholeNumber(*stored, name, std::numeric_limits<qint32>::min(),
-                                       std::numeric_limits<quint32>::max())));
+    return OleColor(number(*stored, name, std::numeric_limits<qint32>::min(),
+                           std::numeric_limits<quint32>::max())
+                        .value_or(qint64(defaultValue)));
 }
 
 void PropertyBag::writeColor(const QString &name, OleColor value, OleColor defaultValue)
@@ -258,8 +293,10 @@ QFont PropertyBag::readFont(const QString &name, const QFont &defaultValue) cons
     const QVariant *stored = find(name);
     if (!stored)
         return defaultValue;
-    if (stored->typeId() != QMetaType::QFont)
-        throw ControlError(ControlError::TypeMismatch, name);
+    if (stored->typeId() != QMetaType::QFont) {
+        fail(ControlError::TypeMismatch, name);
+        return defaultValue;
+    }
     return stored->value<QFont>();
 }
 
@@ -268,8 +305,10 @@ QPixmap PropertyBag::readPicture(const QString &name) const
     const QVariant *stored = find(name);
     if (!stored || !stored->isValid())
         return {};
-    if (!isPicture(*stored))
-        throw ControlError(ControlError::TypeMismatch, name);
+    if (!isPicture(*stored)) {
+        fail(ControlError::TypeMismatch, name);
+        return {};
+    }
     return stored->typeId() == QMetaType::QPixmap ? stored->value<QPixmap>()
                                                   : QPixmap::fromImage(stored->value<QImage>());
 }

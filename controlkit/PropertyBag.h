@@ -3,8 +3,9 @@
 // The property bag a container hands a control to save and restore its
 // design-time properties. Keys keep the order in which they were written. A
 // value equal to its default is not stored; reading a missing key gives the
-// default. The typed readers raise ControlError 13 (type mismatch) for a value
-// of another kind and 6 (overflow) for a number out of the type's range.
+// default. A typed reader that meets a value of another kind (13, type
+// mismatch) or a number out of the type's range (6, overflow) gives the
+// default and keeps the first such failure for takeReadError().
 //
 // The same bag reads from and writes to JSON: an array of [key, value] pairs,
 // where a font is {"font": {...}} and a picture {"picture": "<base64 PNG>"}.
@@ -12,6 +13,7 @@
 // allocation limit) is kept as written: readPicture raises 13 for it, and
 // the bag writes it back unchanged.
 
+#include "ControlError.h"
 #include "OleColor.h"
 
 #include <QFont>
@@ -55,12 +57,19 @@ public:
     bool saveToFile(const QString &path, QString *error) const;
     static std::optional<PropertyBag> loadFromFile(const QString &path, QString *error);
 
+    /// The first failure of a typed reader since the last call, then forgets it; null when none.
+    ControlError takeReadError() const;
+
     friend bool operator==(const PropertyBag &, const PropertyBag &);
 
 private:
     const QVariant *find(const QString &name) const;
+    void fail(ControlError::Number number, const QString &name) const;
+    std::optional<qint64> number(const QVariant &stored, const QString &name, qint64 low,
+                                 qint64 high) const;
 
     QList<std::pair<QString, QVariant>> m_values;
+    mutable ControlError m_readError;
 };
 
 } // namespace ControlKit

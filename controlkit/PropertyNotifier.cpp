@@ -54,16 +54,7 @@ void PropertyNotifier::connected(const QMetaMethod &signal)
         return w.property.propertyIndex() == property.propertyIndex();
     });
     if (known == m_watched.end())
-        m_watched.push_back({property, read(property)});
-}
-
-std::optional<QVariant> PropertyNotifier::read(const QMetaProperty &property) const
-{
-    try {
-        return property.read(&m_owner);
-    } catch (const std::exception &) {
-        return std::nullopt;
-    }
+        m_watched.push_back({property, m_reader(property)});
 }
 
 void PropertyNotifier::notifyChanges(const IsConnected &isConnected)
@@ -75,7 +66,7 @@ void PropertyNotifier::notifyChanges(const IsConnected &isConnected)
     // A receiver may connect, disconnect or change other properties.
     for (std::size_t i = 0; alive && i < m_watched.size(); ++i) {
         const QMetaProperty property = m_watched[i].property;
-        std::optional<QVariant> now = read(property);
+        std::optional<QVariant> now = m_reader(property);
         if (!now || (m_watched[i].last && sameValue(*m_watched[i].last, *now)))
             continue;
         m_watched[i].last = now;

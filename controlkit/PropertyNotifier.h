@@ -25,7 +25,10 @@ namespace ControlKit {
 class PropertyNotifier
 {
 public:
-    explicit PropertyNotifier(QObject &owner) : m_owner(owner) {}
+    // Reads a property for comparison; nothing for a read the owner refuses.
+    using Reader = std::function<std::optional<QVariant>(const QMetaProperty &)>;
+
+    PropertyNotifier(QObject &owner, Reader reader) : m_owner(owner), m_reader(std::move(reader)) {}
 
     // A receiver was connected to `signal`; starts watching its property.
     void connected(const QMetaMethod &signal);
@@ -46,10 +49,10 @@ private:
     // notifies "Font", Qt's "textChanged" notifies "Text"); invalid for any
     // other signal.
     QMetaProperty propertyNotifiedBy(const QMetaMethod &signal) const;
-    std::optional<QVariant> read(const QMetaProperty &property) const;
     void emitNotify(const QMetaProperty &property, QVariant value);
 
     QObject &m_owner;
+    Reader m_reader;
     std::vector<Watched> m_watched;
 };
 

@@ -19,48 +19,57 @@ const QString kMousePointer = QStringLiteral("MousePointer");
 
 } // namespace
 
-qint16 toInt16(qint32 value, const QString &property)
+ControlError checkInt16(qint32 value, const QString &property)
 {
     if (value < -32768 || value > 32767)
-        throw ControlError(ControlError::Overflow, property);
-    return qint16(value);
+        return ControlError(ControlError::Overflow, property);
+    return {};
 }
 
-qint16 checkedAppearance(qint32 value)
+ControlError checkAppearance(qint32 value)
 {
-    const qint16 appearance = toInt16(value, kAppearance);
-    if (appearance != qvFlat && appearance != qv3D)
-        throw ControlError(ControlError::InvalidPropertyValue, kAppearance);
-    return appearance;
+    if (const ControlError overflow = checkInt16(value, kAppearance))
+        return overflow;
+    if (value != qvFlat && value != qv3D)
+        return ControlError(ControlError::InvalidPropertyValue, kAppearance);
+    return {};
 }
 
-qint16 checkedBorderStyle(qint32 value)
+ControlError checkBorderStyle(qint32 value)
 {
-    const qint16 borderStyle = toInt16(value, kBorderStyle);
-    if (borderStyle != qvNone && borderStyle != qvFixedSingle)
-        throw ControlError(ControlError::InvalidPropertyValue, kBorderStyle);
-    return borderStyle;
+    if (const ControlError overflow = checkInt16(value, kBorderStyle))
+        return overflow;
+    if (value != qvNone && value != qvFixedSingle)
+        return ControlError(ControlError::InvalidPropertyValue, kBorderStyle);
+    return {};
 }
 
-qint16 checkedAlignment(qint32 value)
+ControlError checkAlignment(qint32 value)
 {
     if (value < vbLeftJustify || value > vbCenter)
-        throw ControlError(ControlError::InvalidPropertyValue, kAlignment);
-    return qint16(value);
+        return ControlError(ControlError::InvalidPropertyValue, kAlignment);
+    return {};
 }
 
-qint16 checkedMousePointer(qint32 value)
+ControlError checkMousePointer(qint32 value)
 {
     if (!((value >= vbDefault && value <= vbSizeAll) || value == vbCustom))
-        throw ControlError(ControlError::InvalidPropertyValue, kMousePointer);
-    return qint16(value);
+        return ControlError(ControlError::InvalidPropertyValue, kMousePointer);
+    return {};
 }
 
-qint32 checkedMaxLength(qint32 value)
+ControlError checkMaxLength(qint32 value)
 {
     if (value < 0)
-        throw ControlError(ControlError::InvalidPropertyValue, QStringLiteral("MaxLength"));
-    return value;
+        return ControlError(ControlError::InvalidPropertyValue, QStringLiteral("MaxLength"));
+    return {};
+}
+
+ControlError checkColor(OleColor color, const QWidget &editor, const QString &property)
+{
+    if (!toQColor(color, QApplication::palette(&editor)))
+        return ControlError(ControlError::InvalidPropertyValue, property);
+    return {};
 }
 
 QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLength)
@@ -77,12 +86,9 @@ QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLen
     return text.first(cut);
 }
 
-QColor resolvedColor(OleColor color, const QWidget &editor, const QString &property)
+QColor resolvedColor(OleColor color, const QWidget &editor)
 {
-    const auto resolved = toQColor(color, QApplication::palette(&editor));
-    if (!resolved)
-        throw ControlError(ControlError::InvalidPropertyValue, property);
-    return *resolved;
+    return toQColor(color, QApplication::palette(&editor)).value_or(QColor());
 }
 
 void applyColors(QWidget &editor, const QColor &background, const QColor &text)

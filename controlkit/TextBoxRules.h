@@ -2,9 +2,11 @@
 
 // What the classic standard text box accepts for its pass-through
 // properties, and how those values look on a Qt editor. Shared by every
-// control that wraps a constituent text box. Refusals throw ControlError:
-// 380 for a value the text box refuses, 6 for one that does not fit 16 bits.
+// control that wraps a constituent text box. Each check gives the refusal,
+// or a null error for an accepted value: 380 for a value the text box
+// refuses, 6 for one that does not fit 16 bits.
 
+#include "ControlError.h"
 #include "OleColor.h"
 
 #include <QCursor>
@@ -15,13 +17,15 @@ class QWidget;
 
 namespace ControlKit::TextBoxRules {
 
-qint16 toInt16(qint32 value, const QString &property);
+ControlError checkInt16(qint32 value, const QString &property);
 
-qint16 checkedAppearance(qint32 value);
-qint16 checkedBorderStyle(qint32 value);
-qint16 checkedAlignment(qint32 value);
-qint16 checkedMousePointer(qint32 value);
-qint32 checkedMaxLength(qint32 value);
+ControlError checkAppearance(qint32 value);
+ControlError checkBorderStyle(qint32 value);
+ControlError checkAlignment(qint32 value);
+ControlError checkMousePointer(qint32 value);
+ControlError checkMaxLength(qint32 value);
+// 380 for a colour `editor` cannot show.
+ControlError checkColor(OleColor color, const QWidget &editor, const QString &property);
 
 // What of `text` the user may add to a text box that keeps `keptLength`
 // characters besides those the addition replaces, under `maximumLength`
@@ -31,8 +35,8 @@ qint32 checkedMaxLength(qint32 value);
 QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLength);
 
 // The colour an OLE colour stands for on `editor`, system colours through
-// its palette.
-QColor resolvedColor(OleColor color, const QWidget &editor, const QString &property);
+// its palette; invalid for a colour checkColor() refuses.
+QColor resolvedColor(OleColor color, const QWidget &editor);
 // Background (Base) and text colours of an editor.
 void applyColors(QWidget &editor, const QColor &background, const QColor &text);
 

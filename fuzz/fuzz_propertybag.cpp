@@ -30,15 +30,16 @@ template <typename Control>
 void applyTo(const ControlKit::PropertyBag &bag)
 {
     Control control;
-    try {
-        control.readProperties(bag);
-    } catch (const ControlKit::ControlError &) {
+    if (!control.readProperties(bag)) {
+        if (control.lastError().isNull())
+            std::abort(); // a refusal must say why
         return;
     }
     ControlKit::PropertyBag written;
     control.writeProperties(written);
     Control copy;
-    copy.readProperties(written); // what a control wrote, it reads back
+    if (!copy.readProperties(written)) // what a control wrote, it reads back
+        std::abort();
     ControlKit::PropertyBag again;
     copy.writeProperties(again);
     if (!(again == written))

@@ -323,18 +323,21 @@ bool DesignForm::loadContent(const FormFileContent &content, QString *error)
             entry->site.control = entry->control;
             entry->control->setObjectName(saved.name);
             entry->control->setSite(&entry->site);
-            entry->control->readProperties(saved.properties);
+            if (!entry->control->readProperties(saved.properties)) {
+                const ControlKit::ControlError failure = entry->control->lastError();
+                *error =
+                    QStringLiteral("el control %1 (%2) tiene una propiedad no válida: error %3, %4")
+                        .arg(number)
+                        .arg(saved.name)
+                        .arg(int(failure.number()))
+                        .arg(failure.description());
+                break;
+            }
             entry->control->setGeometry(toPixels(saved.twips.x()), toPixels(saved.twips.y()),
                                         toPixels(saved.twips.width()),
                                         toPixels(saved.twips.height()));
             loaded.push_back(std::move(entry));
         }
-    } catch (const ControlKit::ControlError &failure) {
-        *error = QStringLiteral("el control %1 (%2) tiene una propiedad no válida: error %3, %4")
-                     .arg(number)
-                     .arg(content.controls.at(number - 1).name)
-                     .arg(int(failure.number()))
-                     .arg(failure.description());
     } catch (const ControlKit::ControlRegistryError &failure) {
         *error = failure.message();
     } catch (const std::exception &) {

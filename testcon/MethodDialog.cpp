@@ -5,6 +5,7 @@
 #include "Control.h"
 #include "ControlError.h"
 #include "ControlMetadata.h"
+#include "RefusalText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -408,18 +409,14 @@ QString MethodDialog::invoke(ControlKit::Control *control, const QString &method
         returned = QGenericReturnArgument(returnName.constData(), result.data());
     }
 
-    bool invoked = false;
-    try {
-        invoked = chosen->invoke(control, Qt::DirectConnection, returned, generic[0], generic[1],
-                                 generic[2], generic[3], generic[4], generic[5], generic[6],
-                                 generic[7], generic[8], generic[9]);
-    } catch (const ControlError &e) {
-        return QStringLiteral("Error %1: %2").arg(int(e.number())).arg(e.description());
-    } catch (const std::exception &e) {
-        return QStringLiteral("Error: ") + QString::fromLocal8Bit(e.what());
-    }
+    control->clearError();
+    const bool invoked = chosen->invoke(control, Qt::DirectConnection, returned, generic[0],
+                                        generic[1], generic[2], generic[3], generic[4], generic[5],
+                                        generic[6], generic[7], generic[8], generic[9]);
     if (!invoked)
         return QStringLiteral("No se pudo invocar el método %1.").arg(method);
+    if (const ControlError refused = control->lastError())
+        return refusalText(refused);
     if (ok)
         *ok = true;
     return hasResult ? resultText(result) : QStringLiteral("(sin resultado)");

@@ -6,6 +6,7 @@
 #include "ControlError.h"
 #include "ControlMetadata.h"
 #include "OleColor.h"
+#include "RefusalText.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -76,9 +77,7 @@ struct Converted
 
 Converted failure(ControlError::Number number, const QString &name)
 {
-    return {QVariant(), QStringLiteral("Error %1: %2")
-                            .arg(int(number))
-                            .arg(ControlError(number, name).description())};
+    return {QVariant(), refusalText(ControlError(number, name))};
 }
 
 Kind kindOf(const QMetaProperty &property)
@@ -529,25 +528,23 @@ void PropertyGrid::Private::readRow(int index)
     row.value = QVariant();
     row.editText.clear();
     row.readable = false;
-    try {
-        // Read-only properties are run-time values whose getters act: hwnd
-        // makes the text box a native window for good (over the design
-        // overlay) and FormattedText turns a number kind's empty text into
-        // "0". So they are read only when asked, never by a refresh.
-        if (!row.property.isWritable() && !control->userMode())
-            text = kRunTimeOnly;
-        else if (!row.property.isWritable() && !row.readNow)
-            text = kReadOnDemand;
-        else
-            row.value = row.property.read(control);
-        row.readable = text.isEmpty();
-    } catch (const ControlError &e) {
-        text = QStringLiteral("Error %1: %2").arg(int(e.number())).arg(e.description());
-        failed = true;
-    } catch (const std::exception &e) {
-        text = QStringLiteral("Error: ") + QString::fromLocal8Bit(e.what());
-        failed = true;
+    // Read-only properties are run-time values whose getters act: hwnd
+    // makes the text box a native window for good (over the design
+    // overlay) and FormattedText turns a number kind's empty text into
+    // "0". So they are read only when asked, never by a refresh.
+    if (!row.property.isWritable() && !control->userMode()) {
+        text = kRunTimeOnly;
+    } else if (!row.property.isWritable() && !row.readNow) {
+        text = kReadOnDemand;
+    } else {
+        control->clearError();
+        row.value = row.property.read(control);
+        if (const ControlError refused = control->lastError()) {
+            text = refusalText(refused);
+            failed = true;
+        }
     }
+    row.readable = text.isEmpty();
 
     if (row.readable) {
         const QVariant &value = row.value;
@@ -728,14 +725,11 @@ bool PropertyGrid::Private::write(int index, const QVariant &value)
 {
     const QString name = rows[index].name;
     QString failed;
-    try {
-        if (!rows[index].property.write(control, value))
-            failed = failure(ControlError::TypeMismatch, name).error;
-    } catch (const ControlError &e) {
-        failed = QStringLiteral("Error %1: %2").arg(int(e.number())).arg(e.description());
-    } catch (const std::exception &e) {
-        failed = QStringLiteral("Error: ") + QString::fromLocal8Bit(e.what());
-    }
+    control->clearError();
+    if (!rows[index].property.write(control, value))
+        failed = failure(ControlError::TypeMismatch, name).error;
+    else if (const ControlError refused = control->lastError())
+        failed = refusalText(refused);
     if (!failed.isEmpty()) {
         showError(failed);
         if (control)

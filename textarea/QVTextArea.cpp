@@ -70,16 +70,16 @@ struct QVTextArea::Private
 
     void applyColors(OleColor back, OleColor fore)
     {
-        TextBoxRules::applyColors(*text1, TextBoxRules::resolvedColor(back, *text1, kBackColor),
-                                  TextBoxRules::resolvedColor(fore, *text1, kForeColor));
+        TextBoxRules::applyColors(*text1, TextBoxRules::resolvedColor(back, *text1),
+                                  TextBoxRules::resolvedColor(fore, *text1));
         backColor = back;
         foreColor = fore;
     }
 
     void applyBorder(qint32 newAppearance, qint32 newBorderStyle)
     {
-        appearance = TextBoxRules::checkedAppearance(newAppearance);
-        borderStyle = TextBoxRules::checkedBorderStyle(newBorderStyle);
+        appearance = qint16(newAppearance);
+        borderStyle = qint16(newBorderStyle);
         text1->setFrameShape(TextBoxRules::hasNativeFrame(appearance, borderStyle)
                                  ? QFrame::StyledPanel
                                  : QFrame::NoFrame);
@@ -94,14 +94,13 @@ struct QVTextArea::Private
     void applyAlignment(qint32 value)
     {
         QTextOption option = text1->document()->defaultTextOption();
-        option.setAlignment(
-            TextBoxRules::horizontalAlignment(TextBoxRules::checkedAlignment(value)));
+        option.setAlignment(TextBoxRules::horizontalAlignment(qint16(value)));
         text1->document()->setDefaultTextOption(option);
     }
 
     void applyCursor(qint32 pointer, const QPixmap &icon)
     {
-        mousePointer = TextBoxRules::checkedMousePointer(pointer);
+        mousePointer = qint16(pointer);
         mouseIcon = icon;
         text1->viewport()->setCursor(TextBoxRules::cursor(mousePointer, mouseIcon));
     }
@@ -175,10 +174,13 @@ OleColor QVTextArea::BackColor() const
     return d->backColor;
 }
 
-void QVTextArea::setBackColor(OleColor value)
+bool QVTextArea::setBackColor(OleColor value)
 {
+    if (!passes(TextBoxRules::checkColor(value, *d->text1, kBackColor)))
+        return false;
     d->applyColors(value, d->foreColor);
     reportChange(kBackColor);
+    return true;
 }
 
 OleColor QVTextArea::ForeColor() const
@@ -186,10 +188,13 @@ OleColor QVTextArea::ForeColor() const
     return d->foreColor;
 }
 
-void QVTextArea::setForeColor(OleColor value)
+bool QVTextArea::setForeColor(OleColor value)
 {
+    if (!passes(TextBoxRules::checkColor(value, *d->text1, kForeColor)))
+        return false;
     d->applyColors(d->backColor, value);
     reportChange(kForeColor);
+    return true;
 }
 
 QFont QVTextArea::Font() const
@@ -208,10 +213,13 @@ ControlKit::qvAppearenceConstants QVTextArea::Appearance() const
     return ControlKit::qvAppearenceConstants(d->appearance);
 }
 
-void QVTextArea::setAppearance(ControlKit::qvAppearenceConstants value)
+bool QVTextArea::setAppearance(ControlKit::qvAppearenceConstants value)
 {
+    if (!passes(TextBoxRules::checkAppearance(value)))
+        return false;
     d->applyBorder(value, d->borderStyle);
     reportChange(kAppearance);
+    return true;
 }
 
 ControlKit::qvBorderStyleConstants QVTextArea::BorderStyle() const
@@ -219,26 +227,30 @@ ControlKit::qvBorderStyleConstants QVTextArea::BorderStyle() const
     return ControlKit::qvBorderStyleConstants(d->borderStyle);
 }
 
-void QVTextArea::setBorderStyle(ControlKit::qvBorderStyleConstants value)
+bool QVTextArea::setBorderStyle(ControlKit::qvBorderStyleConstants value)
 {
+    if (!passes(TextBoxRules::checkBorderStyle(value)))
+        return false;
     d->applyBorder(d->appearance, value);
     reportChange(kBorderStyle);
+    return true;
 }
 
 bool QVTextArea::ZShowScrollBar() const
 {
     if (userMode())
-        throw ControlError(ControlError::CannotReadAtRunTime, kZShowScrollBar);
+        return refuse(ControlError(ControlError::CannotReadAtRunTime, kZShowScrollBar));
     return d->showScrollBar;
 }
 
-void QVTextArea::setZShowScrollBar(bool value)
+bool QVTextArea::setZShowScrollBar(bool value)
 {
     if (userMode())
-        throw ControlError(ControlError::CannotSetAtRunTime, kZShowScrollBar);
+        return refuse(ControlError(ControlError::CannotSetAtRunTime, kZShowScrollBar));
     d->showScrollBar = value;
     ApplyScrollBar();
     reportChange(kZShowScrollBar);
+    return true;
 }
 
 void QVTextArea::Refresh()
@@ -251,10 +263,13 @@ ControlKit::AlignmentConstants QVTextArea::Alignment() const
     return ControlKit::AlignmentConstants(d->alignment());
 }
 
-void QVTextArea::setAlignment(ControlKit::AlignmentConstants value)
+bool QVTextArea::setAlignment(ControlKit::AlignmentConstants value)
 {
+    if (!passes(TextBoxRules::checkAlignment(value)))
+        return false;
     d->applyAlignment(value);
     reportChange(kAlignment);
+    return true;
 }
 
 qint32 QVTextArea::hwnd() const
@@ -278,10 +293,13 @@ qint32 QVTextArea::MaxLength() const
     return d->text1->maximumLength();
 }
 
-void QVTextArea::setMaxLength(qint32 value)
+bool QVTextArea::setMaxLength(qint32 value)
 {
-    d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(value));
+    if (!passes(TextBoxRules::checkMaxLength(value)))
+        return false;
+    d->text1->setMaximumLength(value);
     reportChange(kMaxLength);
+    return true;
 }
 
 QPixmap QVTextArea::MouseIcon() const
@@ -300,10 +318,13 @@ ControlKit::MousePointerConstants QVTextArea::MousePointer() const
     return ControlKit::MousePointerConstants(d->mousePointer);
 }
 
-void QVTextArea::setMousePointer(ControlKit::MousePointerConstants value)
+bool QVTextArea::setMousePointer(ControlKit::MousePointerConstants value)
 {
+    if (!passes(TextBoxRules::checkMousePointer(value)))
+        return false;
     d->applyCursor(value, d->mouseIcon);
     reportChange(kMousePointer);
+    return true;
 }
 
 QString QVTextArea::Text() const
@@ -333,12 +354,13 @@ QString QVTextArea::ZMsgName() const
     return d->msgName;
 }
 
-void QVTextArea::setZMsgName(const QString &value)
+bool QVTextArea::setZMsgName(const QString &value)
 {
     if (userMode())
-        throw ControlError(ControlError::CannotSetAtRunTime, kZMsgName);
+        return refuse(ControlError(ControlError::CannotSetAtRunTime, kZMsgName));
     d->msgName = value;
     reportChange(kZMsgName);
+    return true;
 }
 
 bool QVTextArea::ZRequired() const
@@ -355,34 +377,62 @@ void QVTextArea::setZRequired(bool value)
 void QVTextArea::initProperties()
 {
     const PropertyUpdate update(*this);
-    // Each step on its own: a failure leaves what the others set.
-    ignoringFailure([&] { setFont(ambientFont()); });
-    ignoringFailure([&] { followAmbientBackColor(); });
+    setFont(ambientFont());
+    followAmbientBackColor();
     d->msgName.clear();
     d->required = false;
     d->showScrollBar = false;
-    ignoringFailure([&] { setText(QString()); });
+    setText(QString());
 }
 
-void QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
+bool QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
 {
+    bag.takeReadError();
+    const OleColor backColor = bag.readColor(kBackColor, ControlKit::kSystemWindowBackground);
+    const OleColor foreColor = bag.readColor(kForeColor, ControlKit::kSystemWindowText);
+    const QFont font = bag.readFont(kFont, ambientFont());
+    const qint16 appearance = bag.readInt16(kAppearance, kDefaultAppearance);
+    const qint16 borderStyle = bag.readInt16(kBorderStyle, kDefaultBorderStyle);
+    const QString msgName = bag.readString(kZMsgName, QString());
+    const bool required = bag.readBool(kZRequired, false);
+    const bool showScrollBar = bag.readBool(kZShowScrollBar, false);
+    const qint16 alignment = bag.readInt16(kAlignment, ControlKit::vbLeftJustify);
+    const bool locked = bag.readBool(kLocked, false);
+    const qint32 maxLength = bag.readInt32(kMaxLength, 0);
+    const QPixmap mouseIcon = bag.readPicture(kMouseIcon);
+    const qint16 mousePointer = bag.readInt16(kMousePointer, ControlKit::vbDefault);
+    const QString text = bag.readString(kText, QString());
+    const bool enabled = bag.readBool(kEnabled, true);
+    // All or nothing: a bag this control cannot take leaves it as it was.
+    const ControlError checks[] = {bag.takeReadError(),
+                                   TextBoxRules::checkColor(backColor, *d->text1, kBackColor),
+                                   TextBoxRules::checkColor(foreColor, *d->text1, kForeColor),
+                                   TextBoxRules::checkAppearance(appearance),
+                                   TextBoxRules::checkBorderStyle(borderStyle),
+                                   TextBoxRules::checkAlignment(alignment),
+                                   TextBoxRules::checkMaxLength(maxLength),
+                                   TextBoxRules::checkMousePointer(mousePointer)};
+    for (const ControlError &check : checks) {
+        if (!passes(check))
+            return false;
+    }
+
     const PropertyUpdate update(*this);
-    d->applyColors(bag.readColor(kBackColor, ControlKit::kSystemWindowBackground), d->foreColor);
-    d->applyColors(d->backColor, bag.readColor(kForeColor, ControlKit::kSystemWindowText));
-    applyOwnFont(bag.readFont(kFont, ambientFont()));
-    d->applyBorder(bag.readInt16(kAppearance, kDefaultAppearance), d->borderStyle);
-    d->applyBorder(d->appearance, bag.readInt16(kBorderStyle, kDefaultBorderStyle));
-    d->msgName = bag.readString(kZMsgName, QString());
-    d->required = bag.readBool(kZRequired, false);
-    d->showScrollBar = bag.readBool(kZShowScrollBar, false);
-    d->applyAlignment(bag.readInt16(kAlignment, ControlKit::vbLeftJustify));
-    d->text1->setReadOnly(bag.readBool(kLocked, false));
-    d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(bag.readInt32(kMaxLength, 0)));
-    setMouseIcon(bag.readPicture(kMouseIcon));
-    d->applyCursor(bag.readInt16(kMousePointer, ControlKit::vbDefault), d->mouseIcon);
-    d->writeText(bag.readString(kText, QString()));
-    applyOwnEnabled(bag.readBool(kEnabled, true));
+    d->applyColors(backColor, foreColor);
+    applyOwnFont(font);
+    d->applyBorder(appearance, borderStyle);
+    d->msgName = msgName;
+    d->required = required;
+    d->showScrollBar = showScrollBar;
+    d->applyAlignment(alignment);
+    d->text1->setReadOnly(locked);
+    d->text1->setMaximumLength(maxLength);
+    setMouseIcon(mouseIcon);
+    d->applyCursor(mousePointer, d->mouseIcon);
+    d->writeText(text);
+    applyOwnEnabled(enabled);
     ApplyScrollBar();
+    return true;
 }
 
 void QVTextArea::writeProperties(ControlKit::PropertyBag &bag) const

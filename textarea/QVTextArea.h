@@ -3,10 +3,10 @@
 // QVTextArea, the multi-line text area of the QVTextMultiline type library:
 // wrapped lines, a design-time switch for the vertical scroll bar, a
 // required-field flag and a field name for the host, and a key filter that
-// refuses the double quote. Setters that refuse a value throw
-// ControlKit::ControlError and change and report nothing. The design-time
-// switch ZShowScrollBar cannot be read at run time, so it is notified at
-// design time only.
+// refuses the double quote. Setters that refuse a value return false,
+// change and report nothing and leave the refusal in lastError(). The
+// design-time switch ZShowScrollBar cannot be read at run time, so it is
+// notified at design time only.
 
 #include "Control.h"
 #include "ControlKitEnums.h"
@@ -98,43 +98,43 @@ public:
     ~QVTextArea() override;
 
     ControlKit::OleColor BackColor() const;
-    void setBackColor(ControlKit::OleColor value);
+    bool setBackColor(ControlKit::OleColor value);
     ControlKit::OleColor ForeColor() const;
-    void setForeColor(ControlKit::OleColor value);
+    bool setForeColor(ControlKit::OleColor value);
     QFont Font() const;
     void setFont(const QFont &value);
     ControlKit::qvAppearenceConstants Appearance() const;
-    void setAppearance(ControlKit::qvAppearenceConstants value);
+    bool setAppearance(ControlKit::qvAppearenceConstants value);
     ControlKit::qvBorderStyleConstants BorderStyle() const;
-    void setBorderStyle(ControlKit::qvBorderStyleConstants value);
+    bool setBorderStyle(ControlKit::qvBorderStyleConstants value);
     // Design time only: 393 when read and 382 when set at run time.
     bool ZShowScrollBar() const;
-    void setZShowScrollBar(bool value);
+    bool setZShowScrollBar(bool value);
     Q_INVOKABLE void Refresh();
     ControlKit::AlignmentConstants Alignment() const;
-    void setAlignment(ControlKit::AlignmentConstants value);
+    bool setAlignment(ControlKit::AlignmentConstants value);
     qint32 hwnd() const;
     bool Locked() const;
     void setLocked(bool value);
     qint32 MaxLength() const;
-    void setMaxLength(qint32 value);
+    bool setMaxLength(qint32 value);
     QPixmap MouseIcon() const;
     void setMouseIcon(const QPixmap &value);
     ControlKit::MousePointerConstants MousePointer() const;
-    void setMousePointer(ControlKit::MousePointerConstants value);
+    bool setMousePointer(ControlKit::MousePointerConstants value);
     QString Text() const;
     void setText(const QString &value);
     bool Enabled() const;
     void setEnabled(bool value);
     QString ZMsgName() const;
-    void setZMsgName(const QString &value);
+    bool setZMsgName(const QString &value);
     bool ZRequired() const;
     void setZRequired(bool value);
 
     ControlKit::ConstituentTextArea *textBox() const;
 
     void initProperties() override;
-    void readProperties(const ControlKit::PropertyBag &bag) override;
+    bool readProperties(const ControlKit::PropertyBag &bag) override;
     void writeProperties(ControlKit::PropertyBag &bag) const override;
 
     QSize sizeHint() const override;

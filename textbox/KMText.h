@@ -90,7 +90,8 @@ public:
                                   explicit KMText(QWidget *parent = nullptr);
 
                                   qvDataTypes ZDataType() const { return qvDataTypes(dataType()); }
-                                  void setZDataType(qvDataTypes value) { setDataType(value); }
+                                  /// Sets the data kind; false when refused (see lastError()).
+    bool setZDataType(qvDataTypes value) { return setDataType(value); }
 
                                   using TypedTextBox::setToolTipText;
                                   using TypedTextBox::ToolTipText;

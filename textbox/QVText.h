@@ -85,8 +85,8 @@ public:
 
     qvDataTypes ZDataType() const {
         return qvDataTypes(dataType()); }
-    void setZDataType(qvDataTypes value) {
-        setDataType(value); }
+    /// Sets the data kind; false when refused (see lastError()).
+    bool setZDataType(qvDataTypes value) { return setDataType(value); }
 
     Q_INVOKABLE void Refresh() {
         TypedTextBox::Refresh(); }

@@ -72,7 +72,7 @@ struct TypedTextBox::Private
     QString msgName;
     quint8 decimalPlaces = 0;
 
-    // The text box's own checks live in TextBoxRules; these apply values.
+    // The text box's own checks live in TextBoxRules; these apply checked values.
     void applyColors(OleColor back, OleColor fore)
     {
         // The window colours are what a text box without colours of its own
@@ -83,34 +83,32 @@ struct TypedTextBox::Private
             foreColor = fore;
             return;
         }
-        TextBoxRules::applyColors(*text1, TextBoxRules::resolvedColor(back, *text1, kBackColor),
-                                  TextBoxRules::resolvedColor(fore, *text1, kForeColor));
+        TextBoxRules::applyColors(*text1, TextBoxRules::resolvedColor(back, *text1),
+                                  TextBoxRules::resolvedColor(fore, *text1));
         backColor = back;
         foreColor = fore;
     }
 
     void applyAppearance(qint32 value)
     {
-        appearance = TextBoxRules::checkedAppearance(value);
+        appearance = qint16(value);
         applyLook();
     }
 
     void applyBorderStyle(qint32 value)
     {
-        borderStyle = TextBoxRules::checkedBorderStyle(value);
+        borderStyle = qint16(value);
         applyLook();
     }
 
     void applyAlignment(qint32 value)
     {
-        text1->setAlignment(
-            TextBoxRules::horizontalAlignment(TextBoxRules::checkedAlignment(value)) |
-            Qt::AlignVCenter);
+        text1->setAlignment(TextBoxRules::horizontalAlignment(qint16(value)) | Qt::AlignVCenter);
     }
 
     void applyMousePointer(qint32 value)
     {
-        mousePointer = TextBoxRules::checkedMousePointer(value);
+        mousePointer = qint16(value);
         applyCursor();
     }
 
@@ -129,10 +127,15 @@ struct TypedTextBox::Private
         applyCursor();
     }
 
-    void applyPasswordChar(const QString &value)
+    static ControlError checkPasswordChar(const QString &value)
     {
         if (value.size() > 1)
-            throw ControlError(ControlError::InvalidPropertyValue, kPasswordChar);
+            return ControlError(ControlError::InvalidPropertyValue, kPasswordChar);
+        return {};
+    }
+
+    void applyPasswordChar(const QString &value)
+    {
         passwordChar = value;
         text1->setEchoMode(value.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
         applyLook();
@@ -221,10 +224,13 @@ OleColor TypedTextBox::BackColor() const
     return d->backColor;
 }
 
-void TypedTextBox::setBackColor(OleColor value)
+bool TypedTextBox::setBackColor(OleColor value)
 {
+    if (!passes(TextBoxRules::checkColor(value, *d->text1, kBackColor)))
+        return false;
     d->applyColors(value, d->foreColor);
     reportChange(kBackColor);
+    return true;
 }
 
 OleColor TypedTextBox::ForeColor() const
@@ -232,10 +238,13 @@ OleColor TypedTextBox::ForeColor() const
     return d->foreColor;
 }
 
-void TypedTextBox::setForeColor(OleColor value)
+bool TypedTextBox::setForeColor(OleColor value)
 {
+    if (!passes(TextBoxRules::checkColor(value, *d->text1, kForeColor)))
+        return false;
     d->applyColors(d->backColor, value);
     reportChange(kForeColor);
+    return true;
 }
 
 QFont TypedTextBox::Font() const
@@ -254,10 +263,13 @@ ControlKit::qvAppearenceConstants TypedTextBox::Appearance() const
     return ControlKit::qvAppearenceConstants(d->appearance);
 }
 
-void TypedTextBox::setAppearance(ControlKit::qvAppearenceConstants value)
+bool TypedTextBox::setAppearance(ControlKit::qvAppearenceConstants value)
 {
+    if (!passes(TextBoxRules::checkAppearance(value)))
+        return false;
     d->applyAppearance(value);
     reportChange(kAppearance);
+    return true;
 }
 
 ControlKit::qvBorderStyleConstants TypedTextBox::BorderStyle() const
@@ -265,10 +277,13 @@ ControlKit::qvBorderStyleConstants TypedTextBox::BorderStyle() const
     return ControlKit::qvBorderStyleConstants(d->borderStyle);
 }
 
-void TypedTextBox::setBorderStyle(ControlKit::qvBorderStyleConstants value)
+bool TypedTextBox::setBorderStyle(ControlKit::qvBorderStyleConstants value)
 {
+    if (!passes(TextBoxRules::checkBorderStyle(value)))
+        return false;
     d->applyBorderStyle(value);
     reportChange(kBorderStyle);
+    return true;
 }
 
 ControlKit::AlignmentConstants TypedTextBox::Alignment() const
@@ -276,10 +291,13 @@ ControlKit::AlignmentConstants TypedTextBox::Alignment() const
     return ControlKit::AlignmentConstants(TextBoxRules::alignmentOf(d->text1->alignment()));
 }
 
-void TypedTextBox::setAlignment(ControlKit::AlignmentConstants value)
+bool TypedTextBox::setAlignment(ControlKit::AlignmentConstants value)
 {
+    if (!passes(TextBoxRules::checkAlignment(value)))
+        return false;
     d->applyAlignment(value);
     reportChange(kAlignment);
+    return true;
 }
 
 qint32 TypedTextBox::hwnd() const
@@ -303,10 +321,13 @@ qint32 TypedTextBox::MaxLength() const
     return d->text1->maximumLength();
 }
 
-void TypedTextBox::setMaxLength(qint32 value)
+bool TypedTextBox::setMaxLength(qint32 value)
 {
-    d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(value));
+    if (!passes(TextBoxRules::checkMaxLength(value)))
+        return false;
+    d->text1->setMaximumLength(value);
     reportChange(kMaxLength);
+    return true;
 }
 
 QPixmap TypedTextBox::MouseIcon() const
@@ -325,10 +346,13 @@ ControlKit::MousePointerConstants TypedTextBox::MousePointer() const
     return ControlKit::MousePointerConstants(d->mousePointer);
 }
 
-void TypedTextBox::setMousePointer(ControlKit::MousePointerConstants value)
+bool TypedTextBox::setMousePointer(ControlKit::MousePointerConstants value)
 {
+    if (!passes(TextBoxRules::checkMousePointer(value)))
+        return false;
     d->applyMousePointer(value);
     reportChange(kMousePointer);
+    return true;
 }
 
 QString TypedTextBox::PasswordChar() const
@@ -336,11 +360,14 @@ QString TypedTextBox::PasswordChar() const
     return d->passwordChar;
 }
 
-void TypedTextBox::setPasswordChar(const QString &value)
+bool TypedTextBox::setPasswordChar(const QString &value)
 {
+    if (!passes(Private::checkPasswordChar(value)))
+        return false;
     const bool textKind = d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric;
     d->applyPasswordChar(textKind ? value : QString());
     reportChange(kPasswordChar);
+    return true;
 }
 
 QString TypedTextBox::Text() const
@@ -394,14 +421,15 @@ qint32 TypedTextBox::dataType() const
     return d->dataType;
 }
 
-void TypedTextBox::setDataType(qint32 value)
+bool TypedTextBox::setDataType(qint32 value)
 {
     if (d->edition == Edition::First && userMode())
-        throw ControlError(ControlError::CannotSetAtRunTime, kZDataType);
+        return refuse(ControlError(ControlError::CannotSetAtRunTime, kZDataType));
     if (!DataKind::isKnown(value, d->edition))
-        throw ControlError(ControlError::InvalidPropertyValue, kZDataType);
+        return refuse(ControlError(ControlError::InvalidPropertyValue, kZDataType));
     d->dataType = value;
     reportChange(kZDataType);
+    return true;
 }
 
 bool TypedTextBox::ZRequired() const
@@ -409,12 +437,13 @@ bool TypedTextBox::ZRequired() const
     return d->required;
 }
 
-void TypedTextBox::setZRequired(bool value)
+bool TypedTextBox::setZRequired(bool value)
 {
     if (userMode())
-        throw ControlError(ControlError::CannotSetAtRunTime, kZRequired);
+        return refuse(ControlError(ControlError::CannotSetAtRunTime, kZRequired));
     d->required = value;
     reportChange(kZRequired);
+    return true;
 }
 
 QString TypedTextBox::ZMsgName() const
@@ -422,12 +451,13 @@ QString TypedTextBox::ZMsgName() const
     return d->msgName;
 }
 
-void TypedTextBox::setZMsgName(const QString &value)
+bool TypedTextBox::setZMsgName(const QString &value)
 {
     if (userMode())
-        throw ControlError(ControlError::CannotSetAtRunTime, kZMsgName);
+        return refuse(ControlError(ControlError::CannotSetAtRunTime, kZMsgName));
     d->msgName = value;
     reportChange(kZMsgName);
+    return true;
 }
 
 bool TypedTextBox::Enabled() const
@@ -527,38 +557,72 @@ void TypedTextBox::setValue(const QVariant &value)
 void TypedTextBox::initProperties()
 {
     const PropertyUpdate update(*this);
-    // Each step on its own: a failure leaves what the others set.
-    ignoringFailure([&] { setFont(ambientFont()); });
-    ignoringFailure([&] { followAmbientBackColor(); });
+    setFont(ambientFont());
+    followAmbientBackColor();
     d->dataType = DataKind::String;
     d->required = false;
-    ignoringFailure([&] { setText(QString()); });
+    setText(QString());
     d->msgName.clear();
     d->decimalPlaces = 0;
 }
 
-void TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
+bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
 {
+    bag.takeReadError();
+    const OleColor backColor = bag.readColor(kBackColor, ControlKit::kSystemWindowBackground);
+    const OleColor foreColor = bag.readColor(kForeColor, ControlKit::kSystemWindowText);
+    const QFont font = bag.readFont(kFont, ambientFont());
+    const qint16 appearance = bag.readInt16(kAppearance, kDefaultAppearance);
+    const qint16 borderStyle = bag.readInt16(kBorderStyle, kDefaultBorderStyle);
+    const qint16 alignment = bag.readInt16(kAlignment, ControlKit::vbLeftJustify);
+    const bool locked = bag.readBool(kLocked, false);
+    const qint32 maxLength = bag.readInt32(kMaxLength, 0);
+    const QPixmap mouseIcon = bag.readPicture(kMouseIcon);
+    const qint16 mousePointer = bag.readInt16(kMousePointer, ControlKit::vbDefault);
+    const QString passwordChar = bag.readString(kPasswordChar, QString());
+    const QString text = bag.readString(kText, QString());
+    const qint32 dataType = bag.readInt32(kZDataType, DataKind::String);
+    const bool required = bag.readBool(kZRequired, false);
+    const QString msgName = bag.readString(kZMsgName, QString());
+    const bool enabled = bag.readBool(kEnabled, true);
+    const quint8 decimalPlaces = bag.readByte(kZDecimalPlaces, 0);
+    const QString toolTip =
+        d->edition == Edition::Second ? bag.readString(kToolTipText, QString()) : QString();
+    // All or nothing: a bag this control cannot take leaves it as it was.
+    const ControlError checks[] = {bag.takeReadError(),
+                                   TextBoxRules::checkColor(backColor, *d->text1, kBackColor),
+                                   TextBoxRules::checkColor(foreColor, *d->text1, kForeColor),
+                                   TextBoxRules::checkAppearance(appearance),
+                                   TextBoxRules::checkBorderStyle(borderStyle),
+                                   TextBoxRules::checkAlignment(alignment),
+                                   TextBoxRules::checkMaxLength(maxLength),
+                                   TextBoxRules::checkMousePointer(mousePointer),
+                                   Private::checkPasswordChar(passwordChar)};
+    for (const ControlError &check : checks) {
+        if (!passes(check))
+            return false;
+    }
+
     const PropertyUpdate update(*this);
-    d->applyColors(bag.readColor(kBackColor, ControlKit::kSystemWindowBackground), d->foreColor);
-    d->applyColors(d->backColor, bag.readColor(kForeColor, ControlKit::kSystemWindowText));
-    applyOwnFont(bag.readFont(kFont, ambientFont()));
-    d->applyAppearance(bag.readInt16(kAppearance, kDefaultAppearance));
-    d->applyBorderStyle(bag.readInt16(kBorderStyle, kDefaultBorderStyle));
-    d->applyAlignment(bag.readInt16(kAlignment, ControlKit::vbLeftJustify));
-    d->text1->setReadOnly(bag.readBool(kLocked, false));
-    d->text1->setMaximumLength(TextBoxRules::checkedMaxLength(bag.readInt32(kMaxLength, 0)));
-    setMouseIcon(bag.readPicture(kMouseIcon));
-    d->applyMousePointer(bag.readInt16(kMousePointer, ControlKit::vbDefault));
-    d->applyPasswordChar(bag.readString(kPasswordChar, QString()));
-    d->text1->setText(bag.readString(kText, QString()));
-    d->dataType = bag.readInt32(kZDataType, DataKind::String);
-    d->required = bag.readBool(kZRequired, false);
-    d->msgName = bag.readString(kZMsgName, QString());
-    applyOwnEnabled(bag.readBool(kEnabled, true));
-    d->decimalPlaces = bag.readByte(kZDecimalPlaces, 0);
+    d->applyColors(backColor, foreColor);
+    applyOwnFont(font);
+    d->appearance = appearance;
+    d->applyBorderStyle(borderStyle);
+    d->applyAlignment(alignment);
+    d->text1->setReadOnly(locked);
+    d->text1->setMaximumLength(maxLength);
+    setMouseIcon(mouseIcon);
+    d->applyMousePointer(mousePointer);
+    d->applyPasswordChar(passwordChar);
+    d->text1->setText(text);
+    d->dataType = dataType;
+    d->required = required;
+    d->msgName = msgName;
+    applyOwnEnabled(enabled);
+    d->decimalPlaces = decimalPlaces;
     if (d->edition == Edition::Second)
-        d->text1->setToolTip(bag.readString(kToolTipText, QString()));
+        d->text1->setToolTip(toolTip);
+    return true;
 }
 
 void TypedTextBox::writeProperties(ControlKit::PropertyBag &bag) const

@@ -6,8 +6,9 @@
 // the focus leaves, Enter as Tab, and the property bag. Each edition's front
 // class publishes the members it has as properties, methods and events.
 //
-// Setters that refuse a value throw ControlKit::ControlError and change and
-// report nothing; every accepted change is reported to the site by name.
+// Setters that refuse a value return false, change and report nothing and
+// leave the refusal in lastError(); every accepted change is reported to the
+// site by name.
 
 #include "Control.h"
 #include "ControlKitEnums.h"
@@ -70,28 +71,28 @@ public:
     ~TypedTextBox() override;
 
     ControlKit::OleColor BackColor() const;
-    void setBackColor(ControlKit::OleColor value);
+    bool setBackColor(ControlKit::OleColor value);
     ControlKit::OleColor ForeColor() const;
-    void setForeColor(ControlKit::OleColor value);
+    bool setForeColor(ControlKit::OleColor value);
     QFont Font() const;
     void setFont(const QFont &value);
     ControlKit::qvAppearenceConstants Appearance() const;
-    void setAppearance(ControlKit::qvAppearenceConstants value);
+    bool setAppearance(ControlKit::qvAppearenceConstants value);
     ControlKit::qvBorderStyleConstants BorderStyle() const;
-    void setBorderStyle(ControlKit::qvBorderStyleConstants value);
+    bool setBorderStyle(ControlKit::qvBorderStyleConstants value);
     ControlKit::AlignmentConstants Alignment() const;
-    void setAlignment(ControlKit::AlignmentConstants value);
+    bool setAlignment(ControlKit::AlignmentConstants value);
     qint32 hwnd() const;
     bool Locked() const;
     void setLocked(bool value);
     qint32 MaxLength() const;
-    void setMaxLength(qint32 value);
+    bool setMaxLength(qint32 value);
     QPixmap MouseIcon() const;
     void setMouseIcon(const QPixmap &value);
     ControlKit::MousePointerConstants MousePointer() const;
-    void setMousePointer(ControlKit::MousePointerConstants value);
+    bool setMousePointer(ControlKit::MousePointerConstants value);
     QString PasswordChar() const;
-    void setPasswordChar(const QString &value);
+    bool setPasswordChar(const QString &value);
     QString Text() const;
     void setText(const QString &value);
     void Refresh();
@@ -100,11 +101,11 @@ public:
     QString FormattedText();
     qint32 dataType() const;
     // First edition: design time only (382 before the range check), 1 to 11.
-    void setDataType(qint32 value);
+    bool setDataType(qint32 value);
     bool ZRequired() const;
-    void setZRequired(bool value);
+    bool setZRequired(bool value);
     QString ZMsgName() const;
-    void setZMsgName(const QString &value);
+    bool setZMsgName(const QString &value);
     bool Enabled() const;
     void setEnabled(bool value);
     quint8 ZDecimalPlaces() const;
@@ -120,7 +121,7 @@ public:
     ControlKit::ConstituentTextBox *textBox() const;
 
     void initProperties() override;
-    void readProperties(const ControlKit::PropertyBag &bag) override;
+    bool readProperties(const ControlKit::PropertyBag &bag) override;
     void writeProperties(ControlKit::PropertyBag &bag) const override;
 
     QSize sizeHint() const override;

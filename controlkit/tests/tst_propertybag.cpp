@@ -256,16 +256,17 @@ void tst_PropertyBag::typedReadersConvert()
     bag.write(QStringLiteral("Value"), stored, QVariant());
     QVERIFY(bag.contains(QStringLiteral("Value")));
 
-    try {
-        const QVariant actual = readAs(bag, reader, QStringLiteral("Value"));
-        QVERIFY2(error == 0, qPrintable("read " + actual.toString() + " instead of failing"));
+    const QVariant actual = readAs(bag, reader, QStringLiteral("Value"));
+    const ControlError failure = bag.takeReadError();
+    QCOMPARE(int(failure.number()), error);
+    QVERIFY(bag.takeReadError().isNull()); // taken once
+    if (error == 0) {
         QCOMPARE(actual, expected);
-    } catch (const ControlError &e) {
-        QCOMPARE(int(e.number()), error);
-        // The host's message has to say which property failed.
-        QCOMPARE(e.member(), QStringLiteral("Value"));
-        QVERIFY(e.description().contains(QStringLiteral("Value")));
+        return;
     }
+    // The host's message has to say which property failed.
+    QCOMPARE(failure.member(), QStringLiteral("Value"));
+    QVERIFY(failure.description().contains(QStringLiteral("Value")));
 }
 
 void tst_PropertyBag::roundTripsThroughJson()
@@ -337,13 +338,10 @@ void tst_PropertyBag::picturesThatDoNotDecodeAreTypeMismatches()
     QString error;
     const std::optional<PropertyBag> bag = PropertyBag::fromJson(json, &error);
     QVERIFY2(bag, qPrintable(error));
-    try {
-        bag->readPicture(QStringLiteral("MouseIcon"));
-        QFAIL("a picture that does not decode was read");
-    } catch (const ControlError &e) {
-        QCOMPARE(int(e.number()), int(ControlError::TypeMismatch));
-        QCOMPARE(e.member(), QStringLiteral("MouseIcon"));
-    }
+    QVERIFY(bag->readPicture(QStringLiteral("MouseIcon")).isNull());
+    const ControlError failure = bag->takeReadError();
+    QCOMPARE(int(failure.number()), int(ControlError::TypeMismatch));
+    QCOMPARE(failure.member(), QStringLiteral("MouseIcon"));
     // Saving the bag again keeps what the file held.
     QCOMPARE(bag->toJson(), json);
 }

@@ -32,12 +32,7 @@ public:
         notifyChanges();
     }
     QString Text() const { return text; }
-    bool Secret() const
-    {
-        if (locked)
-            throw std::runtime_error("cannot be read now");
-        return secret;
-    }
+    bool Secret() const { return secret; }
     QVariant value() const { return variant; }
     QPixmap Icon() const { return icon; }
 
@@ -48,7 +43,12 @@ public:
     bool locked = false;
     QVariant variant;
     QPixmap icon;
-    PropertyNotifier notifier{*this};
+    // A locked Secret is a read the owner refuses.
+    PropertyNotifier notifier{*this, [this](const QMetaProperty &property) {
+                                  return locked && property.name() == QByteArray("Secret")
+                                             ? std::nullopt
+                                             : std::optional<QVariant>(property.read(this));
+                              }};
 
     void notifyChanges()
     {

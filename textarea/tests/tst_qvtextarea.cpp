@@ -1,5 +1,6 @@
 #include "ConstituentTextArea.h"
 #include "ControlError.h"
+#include "ControlException.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
 #include "PropertyBag.h"
@@ -8,14 +9,16 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QDataWidgetMapper>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMetaProperty>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using ControlKit::ControlError;
@@ -36,14 +39,12 @@ public:
     QStringList reported;
 };
 
-int errorOf(const std::function<void()> &call)
+// Runs a call and gives the error number the control refused it with, 0 when none.
+int errorOf(ControlKit::Control &control, const std::function<void()> &call)
 {
-    try {
-        call();
-    } catch (const ControlError &error) {
-        return error.number();
-    }
-    return 0;
+    control.clearError();
+    call();
+    return control.lastError().number();
 }
 
 // A text area on a site, as a new instance.
@@ -85,6 +86,11 @@ private Q_SLOTS:
     void refusedValuesChangeAndReportNothing_data();
     void refusedValuesChangeAndReportNothing();
     void requiredCanBeSetAtRunTime();
+    void refusalFromASpinBoxKeepsTheOldValue();
+    void refusalFromATimerKeepsTheOldValue();
+    void lastErrorStaysUntilTheNextRefusalOrCleared();
+    void throwIfRefusedIsOptIn();
+    void aTextAreaBeingSetUpTakesDesignTimeMembers();
     void typedDoubleQuoteIsRefused();
     void enterStartsANewLineAndLinesWrap();
     void setAndPastedTextKeepQuotes();
@@ -155,8 +161,8 @@ void tst_QVTextArea::scrollBarIsDesignTimeOnly()
     placed.site.userMode = true;
     placed.site.reported.clear();
 
-    QCOMPARE(errorOf([&] { placed.control.ZShowScrollBar(); }), 393);
-    QCOMPARE(errorOf([&] { placed.control.setZShowScrollBar(false); }), 382);
+    QCOMPARE(errorOf(placed.control, [&] { placed.control.ZShowScrollBar(); }), 393);
+    QCOMPARE(errorOf(placed.control, [&] { placed.control.setZShowScrollBar(false); }), 382);
     QCOMPARE(placed.control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(placed.site.reported, QStringList());
 
@@ -164,7 +170,8 @@ void tst_QVTextArea::scrollBarIsDesignTimeOnly()
     QCOMPARE(placed.control.ZShowScrollBar(), true);
     placed.control.setZShowScrollBar(false);
     placed.site.userMode = true;
-    QCOMPARE(errorOf([&] { placed.control.ZShowScrollBar(); }), 393); // also when false
+    QCOMPARE(errorOf(placed.control, [&] { placed.control.ZShowScrollBar(); }),
+             393); // also when false
 }
 
 void tst_QVTextArea::scrollBarFollowsTheBagAfterReading()
@@ -217,7 +224,7 @@ void tst_QVTextArea::refusedValuesChangeAndReportNothing()
     placed.control.writeProperties(before);
     placed.site.userMode = true;
 
-    QCOMPARE(errorOf([&] { target.write(&placed.control, value); }), error);
+    QCOMPARE(errorOf(placed.control, [&] { target.write(&placed.control, value); }), error);
     ControlKit::PropertyBag after;
     placed.control.writeProperties(after);
     QCOMPARE(after, before);
@@ -704,4 +711,91 @@ void tst_QVTextArea::editMenuIsSpanish()
 }
 
 QTEST_MAIN(tst_QVTextArea)
+
+void tst_QVTextArea::refusalFromASpinBoxKeepsTheOldValue()
+{
+    Placed placed;
+    QSpinBox spin;
+    spin.setRange(0, 5);
+    QObject::connect(&spin, &QSpinBox::valueChanged, &placed.control, [&](int value) {
+        placed.control.setAlignment(ControlKit::AlignmentConstants(value));
+    });
+    QSignalSpy errors(&placed.control, &ControlKit::Control::errorOccurred);
+
+    spin.setValue(2);
+    spin.setValue(3); // Qt carries no exception through here: refused quietly
+
+    QCOMPARE(placed.control.Alignment(), ControlKit::vbCenter);
+    QCOMPARE(errors.size(), 1);
+    const auto error = errors.at(0).at(0).value<ControlError>();
+    QCOMPARE(error.number(), ControlError::InvalidPropertyValue);
+    QCOMPARE(error.member(), QStringLiteral("Alignment"));
+    QCOMPARE(placed.site.reported, QStringList{QStringLiteral("Alignment")});
+}
+
+void tst_QVTextArea::refusalFromATimerKeepsTheOldValue()
+{
+    Placed placed;
+    placed.control.setAlignment(ControlKit::vbRightJustify);
+    QSignalSpy errors(&placed.control, &ControlKit::Control::errorOccurred);
+
+    QTimer::singleShot(0, &placed.control,
+                       [&] { placed.control.setProperty("Alignment", QVariant(3)); });
+
+    QTRY_COMPARE(errors.size(), 1);
+    QCOMPARE(placed.control.Alignment(), ControlKit::vbRightJustify);
+    QCOMPARE(placed.control.lastError().number(), ControlError::InvalidPropertyValue);
+}
+
+void tst_QVTextArea::lastErrorStaysUntilTheNextRefusalOrCleared()
+{
+    Placed placed;
+    QVERIFY(placed.control.lastError().isNull());
+    QVERIFY(!placed.control.setMaxLength(-1));
+    QCOMPARE(placed.control.lastError(),
+             ControlError(ControlError::InvalidPropertyValue, QStringLiteral("MaxLength")));
+    QVERIFY(placed.control.lastError().description().startsWith(
+        QStringLiteral("El valor de la propiedad no es válido")));
+
+    QVERIFY(placed.control.setMaxLength(4)); // an accepted value leaves the record
+    QCOMPARE(placed.control.lastError().number(), ControlError::InvalidPropertyValue);
+
+    QVERIFY(!placed.control.setAppearance(ControlKit::qvAppearenceConstants(70000)));
+    QCOMPARE(placed.control.lastError().number(), ControlError::Overflow);
+
+    placed.control.clearError();
+    QVERIFY(!placed.control.lastError());
+}
+
+void tst_QVTextArea::throwIfRefusedIsOptIn()
+{
+    Placed placed;
+    ControlKit::throwIfRefused(placed.control.setMaxLength(3), placed.control);
+    try {
+        ControlKit::throwIfRefused(placed.control.setMaxLength(-3), placed.control);
+        QFAIL("no exception for a refused value");
+    } catch (const ControlKit::ControlException &e) {
+        QCOMPARE(e.error().number(), ControlError::InvalidPropertyValue);
+        QVERIFY(QByteArray(e.what()).startsWith("380 "));
+    }
+    QCOMPARE(placed.control.MaxLength(), 3);
+}
+
+void tst_QVTextArea::aTextAreaBeingSetUpTakesDesignTimeMembers()
+{
+    // What uic-generated code does: create by class, set, then show.
+    QWidget parent;
+    QVTextArea control(&parent);
+    QVERIFY(control.setZShowScrollBar(true));
+    QVERIFY(control.setZMsgName(QStringLiteral("Notas")));
+    QCOMPARE(control.ZShowScrollBar(), true);
+    QVERIFY(control.lastError().isNull());
+    parent.show();
+
+    QCOMPARE(control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(control.ZMsgName(), QStringLiteral("Notas"));
+    QCOMPARE(errorOf(control, [&] { control.ZShowScrollBar(); }), 393);
+    QCOMPARE(errorOf(control, [&] { control.setZShowScrollBar(false); }), 382);
+}
+
 #include "tst_qvtextarea.moc"

@@ -75,15 +75,12 @@ struct Form
     KMText *controls[2] = {};
 };
 
-// Runs a setter and gives the error number it raised, 0 when none.
-int errorOf(const std::function<void()> &setter)
+// Runs a call and gives the error number the control refused it with, 0 when none.
+int errorOf(ControlKit::Control &control, const std::function<void()> &call)
 {
-    try {
-        setter();
-    } catch (const ControlError &error) {
-        return error.number();
-    }
-    return 0;
+    control.clearError();
+    call();
+    return control.lastError().number();
 }
 
 QVariantMap stateOf(KMText &control)
@@ -114,6 +111,7 @@ private Q_SLOTS:
     void acceptedValuesAreReported();
     void requiredAndMessageNameAreDesignTimeOnly();
     void aControlWithoutSiteActsAsAtRunTime();
+    void aControlBeingSetUpTakesDesignTimeMembers();
     void aControlCreatedByClassStartsEmpty();
     void passwordCharFollowsTheKindWhenSet();
     void decimalPlacesFollowTheKindWhenSet_data();
@@ -128,6 +126,7 @@ private Q_SLOTS:
     void missingKeysGiveTheDefaults();
     void readingReportsOnlyMouseIcon();
     void bagFailuresReachTheCaller();
+    void aRefusedBagChangesNothing();
     void storedUnknownKindRefusesEveryKey();
     void metadataFollowsTheInterface();
     void hostReachesPropertiesAndMethodsByName();
@@ -225,7 +224,7 @@ void tst_KMText::refusedValuesChangeAndReportNothing()
     const QMetaProperty meta = KMText::staticMetaObject.property(
         KMText::staticMetaObject.indexOfProperty(property.toLatin1()));
 
-    QCOMPARE(errorOf([&] { meta.write(&control, value); }), error);
+    QCOMPARE(errorOf(control, [&] { meta.write(&control, value); }), error);
     QCOMPARE(stateOf(control), before);
     QCOMPARE(site.reported, QStringList());
 }
@@ -273,8 +272,8 @@ void tst_KMText::requiredAndMessageNameAreDesignTimeOnly()
     control.setZMsgName(QStringLiteral("Importe"));
 
     site.userMode = true;
-    QCOMPARE(errorOf([&] { control.setZRequired(false); }), 382);
-    QCOMPARE(errorOf([&] { control.setZMsgName(QString()); }), 382);
+    QCOMPARE(errorOf(control, [&] { control.setZRequired(false); }), 382);
+    QCOMPARE(errorOf(control, [&] { control.setZMsgName(QString()); }), 382);
     QCOMPARE(control.ZRequired(), true);
     QCOMPARE(control.ZMsgName(), QStringLiteral("Importe"));
 }
@@ -295,9 +294,28 @@ void tst_KMText::aControlWithoutSiteActsAsAtRunTime()
     parent.setFont(QFont(QStringLiteral("DejaVu Serif"), 13));
     KMText control(&parent);
     control.initProperties();
+    parent.show();
 
-    QCOMPARE(errorOf([&] { control.setZRequired(true); }), 382);
+    QCOMPARE(errorOf(control, [&] { control.setZRequired(true); }), 382);
+    QCOMPARE(control.ZRequired(), false);
     QCOMPARE(control.Font(), parent.font());
+}
+
+void tst_KMText::aControlBeingSetUpTakesDesignTimeMembers()
+{
+    // What uic-generated code does: create by class, set, then show.
+    QWidget parent;
+    KMText control(&parent);
+    QVERIFY(control.setZRequired(true));
+    QVERIFY(control.setZMsgName(QStringLiteral("Importe")));
+    QVERIFY(control.setZDataType(KMText::qvCurrency));
+    QVERIFY(control.lastError().isNull());
+    parent.show();
+
+    QCOMPARE(control.ZRequired(), true);
+    QCOMPARE(control.ZMsgName(), QStringLiteral("Importe"));
+    QCOMPARE(control.ZDataType(), KMText::qvCurrency);
+    QCOMPARE(errorOf(control, [&] { control.setZMsgName(QString()); }), 382);
 }
 
 void tst_KMText::passwordCharFollowsTheKindWhenSet()
@@ -495,11 +513,34 @@ void tst_KMText::bagFailuresReachTheCaller()
     KMText control;
     ControlKit::PropertyBag bag;
     bag.write(QStringLiteral("MaxLength"), QStringLiteral("mucho"), 0);
-    QCOMPARE(errorOf([&] { control.readProperties(bag); }), 13);
+    QCOMPARE(errorOf(control, [&] { control.readProperties(bag); }), 13);
 
     ControlKit::PropertyBag tooLarge;
     tooLarge.write(QStringLiteral("ZDecimalPlaces"), 300, 0);
-    QCOMPARE(errorOf([&] { control.readProperties(tooLarge); }), 6);
+    QCOMPARE(errorOf(control, [&] { control.readProperties(tooLarge); }), 6);
+}
+
+void tst_KMText::aRefusedBagChangesNothing()
+{
+    FakeSite site;
+    KMText control;
+    control.setSite(&site);
+    control.setText(QStringLiteral("antes"));
+    control.setMaxLength(5);
+    const QVariantMap before = stateOf(control);
+    site.reported.clear();
+    QSignalSpy errors(&control, &ControlKit::Control::errorOccurred);
+
+    ControlKit::PropertyBag bag;
+    bag.write(QStringLiteral("Text"), QStringLiteral("después"), QString());
+    bag.write(QStringLiteral("Alignment"), 7, 0); // 380, after Text in the bag
+    QVERIFY(!control.readProperties(bag));
+
+    QCOMPARE(control.lastError().number(), ControlError::InvalidPropertyValue);
+    QCOMPARE(control.lastError().member(), QStringLiteral("Alignment"));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(stateOf(control), before);
+    QCOMPARE(site.reported, QStringList());
 }
 
 void tst_KMText::storedUnknownKindRefusesEveryKey()
@@ -1109,7 +1150,7 @@ void tst_KMText::refusedValuesNotifyNothing()
         KMText::staticMetaObject.property(KMText::staticMetaObject.indexOfProperty(name));
     QSignalSpy spy(&control, meta.notifySignal());
 
-    QVERIFY(errorOf([&] { meta.write(&control, value); }) != 0);
+    QVERIFY(errorOf(control, [&] { meta.write(&control, value); }) != 0);
     QCOMPARE(spy.size(), 0);
 }
 

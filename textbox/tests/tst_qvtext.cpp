@@ -33,14 +33,12 @@ public:
     QStringList reported;
 };
 
-int errorOf(const std::function<void()> &call)
+// Runs a call and gives the error number the control refused it with, 0 when none.
+int errorOf(ControlKit::Control &control, const std::function<void()> &call)
 {
-    try {
-        call();
-    } catch (const ControlError &error) {
-        return error.number();
-    }
-    return 0;
+    control.clearError();
+    call();
+    return control.lastError().number();
 }
 
 // Two first-edition controls in an active window; the first has the focus.
@@ -112,15 +110,15 @@ void tst_QVText::dataTypeIsDesignTimeOnly()
     FakeSite site;
     QVText control;
     control.setSite(&site);
-    QCOMPARE(errorOf([&] { control.setZDataType(QVText::qvDataTypes(12)); }), 380);
+    QCOMPARE(errorOf(control, [&] { control.setZDataType(QVText::qvDataTypes(12)); }), 380);
     control.setZDataType(QVText::qvDate);
     QCOMPARE(site.reported, QStringList{QStringLiteral("ZDataType")});
 
     site.userMode = true;
     site.reported.clear();
-    QCOMPARE(errorOf([&] { control.setZDataType(QVText::qvCurrency); }), 382);
-    QCOMPARE(errorOf([&] { control.setZDataType(QVText::qvDate); }), 382);
-    QCOMPARE(errorOf([&] { control.setZDataType(QVText::qvDataTypes(12)); }), 382);
+    QCOMPARE(errorOf(control, [&] { control.setZDataType(QVText::qvCurrency); }), 382);
+    QCOMPARE(errorOf(control, [&] { control.setZDataType(QVText::qvDate); }), 382);
+    QCOMPARE(errorOf(control, [&] { control.setZDataType(QVText::qvDataTypes(12)); }), 382);
     QCOMPARE(control.ZDataType(), QVText::qvDate);
     QCOMPARE(site.reported, QStringList());
 

@@ -1,0 +1,13 @@
+#pragma once
+
+// A control's refusal as the container shows it: "Error 380: <description>".
+
+#include "ControlError.h"
+
+#include <QString>
+
+namespace TestContainer {
+
+QString refusalText(const ControlKit::ControlError &error);
+
+} // namespace TestContainer
