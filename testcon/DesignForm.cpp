@@ -70,6 +70,9 @@ DesignForm::DesignForm(const ControlKit::ControlRegistry &registry, QWidget *par
     setMinimumSize(320, 240);
     setFocusPolicy(Qt::NoFocus);
     m_overlay = new DesignOverlay(*this);
+    // A text box keeps the focus it had at run time, and Tab can still reach
+    // one: key events are stopped on their way to any control.
+    qApp->installEventFilter(this);
     setAmbientBackColor(ControlKit::kSystemWindowBackground);
 }
 
@@ -82,6 +85,24 @@ void DesignForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_overlay->setGeometry(rect());
+}
+
+bool DesignForm::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    // Stopped unaccepted, so the window's shortcuts (Delete, Ctrl+R) still work.
+    case QEvent::ShortcutOverride:
+        break;
+    default:
+        return false;
+    }
+    if (m_runTime)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget != m_overlay && isAncestorOf(widget);
 }
 
 void DesignForm::notifyAmbient(const QString &name)
@@ -114,6 +135,8 @@ void DesignForm::setRunTime(bool runTime)
     m_runTime = runTime;
     m_overlay->setVisible(!runTime);
     m_overlay->raise();
+    if (!runTime && isAncestorOf(QApplication::focusWidget()))
+        m_overlay->setFocus(Qt::OtherFocusReason);
     notifyAmbient(QStringLiteral("UserMode"));
     if (runTime && !m_controls.empty())
         m_controls.front()->control->setFocus(Qt::TabFocusReason);

@@ -5,7 +5,8 @@
 // mouse; at run time the form takes keyboard input and Tab and Enter move
 // between its controls in tab order (insertion order unless changed). Its
 // ambient font, background colour and user mode reach every control as
-// ambient changes.
+// ambient changes. At design time the controls get no keys: typing neither
+// edits them nor raises their events.
 
 #include "FormFile.h"
 #include "OleColor.h"
@@ -71,6 +72,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class DesignOverlay;
