@@ -22,7 +22,8 @@ namespace {
 // Pixels as twips within what a form file holds, so that a saved form opens again.
 int toFormTwips(int pixels, int low)
 {
-    return qRound(std::clamp(fromPixels(pixels), double(low), double(FormFile::kMaxTwips)));
+    return qRound(
+        std::clamp(fromPixels(pixels), double(low), double(ControlKit::FormFile::kMaxTwips)));
 }
 
 } // namespace
@@ -161,7 +162,7 @@ void DesignForm::adopt(std::unique_ptr<Placed> entry)
     entry->control->setParent(this);
     entry->control->show();
     m_byControl.insert(entry->control, entry.get());
-    m_byName.insert(FormFile::nameKey(entry->name), entry.get());
+    m_byName.insert(ControlKit::FormFile::nameKey(entry->name), entry.get());
     m_controls.push_back(std::move(entry));
 }
 
@@ -198,7 +199,7 @@ void DesignForm::removeControl(Control *control)
     if (m_selected == control)
         select(nullptr);
     m_byControl.remove(control);
-    m_byName.remove(FormFile::nameKey((*it)->name));
+    m_byName.remove(ControlKit::FormFile::nameKey((*it)->name));
     m_controls.erase(it);
     applyTabOrder();
     setModified(true);
@@ -237,7 +238,7 @@ QString DesignForm::progIdOf(const Control *control) const
 
 Control *DesignForm::controlNamed(const QString &name) const
 {
-    const Placed *entry = m_byName.value(FormFile::nameKey(name));
+    const Placed *entry = m_byName.value(ControlKit::FormFile::nameKey(name));
     return entry ? entry->control : nullptr;
 }
 
@@ -291,18 +292,18 @@ void DesignForm::setModified(bool modified)
     Q_EMIT modifiedChanged(modified);
 }
 
-FormFileContent DesignForm::content() const
+ControlKit::FormFile DesignForm::content() const
 {
-    FormFileContent content;
+    ControlKit::FormFile content;
     content.ambientFont = m_ambientFont;
     content.ambientBackColor = m_ambientBackColor;
     for (const auto &entry : m_controls) {
-        FormControlEntry saved;
+        ControlKit::FormControlEntry saved;
         saved.progId = entry->progId;
         saved.name = entry->name;
         const QRect geometry = entry->control->geometry();
-        saved.twips = QRect(toFormTwips(geometry.x(), -FormFile::kMaxTwips),
-                            toFormTwips(geometry.y(), -FormFile::kMaxTwips),
+        saved.twips = QRect(toFormTwips(geometry.x(), -ControlKit::FormFile::kMaxTwips),
+                            toFormTwips(geometry.y(), -ControlKit::FormFile::kMaxTwips),
                             toFormTwips(geometry.width(), 0), toFormTwips(geometry.height(), 0));
         entry->control->writeProperties(saved.properties);
         content.controls.append(saved);
@@ -310,7 +311,7 @@ FormFileContent DesignForm::content() const
     return content;
 }
 
-bool DesignForm::loadContent(const FormFileContent &content, QString *error)
+bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error)
 {
     // Everything is built aside first, so a failure leaves the form alone.
     // Aside lies in the form's own window: moving a control across windows
@@ -327,7 +328,7 @@ bool DesignForm::loadContent(const FormFileContent &content, QString *error)
     QHash<QString, std::optional<ControlKit::ControlInfo>> infoByProgId;
     int number = 0;
     try {
-        for (const FormControlEntry &saved : content.controls) {
+        for (const ControlKit::FormControlEntry &saved : content.controls) {
             ++number;
             auto known = infoByProgId.constFind(saved.progId);
             if (known == infoByProgId.cend())

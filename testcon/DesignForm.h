@@ -59,10 +59,10 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
-    FormFileContent content() const;
+    ControlKit::FormFile content() const;
     // Replaces the form's controls with the file's. Nothing changes when a
     // control is unknown or its properties do not load; *error says why.
-    bool loadContent(const FormFileContent &content, QString *error);
+    bool loadContent(const ControlKit::FormFile &content, QString *error);
 
 Q_SIGNALS:
     void selectionChanged(ControlKit::Control *control);

@@ -164,7 +164,7 @@ ControlKit::Control *TestContainerWindow::insertControl(const QString &progId)
 
 bool TestContainerWindow::openForm(const QString &path, QString *error)
 {
-    const std::optional<FormFileContent> content = FormFile::load(path, error);
+    const std::optional<ControlKit::FormFile> content = ControlKit::FormFile::load(path, error);
     if (!content)
         return false;
     QString problem;
@@ -179,7 +179,7 @@ bool TestContainerWindow::openForm(const QString &path, QString *error)
 
 bool TestContainerWindow::saveForm(const QString &path, QString *error)
 {
-    if (!FormFile::save(path, m_form->content(), error))
+    if (!m_form->content().save(path, error))
         return false;
     m_path = path;
     m_form->setModified(false);
