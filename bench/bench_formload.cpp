@@ -50,7 +50,7 @@ void parseOurs(benchmark::State &state, const QByteArray &form)
 {
     for (auto _ : state) {
         QString error;
-        if (!TestContainer::FormFile::parse(form, &error))
+        if (!ControlKit::FormFile::parse(form, &error))
             state.SkipWithError(qPrintable(error));
     }
 }

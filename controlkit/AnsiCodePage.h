@@ -7,18 +7,19 @@
 
 #include <optional>
 
+/// Windows-1252, the code page of the controls' character codes.
 namespace ControlKit::AnsiCodePage {
 
-// The code of a character in the code page (0 to 255), if it has one.
+/// The code of a character in the code page (0 to 255), if it has one.
 std::optional<qint16> code(char32_t character);
 
-// The character of a code; nothing for a code outside 0 to 255 or one of the
-// five unassigned slots (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+/// The character of a code; nothing for a code outside 0 to 255 or one of the
+/// five unassigned slots (0x81, 0x8D, 0x8F, 0x90, 0x9D).
 std::optional<char32_t> character(qint16 code);
 
-// The code handed to key rules for a typed character: its code-page code, or,
-// for a character the code page lacks, a code above 255 (the code point, or
-// 32767 beyond it) that only a rule accepting every character lets through.
+/// The code handed to key rules for a typed character: its code-page code, or,
+/// for a character the code page lacks, a code above 255 (the code point, or
+/// 32767 beyond it) that only a rule accepting every character lets through.
 qint16 typedCode(char32_t character);
 
 } // namespace ControlKit::AnsiCodePage

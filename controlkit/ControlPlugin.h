@@ -14,17 +14,20 @@ namespace ControlKit {
 
 class Control;
 
+/// The interface of a control plugin: makes new instances of its control.
 class ControlPlugin
 {
 public:
+    /// Destroys the plugin object (Qt's plugin loader owns it).
     virtual ~ControlPlugin() = default;
 
-    // A new control, owned by `parent`; the host calls initProperties or
-    // readProperties next.
+    /// A new control, owned by `parent`; the host calls initProperties or
+    /// readProperties next.
     virtual Control *create(QWidget *parent) = 0;
 };
 
 } // namespace ControlKit
 
+/// The Qt plugin interface identifier of control plugins.
 #define ZunelControlPlugin_iid "org.zunel.ControlPlugin/1.0"
 Q_DECLARE_INTERFACE(ControlKit::ControlPlugin, ZunelControlPlugin_iid)

@@ -20,22 +20,27 @@ namespace ControlKit {
 
 class Control;
 
+/// An installed control, as its plugin's metadata describes it.
 struct ControlInfo
 {
-    QString className;
-    QString progId;
-    QString typeLibrary;
-    QString version;
-    QString helpString;
-    QImage toolboxPicture;
-    QString fileName; // the plugin file
+    QString className;     ///< The control's class name ("KMText").
+    QString progId;        ///< Its programmatic identifier ("KMTextBox.KMText").
+    QString typeLibrary;   ///< The type library holding it ("KMTextBox").
+    QString version;       ///< The type library's version ("11.0").
+    QString helpString;    ///< A one-line description of the control.
+    QImage toolboxPicture; ///< Its 16 × 15 toolbox picture.
+    QString fileName;      ///< The plugin file.
 };
 
+/// A control that cannot be found or created, with a Spanish message.
 class ControlRegistryError : public std::exception
 {
 public:
+    /// An error with its message for the user.
     explicit ControlRegistryError(const QString &message);
+    /// What went wrong, naming the identifier and folders or the plugin file.
     QString message() const { return m_message; }
+    /// The message in UTF-8.
     const char *what() const noexcept override { return m_utf8.constData(); }
 
 private:
@@ -43,23 +48,31 @@ private:
     QByteArray m_utf8;
 };
 
+/// The installed controls, listed and created by programmatic identifier.
 class ControlRegistry
 {
 public:
+    /// A registry searching defaultSearchPath().
     ControlRegistry();
+    /// A registry searching only `folders`, in this order.
     explicit ControlRegistry(const QStringList &folders);
 
+    /// ZUNEL_CONTROL_PATH, then the installed plugin folder (and, in a build
+    /// tree, the build's).
     static QStringList defaultSearchPath();
+    /// The folders this registry searches, in order.
     QStringList searchPath() const { return m_folders; }
 
-    // In search order; a programmatic identifier found twice keeps its first.
+    /// In search order; a programmatic identifier found twice keeps its first.
     QList<ControlInfo> installedControls() const;
+    /// The control of `progId`, if one is installed.
     std::optional<ControlInfo> find(const QString &progId) const;
 
-    // Throws ControlRegistryError naming the identifier and the folders
-    // searched, or the plugin file and why it did not load.
+    /// A new control of `progId`, owned by `parent`. Throws
+    /// ControlRegistryError naming the identifier and the folders searched,
+    /// or the plugin file and why it did not load.
     Control *create(const QString &progId, QWidget *parent = nullptr) const;
-    // The same for a control already found, without listing the folders again.
+    /// The same for a control already found, without listing the folders again.
     Control *create(const ControlInfo &info, QWidget *parent = nullptr) const;
 
 private:

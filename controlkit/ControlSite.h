@@ -8,18 +8,24 @@
 #include <QFont>
 #include <QString>
 
+/// The hosting contract shared by the Zunel controls and their containers.
 namespace ControlKit {
 
+/// What a container offers each control it holds: the ambient properties
+/// and the report of property changes. It must outlive the control.
 class ControlSite
 {
 public:
+    /// Destroys the site; its controls must be gone or have another site.
     virtual ~ControlSite() = default;
 
+    /// The form's font, which a new control takes as its own.
     virtual QFont ambientFont() const = 0;
+    /// The form's background colour, which the control's own window follows.
     virtual OleColor ambientBackColor() const = 0;
-    // False at design time, true at run time.
+    /// False at design time, true at run time.
     virtual bool ambientUserMode() const = 0;
-    // A control property changed; the container marks its form as modified.
+    /// A control property changed; the container marks its form as modified.
     virtual void propertyChanged(const QString &name) = 0;
 };
 

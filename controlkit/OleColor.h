@@ -11,22 +11,27 @@
 
 namespace ControlKit {
 
+/// An OLE colour: 0x00BBGGRR, or kSystemColorFlag and a system colour index.
 using OleColor = quint32;
 
+/// The high bit that marks a system colour.
 constexpr OleColor kSystemColorFlag = 0x80000000u;
-constexpr OleColor kSystemWindowBackground = kSystemColorFlag | 5u; // &H80000005
-constexpr OleColor kSystemWindowText = kSystemColorFlag | 8u;       // &H80000008
+/// The system colour of window backgrounds (&H80000005).
+constexpr OleColor kSystemWindowBackground = kSystemColorFlag | 5u;
+/// The system colour of window texts (&H80000008).
+constexpr OleColor kSystemWindowText = kSystemColorFlag | 8u;
 
-// True for a plain colour or a known system colour; such a value translates.
+/// True for a plain colour or a known system colour; such a value translates.
 bool isValidOleColor(OleColor color);
 
-// The colour an OLE colour stands for; nothing for a value that does not
-// translate (an unknown system index or a high byte other than 0 and 0x80).
+/// The colour an OLE colour stands for; nothing for a value that does not
+/// translate (an unknown system index or a high byte other than 0 and 0x80).
 std::optional<QColor> toQColor(OleColor color, const QPalette &palette);
 
+/// The plain OLE colour (0x00BBGGRR) of a colour; alpha is dropped.
 OleColor fromQColor(const QColor &color);
 
-// The name of a system colour ("Fondo de ventana"), empty for a plain colour.
+/// The name of a system colour ("Fondo de ventana"), empty for a plain colour.
 QString systemColorName(OleColor color);
 
 } // namespace ControlKit

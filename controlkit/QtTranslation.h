@@ -9,9 +9,9 @@ class QCoreApplication;
 
 namespace ControlKit {
 
-// Installs qtbase_es from Qt's translations folder into `application`.
-// False, with a warning in the log (zunel.controls), when it cannot be loaded:
-// Qt's texts then stay in English and nothing else changes.
+/// Installs qtbase_es from Qt's translations folder into `application`.
+/// False, with a warning in the log (zunel.controls), when it cannot be loaded:
+/// Qt's texts then stay in English and nothing else changes.
 bool installQtSpanishTranslation(QCoreApplication &application);
 
 } // namespace ControlKit

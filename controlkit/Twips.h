@@ -5,15 +5,20 @@
 #include <QPoint>
 #include <QSize>
 
+/// Twips, the unit of positions and sizes in form files and mouse events.
 namespace ControlKit::Twips {
 
+/// Twips in a logical inch.
 constexpr double kPerInch = 1440.0;
 
-// Logical dots per inch of the primary screen (96 when there is none).
+/// Logical dots per inch of the primary screen (96 when there is none).
 double screenDpi();
 
+/// Pixels of the primary screen in twips.
 double fromPixels(double pixels);
+/// Twips in whole pixels of the primary screen, rounded.
 int toPixels(double twips);
+/// A size in twips in whole pixels of the primary screen, rounded.
 QSize toPixels(const QSize &twips);
 
 } // namespace ControlKit::Twips

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-using TestContainer::FormFileContent;
+using ControlKit::FormFile;
 
 namespace {
 
@@ -35,10 +35,10 @@ QApplication &application()
     return instance;
 }
 
-QList<ControlKit::PropertyBag> bagsOf(const FormFileContent &content)
+QList<ControlKit::PropertyBag> bagsOf(const FormFile &content)
 {
     QList<ControlKit::PropertyBag> bags;
-    for (const TestContainer::FormControlEntry &entry : content.controls)
+    for (const ControlKit::FormControlEntry &entry : content.controls)
         bags.append(entry.properties);
     return bags;
 }
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     application();
     static const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
     static TestContainer::DesignForm form(registry);
-    static const FormFileContent openContent = [] {
+    static const FormFile openContent = [] {
         form.insertControl(QStringLiteral("KMTextBox.KMText"), QPoint(10, 10));
         return form.content();
     }();
@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     QString error;
-    const std::optional<FormFileContent> content = TestContainer::FormFile::parse(bytes, &error);
+    const std::optional<FormFile> content = ControlKit::FormFile::parse(bytes, &error);
     if (!content) {
         check(!error.isEmpty());
         return 0;
@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(form.controls().size() == content->controls.size());
 
     // What the form saves, it opens again to the same controls.
-    const FormFileContent saved = form.content();
+    const FormFile saved = form.content();
     check(form.loadContent(saved, &error));
-    const FormFileContent again = form.content();
+    const FormFile again = form.content();
     check(bagsOf(again) == bagsOf(saved));
     for (qsizetype i = 0; i < saved.controls.size(); ++i) {
         check(again.controls.at(i).name == saved.controls.at(i).name);

@@ -9,7 +9,8 @@ function(run)
   endif()
 endfunction()
 
-file(REMOVE_RECURSE "${STAGE_DIR}" "${CONSUMER_BUILD}")
+file(REMOVE_RECURSE "${STAGE_DIR}" "${CONSUMER_BUILD}" "${CONSUMER_BUILD}-minimal-host"
+     "${CONSUMER_BUILD}-customers")
 foreach(component IN ITEMS controls development)
   run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE_DIR}" --component ${component})
 endforeach()
@@ -30,6 +31,18 @@ run(${CMAKE_COMMAND} -S "${CONSUMER_SOURCE}" -B "${CONSUMER_BUILD}" -G "${GENERA
     "-DCMAKE_PREFIX_PATH=${STAGE_DIR}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}"
     "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
 run(${CMAKE_COMMAND} --build "${CONSUMER_BUILD}")
+
+# The installed examples build on their own against the same install.
+foreach(example IN ITEMS minimal-host customers)
+  set(source "${STAGE_DIR}/share/zunel/examples/${example}")
+  if(NOT EXISTS "${source}/CMakeLists.txt" OR EXISTS "${source}/tests")
+    message(FATAL_ERROR "the example ${example} is not installed as it should be: ${source}")
+  endif()
+  run(${CMAKE_COMMAND} -S "${source}" -B "${CONSUMER_BUILD}-${example}" -G "${GENERATOR}"
+      "-DCMAKE_PREFIX_PATH=${STAGE_DIR}" "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}"
+      "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+  run(${CMAKE_COMMAND} --build "${CONSUMER_BUILD}-${example}")
+endforeach()
 
 set(plugins "${BUILD_DIR}/controls")
 # A run that was killed left the folder away: put it back, unless a build

@@ -22,7 +22,8 @@ namespace {
 // Pixels as twips within what a form file holds, so that a saved form opens again.
 int toFormTwips(int pixels, int low)
 {
-    return qRound(std::clamp(fromPixels(pixels), double(low), double(FormFile::kMaxTwips)));
+    return qRound(
+        std::clamp(fromPixels(pixels), double(low), double(ControlKit::FormFile::kMaxTwips)));
 }
 
 } // namespace
@@ -70,6 +71,9 @@ DesignForm::DesignForm(const ControlKit::ControlRegistry &registry, QWidget *par
     setMinimumSize(320, 240);
     setFocusPolicy(Qt::NoFocus);
     m_overlay = new DesignOverlay(*this);
+    // A text box keeps the focus it had at run time, and Tab can still reach
+    // one: key events are stopped on their way to any control.
+    qApp->installEventFilter(this);
     setAmbientBackColor(ControlKit::kSystemWindowBackground);
 }
 
@@ -82,6 +86,24 @@ void DesignForm::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_overlay->setGeometry(rect());
+}
+
+bool DesignForm::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::InputMethod:
+    // Stopped unaccepted, so the window's shortcuts (Delete, Ctrl+R) still work.
+    case QEvent::ShortcutOverride:
+        break;
+    default:
+        return false;
+    }
+    if (m_runTime)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && widget != m_overlay && isAncestorOf(widget);
 }
 
 void DesignForm::notifyAmbient(const QString &name)
@@ -114,6 +136,8 @@ void DesignForm::setRunTime(bool runTime)
     m_runTime = runTime;
     m_overlay->setVisible(!runTime);
     m_overlay->raise();
+    if (!runTime && isAncestorOf(QApplication::focusWidget()))
+        m_overlay->setFocus(Qt::OtherFocusReason);
     notifyAmbient(QStringLiteral("UserMode"));
     if (runTime && !m_controls.empty())
         m_controls.front()->control->setFocus(Qt::TabFocusReason);
@@ -138,7 +162,7 @@ void DesignForm::adopt(std::unique_ptr<Placed> entry)
     entry->control->setParent(this);
     entry->control->show();
     m_byControl.insert(entry->control, entry.get());
-    m_byName.insert(FormFile::nameKey(entry->name), entry.get());
+    m_byName.insert(ControlKit::FormFile::nameKey(entry->name), entry.get());
     m_controls.push_back(std::move(entry));
 }
 
@@ -175,7 +199,7 @@ void DesignForm::removeControl(Control *control)
     if (m_selected == control)
         select(nullptr);
     m_byControl.remove(control);
-    m_byName.remove(FormFile::nameKey((*it)->name));
+    m_byName.remove(ControlKit::FormFile::nameKey((*it)->name));
     m_controls.erase(it);
     applyTabOrder();
     setModified(true);
@@ -214,7 +238,7 @@ QString DesignForm::progIdOf(const Control *control) const
 
 Control *DesignForm::controlNamed(const QString &name) const
 {
-    const Placed *entry = m_byName.value(FormFile::nameKey(name));
+    const Placed *entry = m_byName.value(ControlKit::FormFile::nameKey(name));
     return entry ? entry->control : nullptr;
 }
 
@@ -268,18 +292,18 @@ void DesignForm::setModified(bool modified)
     Q_EMIT modifiedChanged(modified);
 }
 
-FormFileContent DesignForm::content() const
+ControlKit::FormFile DesignForm::content() const
 {
-    FormFileContent content;
+    ControlKit::FormFile content;
     content.ambientFont = m_ambientFont;
     content.ambientBackColor = m_ambientBackColor;
     for (const auto &entry : m_controls) {
-        FormControlEntry saved;
+        ControlKit::FormControlEntry saved;
         saved.progId = entry->progId;
         saved.name = entry->name;
         const QRect geometry = entry->control->geometry();
-        saved.twips = QRect(toFormTwips(geometry.x(), -FormFile::kMaxTwips),
-                            toFormTwips(geometry.y(), -FormFile::kMaxTwips),
+        saved.twips = QRect(toFormTwips(geometry.x(), -ControlKit::FormFile::kMaxTwips),
+                            toFormTwips(geometry.y(), -ControlKit::FormFile::kMaxTwips),
                             toFormTwips(geometry.width(), 0), toFormTwips(geometry.height(), 0));
         entry->control->writeProperties(saved.properties);
         content.controls.append(saved);
@@ -287,7 +311,7 @@ FormFileContent DesignForm::content() const
     return content;
 }
 
-bool DesignForm::loadContent(const FormFileContent &content, QString *error)
+bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error)
 {
     // Everything is built aside first, so a failure leaves the form alone.
     // Aside lies in the form's own window: moving a control across windows
@@ -304,7 +328,7 @@ bool DesignForm::loadContent(const FormFileContent &content, QString *error)
     QHash<QString, std::optional<ControlKit::ControlInfo>> infoByProgId;
     int number = 0;
     try {
-        for (const FormControlEntry &saved : content.controls) {
+        for (const ControlKit::FormControlEntry &saved : content.controls) {
             ++number;
             auto known = infoByProgId.constFind(saved.progId);
             if (known == infoByProgId.cend())

@@ -5,7 +5,8 @@
 // mouse; at run time the form takes keyboard input and Tab and Enter move
 // between its controls in tab order (insertion order unless changed). Its
 // ambient font, background colour and user mode reach every control as
-// ambient changes.
+// ambient changes. At design time the controls get no keys: typing neither
+// edits them nor raises their events.
 
 #include "FormFile.h"
 #include "OleColor.h"
@@ -58,10 +59,10 @@ public:
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
-    FormFileContent content() const;
+    ControlKit::FormFile content() const;
     // Replaces the form's controls with the file's. Nothing changes when a
     // control is unknown or its properties do not load; *error says why.
-    bool loadContent(const FormFileContent &content, QString *error);
+    bool loadContent(const ControlKit::FormFile &content, QString *error);
 
 Q_SIGNALS:
     void selectionChanged(ControlKit::Control *control);
@@ -71,6 +72,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class DesignOverlay;

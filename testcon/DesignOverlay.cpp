@@ -20,6 +20,8 @@ DesignOverlay::DesignOverlay(DesignForm &form) : QWidget(&form), m_form(form)
     setObjectName(QStringLiteral("designOverlay"));
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    // A click at design time takes the focus from a control's text box.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 QRect DesignOverlay::handle(const QRect &geometry)

@@ -45,7 +45,6 @@ enum Column
 {
     NameColumn,
     ValueColumn,
-    HelpColumn,
 };
 
 enum class Kind
@@ -387,8 +386,7 @@ public:
         return editor;
     }
 
-    // Values stay on one line (elided, whole in the tool tip); only the
-    // help texts wrap.
+    // Values stay on one line (elided, whole in the tool tip).
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -448,6 +446,8 @@ struct PropertyGrid::Private
 
     PropertyGrid *q = nullptr;
     QTableWidget *table = nullptr;
+    QLabel *titleLabel = nullptr;
+    QLabel *helpLabel = nullptr;
     QLabel *errorLabel = nullptr;
     ValueDelegate *delegate = nullptr;
     QPointer<ControlKit::Control> control;
@@ -470,6 +470,8 @@ struct PropertyGrid::Private
     void readRow(int index);
     void readAll();
     void showError(const QString &text);
+    void showTitle(const QString &name);
+    void showHelp(int index);
     Converted convert(const Row &row, const QString &text) const;
     bool write(int index, const QVariant &value);
     bool checkWritable(const QString &name, int *index);
@@ -509,12 +511,8 @@ void PropertyGrid::Private::rebuild()
         nameItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         nameItem->setToolTip(row.help);
         auto *valueItem = new QTableWidgetItem;
-        auto *helpItem = new QTableWidgetItem(row.help);
-        helpItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        helpItem->setToolTip(row.help);
         table->setItem(index, NameColumn, nameItem);
         table->setItem(index, ValueColumn, valueItem);
-        table->setItem(index, HelpColumn, helpItem);
     }
 }
 
@@ -595,6 +593,13 @@ void PropertyGrid::Private::readRow(int index)
             text = QLocale().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
             break;
         case Kind::Text:
+            // A multi-line text keeps to its row: its line breaks show as ↵.
+            row.editText = value.toString();
+            text = row.editText;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("↵"));
+            text.replace(u'\n', u'↵');
+            text.replace(u'\r', u'↵');
+            break;
         case Kind::Other:
             text = value.toString();
             break;
@@ -638,7 +643,29 @@ void PropertyGrid::Private::readAll()
     wanted = qMin(wanted, 360);
     if (wanted > table->columnWidth(ValueColumn))
         table->setColumnWidth(ValueColumn, wanted);
-    table->resizeRowsToContents();
+}
+
+void PropertyGrid::Private::showTitle(const QString &name)
+{
+    if (!control) {
+        titleLabel->setText(QStringLiteral("Ningún control seleccionado"));
+        return;
+    }
+    const QString className =
+        QString::fromLatin1(control->metaObject()->className()).section(QStringLiteral("::"), -1);
+    titleLabel->setText(name.isEmpty() ? className
+                                       : QStringLiteral("%1 (%2)").arg(name, className));
+}
+
+void PropertyGrid::Private::showHelp(int index)
+{
+    if (index < 0 || index >= rows.size()) {
+        helpLabel->clear();
+        return;
+    }
+    const Row &row = rows[index];
+    helpLabel->setText(
+        QStringLiteral("<b>%1</b><br>%2").arg(row.name.toHtmlEscaped(), row.help.toHtmlEscaped()));
 }
 
 void PropertyGrid::Private::showError(const QString &text)
@@ -903,19 +930,25 @@ void PropertyGrid::Private::editPicture(int index)
 PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent), d(std::make_shared<Private>())
 {
     d->q = this;
-    d->table = new QTableWidget(0, 3, this);
-    d->table->setHorizontalHeaderLabels(
-        {QStringLiteral("Propiedad"), QStringLiteral("Valor"), QStringLiteral("Descripción")});
+    d->titleLabel = new QLabel(this);
+    d->titleLabel->setObjectName(QStringLiteral("controlShown"));
+    QFont titleFont = d->titleLabel->font();
+    titleFont.setBold(true);
+    d->titleLabel->setFont(titleFont);
+
+    d->table = new QTableWidget(0, 2, this);
+    d->table->setHorizontalHeaderLabels({QStringLiteral("Propiedad"), QStringLiteral("Valor")});
     d->table->verticalHeader()->hide();
+    // One line a property, as tight as the text allows.
+    d->table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    d->table->verticalHeader()->setDefaultSectionSize(d->table->fontMetrics().height() + 8);
     d->table->setSelectionBehavior(QAbstractItemView::SelectRows);
     d->table->setSelectionMode(QAbstractItemView::SingleSelection);
     // Editing starts through activate(), which picks the editor per kind.
     d->table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    d->table->setWordWrap(true);
+    d->table->setWordWrap(false);
     d->table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::ResizeToContents);
-    d->table->horizontalHeader()->setSectionResizeMode(ValueColumn, QHeaderView::Interactive);
     d->table->horizontalHeader()->setStretchLastSection(true);
-    d->table->setColumnWidth(ValueColumn, 200);
 
     // The children outlive d while QWidget's destructor deletes them: their
     // callbacks hold d weakly.
@@ -946,13 +979,24 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent), d(std::make_share
         if (const auto p = weak.lock())
             p->activate(row);
     });
-    // Wrapped help texts need their rows to follow the column's width.
-    connect(d->table->horizontalHeader(), &QHeaderView::sectionResized, this, [weak] {
+    connect(d->table, &QTableWidget::currentCellChanged, this, [weak](int row) {
         if (const auto p = weak.lock())
-            p->table->resizeRowsToContents();
+            p->showHelp(row);
     });
 
+    // The help of the current property in a panel below the grid, as in Qt
+    // Designer, so that the grid keeps one line a property.
+    d->helpLabel = new QLabel(this);
+    d->helpLabel->setObjectName(QStringLiteral("propertyHelp"));
+    d->helpLabel->setTextFormat(Qt::RichText);
+    d->helpLabel->setWordWrap(true);
+    d->helpLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    d->helpLabel->setFrameShape(QFrame::StyledPanel);
+    d->helpLabel->setMargin(4);
+    d->helpLabel->setFixedHeight(4 * d->helpLabel->fontMetrics().lineSpacing() + 10);
+
     d->errorLabel = new QLabel(this);
+    d->errorLabel->setObjectName(QStringLiteral("propertyError"));
     d->errorLabel->setWordWrap(true);
     d->errorLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPalette errorPalette = d->errorLabel->palette();
@@ -962,11 +1006,14 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent), d(std::make_share
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(d->table);
+    layout->addWidget(d->titleLabel);
+    layout->addWidget(d->table, 1);
     layout->addWidget(d->errorLabel);
+    layout->addWidget(d->helpLabel);
+    d->showTitle(QString());
 }
 
-void PropertyGrid::setControl(ControlKit::Control *control)
+void PropertyGrid::setControl(ControlKit::Control *control, const QString &name)
 {
     disconnect(d->destroyedConnection);
     d->control = control;
@@ -976,11 +1023,15 @@ void PropertyGrid::setControl(ControlKit::Control *control)
             if (const auto p = weak.lock()) {
                 p->control = nullptr;
                 p->rebuild();
+                p->showTitle(QString());
+                p->showHelp(-1);
             }
         });
     }
     d->showError(QString());
     d->rebuild();
+    d->showTitle(name);
+    d->showHelp(-1);
     d->readAll();
 }
 

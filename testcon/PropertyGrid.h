@@ -1,7 +1,8 @@
 #pragma once
 
-// The property grid of the test container: every property of the selected
-// control in interface order, with its value and its help string. Values
+// The property grid of the test container: the name of the control shown,
+// then every property of it in interface order with its value on one line,
+// and the help string of the current property in a panel below. Values
 // are edited in place: enumerations by member name, Booleans as
 // Verdadero/Falso, fonts, colours and pictures with the usual dialogs. A
 // setter's error is shown as its number and description and the old value
@@ -26,8 +27,8 @@ class PropertyGrid : public QWidget
 public:
     explicit PropertyGrid(QWidget *parent = nullptr);
 
-    // nullptr shows an empty grid.
-    void setControl(ControlKit::Control *control);
+    // nullptr shows an empty grid. `name` is the control's name on its form.
+    void setControl(ControlKit::Control *control, const QString &name = QString());
     ControlKit::Control *control() const;
     // Reads every value again (after a change reported by the control, or a
     // switch between design and run time).

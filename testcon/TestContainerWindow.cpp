@@ -9,6 +9,7 @@
 #include "Toolbox.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QColorDialog>
 #include <QDockWidget>
 #include <QFileDialog>
@@ -54,6 +55,8 @@ TestContainerWindow::TestContainerWindow(const ControlKit::ControlRegistry &regi
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&Archivo"));
     file->addAction(QStringLiteral("&Nuevo"), QKeySequence::New, this, [this] {
+        if (!maybeDiscard())
+            return;
         m_form->clear();
         m_path.clear();
         updateTitle();
@@ -115,7 +118,9 @@ TestContainerWindow::TestContainerWindow(const ControlKit::ControlRegistry &regi
     log->addAction(QStringLiteral("&Limpiar"), this, [this] { m_log->clear(); });
 
     connect(m_toolbox, &Toolbox::insertRequested, this, &TestContainerWindow::insertControl);
-    connect(m_form, &DesignForm::selectionChanged, m_grid, &PropertyGrid::setControl);
+    connect(m_form, &DesignForm::selectionChanged, this, [this](ControlKit::Control *selected) {
+        m_grid->setControl(selected, m_form->nameOf(selected));
+    });
     connect(m_form, &DesignForm::controlPropertyChanged, this,
             [this](ControlKit::Control *changed) {
                 if (changed == m_grid->control())
@@ -159,7 +164,7 @@ ControlKit::Control *TestContainerWindow::insertControl(const QString &progId)
 
 bool TestContainerWindow::openForm(const QString &path, QString *error)
 {
-    const std::optional<FormFileContent> content = FormFile::load(path, error);
+    const std::optional<ControlKit::FormFile> content = ControlKit::FormFile::load(path, error);
     if (!content)
         return false;
     QString problem;
@@ -174,7 +179,7 @@ bool TestContainerWindow::openForm(const QString &path, QString *error)
 
 bool TestContainerWindow::saveForm(const QString &path, QString *error)
 {
-    if (!FormFile::save(path, m_form->content(), error))
+    if (!m_form->content().save(path, error))
         return false;
     m_path = path;
     m_form->setModified(false);
@@ -182,8 +187,35 @@ bool TestContainerWindow::saveForm(const QString &path, QString *error)
     return true;
 }
 
+bool TestContainerWindow::maybeDiscard()
+{
+    if (!m_form->isModified())
+        return true;
+    const QString name =
+        m_path.isEmpty() ? QStringLiteral("Sin título") : QFileInfo(m_path).fileName();
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Cambios sin guardar"),
+        QStringLiteral("El formulario «%1» tiene cambios sin guardar.\n\n"
+                       "¿Desea guardar los cambios?")
+            .arg(name),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return saveWithDialog(false);
+    return answer == QMessageBox::Discard;
+}
+
+void TestContainerWindow::closeEvent(QCloseEvent *event)
+{
+    if (maybeDiscard())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void TestContainerWindow::openWithDialog()
 {
+    if (!maybeDiscard())
+        return;
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("Abrir formulario"), m_path, kFormFilter);
     QString error;
@@ -192,16 +224,20 @@ void TestContainerWindow::openWithDialog()
                              QStringLiteral("No se pudo abrir el formulario.\n\n%1").arg(error));
 }
 
-void TestContainerWindow::saveWithDialog(bool askName)
+bool TestContainerWindow::saveWithDialog(bool askName)
 {
     QString path = m_path;
     if (askName || path.isEmpty())
         path = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar formulario"), m_path,
                                             kFormFilter);
+    if (path.isEmpty())
+        return false;
     QString error;
-    if (!path.isEmpty() && !saveForm(path, &error))
-        QMessageBox::warning(this, QStringLiteral("Guardar formulario"),
-                             QStringLiteral("No se pudo guardar el formulario.\n\n%1").arg(error));
+    if (saveForm(path, &error))
+        return true;
+    QMessageBox::warning(this, QStringLiteral("Guardar formulario"),
+                         QStringLiteral("No se pudo guardar el formulario.\n\n%1").arg(error));
+    return false;
 }
 
 void TestContainerWindow::invokeMethod()

@@ -45,11 +45,19 @@ public:
     bool openForm(const QString &path, QString *error);
     bool saveForm(const QString &path, QString *error);
 
+    // True when the open form may go: it is unchanged, or the user saved it
+    // or chose to discard it; false when the user cancelled.
+    bool maybeDiscard();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void updateTitle();
     void watchAll();
     void openWithDialog();
-    void saveWithDialog(bool askName);
+    // False when nothing was saved.
+    bool saveWithDialog(bool askName);
     void invokeMethod();
 
     const ControlKit::ControlRegistry &m_registry;

@@ -1,8 +1,8 @@
 #include "CustomerForm.h"
 
 #include "CustomerDatabase.h"
-#include "KMText.h"
-#include "QVTextArea.h"
+#include <zunel/KMText.h>
+#include <zunel/QVTextArea.h>
 
 #include <QDataWidgetMapper>
 #include <QFormLayout>

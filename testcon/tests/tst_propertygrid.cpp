@@ -87,6 +87,7 @@ private Q_SLOTS:
     void inPlaceEditorsSetThroughTheControl_data();
     void inPlaceEditorsSetThroughTheControl();
     void destroyedControlEmptiesTheGrid();
+    void multiLineTextKeepsToOneLine();
 };
 
 void tst_PropertyGrid::listsPropertiesInInterfaceOrderWithHelp()
@@ -95,7 +96,7 @@ void tst_PropertyGrid::listsPropertiesInInterfaceOrderWithHelp()
     QTableWidget *table = f.table();
     QCOMPARE(table->horizontalHeaderItem(0)->text(), QStringLiteral("Propiedad"));
     QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Valor"));
-    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Descripción"));
+    QCOMPARE(table->columnCount(), 2);
 
     QStringList names;
     for (int row = 0; row < table->rowCount(); ++row)
@@ -107,9 +108,23 @@ void tst_PropertyGrid::listsPropertiesInInterfaceOrderWithHelp()
     const QString help = QStringLiteral(
         "Devuelve o establece el texto mostrado cuando el mouse se sitúa sobre un control.");
     QCOMPARE(f.grid.helpText(QStringLiteral("ToolTipText")), help);
-    QCOMPARE(table->item(f.rowOf(QStringLiteral("ToolTipText")), 2)->text(), help);
-    QCOMPARE(table->item(f.rowOf(QStringLiteral("ToolTipText")), 2)->toolTip(), help);
-    QVERIFY(table->wordWrap());
+    // The help of the current property, in the panel below the grid.
+    const auto *panel = f.grid.findChild<QLabel *>(QStringLiteral("propertyHelp"));
+    QVERIFY(panel);
+    table->setCurrentCell(f.rowOf(QStringLiteral("ToolTipText")), 0);
+    QVERIFY2(panel->text().contains(help), qPrintable(panel->text()));
+    QVERIFY(panel->text().contains(QStringLiteral("ToolTipText")));
+    QVERIFY(!table->wordWrap());
+
+    // The grid names the control it shows.
+    const auto *title = f.grid.findChild<QLabel *>(QStringLiteral("controlShown"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("KMText"));
+    f.grid.setControl(f.control, QStringLiteral("Importe1"));
+    QCOMPARE(title->text(), QStringLiteral("Importe1 (KMText)"));
+    QVERIFY(panel->text().isEmpty());
+    f.grid.setControl(nullptr);
+    QCOMPARE(title->text(), QStringLiteral("Ningún control seleccionado"));
 }
 
 void tst_PropertyGrid::showsValuesAsAHostWould_data()
@@ -211,7 +226,7 @@ void tst_PropertyGrid::acceptedTextIsSetShownAndReported()
     QCOMPARE(edited.first().first().toString(), property);
     QVERIFY(f.site.reported.contains(property));
     QCOMPARE(f.grid.errorText(), QString());
-    QVERIFY(f.grid.findChild<QLabel *>()->isHidden());
+    QVERIFY(f.grid.findChild<QLabel *>(QStringLiteral("propertyError"))->isHidden());
 }
 
 void tst_PropertyGrid::refusedTextShowsItsErrorAndKeepsTheValue_data()
@@ -255,7 +270,7 @@ void tst_PropertyGrid::refusedTextShowsItsErrorAndKeepsTheValue()
     QVERIFY(!f.grid.setPropertyText(property, text));
     QVERIFY2(f.grid.errorText().startsWith(error), qPrintable(f.grid.errorText()));
     QVERIFY2(f.grid.errorText().contains(property), qPrintable(f.grid.errorText()));
-    const auto *label = f.grid.findChild<QLabel *>();
+    const auto *label = f.grid.findChild<QLabel *>(QStringLiteral("propertyError"));
     QCOMPARE(label->text(), f.grid.errorText());
     QVERIFY(!label->isHidden());
     QCOMPARE(f.grid.valueText(property), before);
@@ -437,6 +452,16 @@ void tst_PropertyGrid::destroyedControlEmptiesTheGrid()
     QCOMPARE(f.grid.control(), nullptr);
     QCOMPARE(f.table()->rowCount(), 0);
     QVERIFY(!f.grid.setPropertyText(QStringLiteral("Text"), QStringLiteral("x")));
+}
+
+void tst_PropertyGrid::multiLineTextKeepsToOneLine()
+{
+    Fixture f(QStringLiteral("QVTextMultiline.QVTextArea"));
+    f.control->setProperty("Text", QStringLiteral("uno\r\ndos\ntres"));
+    f.grid.refresh();
+    QCOMPARE(f.grid.valueText(QStringLiteral("Text")), QStringLiteral("uno↵dos↵tres"));
+    const int row = f.rowOf(QStringLiteral("Text"));
+    QCOMPARE(f.table()->rowHeight(row), f.table()->rowHeight(0));
 }
 
 QTEST_MAIN(tst_PropertyGrid)

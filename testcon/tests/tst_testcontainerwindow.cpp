@@ -11,9 +11,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using ControlKit::Control;
 using TestContainer::TestContainerWindow;
@@ -40,6 +45,26 @@ void writeFile(const QString &path, const QByteArray &contents)
     file.write(contents);
 }
 
+// Answers the next message box with `button`, keeping its text.
+void answerNextMessageBox(QMessageBox::StandardButton button, QString *text)
+{
+    QTimer::singleShot(0, [button, text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        *text = box->text();
+        box->button(button)->click();
+    });
+}
+
+QAction *actionNamed(const QWidget &window, const QString &text)
+{
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class tst_TestContainerWindow : public QObject
@@ -56,6 +81,10 @@ private Q_SLOTS:
     void brokenFilesKeepTheOpenForm();
     void anOpenedFormTabsInFileOrder();
     void aHugeControlSavesAFormThatOpens();
+    void designTimeControlsTakeNoKeys();
+    void modifiedFormAsksBeforeItGoes_data();
+    void modifiedFormAsksBeforeItGoes();
+    void propertyGridAtItsDefaultSize();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -260,6 +289,119 @@ void tst_TestContainerWindow::aHugeControlSavesAFormThatOpens()
     TestContainerWindow reopened(registry);
     QVERIFY2(reopened.openForm(path, &error), qPrintable(error));
     QCOMPARE(reopened.form()->controls().size(), 1);
+}
+
+void tst_TestContainerWindow::designTimeControlsTakeNoKeys()
+{
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    TestContainerWindow window(registry);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Control *kmText = window.insertControl(QStringLiteral("KMTextBox.KMText"));
+    window.runTimeAction()->setChecked(true);
+    QTRY_VERIFY(kmText->focusProxy()->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    QCOMPARE(kmText->property("Text").toString(), QStringLiteral("12"));
+
+    window.runTimeAction()->setChecked(false);
+    const qsizetype logged = window.eventLog()->lines().size();
+    // Wherever the keys are sent, at design time they reach no control.
+    QTest::keyClicks(kmText->focusProxy(), QStringLiteral("34"));
+    if (QApplication::focusWidget())
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
+    QTest::keyClick(kmText->focusProxy(), Qt::Key_Backspace);
+    QCOMPARE(kmText->property("Text").toString(), QStringLiteral("12"));
+    QCOMPARE(window.eventLog()->lines().size(), logged);
+    QVERIFY(!kmText->isAncestorOf(QApplication::focusWidget()));
+
+    // The window's shortcuts still work: Delete removes the selected control.
+    window.form()->select(kmText);
+    QTest::keyClick(&window, Qt::Key_Delete);
+    QVERIFY(window.form()->controls().isEmpty());
+}
+
+void tst_TestContainerWindow::modifiedFormAsksBeforeItGoes_data()
+{
+    QTest::addColumn<QString>("command"); // "nuevo" or "salir"
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goes");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("nuevo, descartar") << "nuevo" << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("nuevo, cancelar") << "nuevo" << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("nuevo, guardar") << "nuevo" << int(QMessageBox::Save) << true << true;
+    QTest::newRow("salir, descartar") << "salir" << int(QMessageBox::Discard) << true << false;
+    QTest::newRow("salir, cancelar") << "salir" << int(QMessageBox::Cancel) << false << false;
+    QTest::newRow("salir, guardar") << "salir" << int(QMessageBox::Save) << true << true;
+}
+
+void tst_TestContainerWindow::modifiedFormAsksBeforeItGoes()
+{
+    QFETCH(QString, command);
+    QFETCH(int, answer);
+    QFETCH(bool, goes);
+    QFETCH(bool, saved);
+
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    TestContainerWindow window(registry);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("formulario.json"));
+    QString error;
+    QVERIFY2(window.saveForm(path, &error), qPrintable(error));
+    // Unmodified, nothing is asked.
+    QVERIFY(window.maybeDiscard());
+
+    window.insertControl(QStringLiteral("KMTextBox.KMText"));
+    QVERIFY(window.form()->isModified());
+    QString question;
+    answerNextMessageBox(QMessageBox::StandardButton(answer), &question);
+    if (command == QStringLiteral("nuevo")) {
+        QAction *action = actionNamed(window, QStringLiteral("&Nuevo"));
+        QVERIFY(action);
+        action->trigger();
+        QCOMPARE(window.form()->controls().isEmpty(), goes);
+    } else {
+        QCOMPARE(window.close(), goes);
+        QCOMPARE(window.isVisible(), !goes);
+    }
+    QVERIFY2(question.contains(QStringLiteral("formulario.json")) &&
+                 question.contains(QStringLiteral("cambios sin guardar")),
+             qPrintable(question));
+
+    TestContainerWindow reopened(registry);
+    QVERIFY2(reopened.openForm(path, &error), qPrintable(error));
+    QCOMPARE(reopened.form()->controls().size(), saved ? 1 : 0);
+}
+
+void tst_TestContainerWindow::propertyGridAtItsDefaultSize()
+{
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    TestContainerWindow window(registry);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Control *kmText = window.insertControl(QStringLiteral("KMTextBox.KMText"));
+    QVERIFY(window.insertControl(QStringLiteral("QVTextBox.QVText")));
+    auto *table = window.propertyGrid()->findChild<QTableWidget *>();
+    QVERIFY(table);
+    // More than six properties show whole, each on its own line.
+    const int partlyShown = table->rowAt(table->viewport()->height() - 1);
+    const int wholeRows = partlyShown == -1 ? table->rowCount() : partlyShown;
+    QVERIFY2(wholeRows > 6, qPrintable(QString::number(wholeRows)));
+
+    // The grid names its control, and a new selection clears the last error.
+    auto *title = window.propertyGrid()->findChild<QLabel *>(QStringLiteral("controlShown"));
+    QCOMPARE(title->text(), QStringLiteral("QVText1 (QVText)"));
+    QVERIFY(
+        !window.propertyGrid()->setPropertyText(QStringLiteral("MaxLength"), QStringLiteral("-1")));
+    QVERIFY(!window.propertyGrid()->errorText().isEmpty());
+    window.form()->select(kmText);
+    QCOMPARE(title->text(), QStringLiteral("KMText1 (KMText)"));
+    QCOMPARE(window.propertyGrid()->errorText(), QString());
+    QVERIFY(
+        window.propertyGrid()->findChild<QLabel *>(QStringLiteral("propertyError"))->isHidden());
 }
 
 QTEST_MAIN(tst_TestContainerWindow)

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-namespace TestContainer::FormFile {
+namespace ControlKit {
 
 namespace {
 
@@ -81,7 +81,7 @@ QString tooLong(qsizetype length)
 {
     return QStringLiteral("tiene un texto de %1 caracteres (se admiten hasta %2)")
         .arg(length)
-        .arg(kMaxTextLength);
+        .arg(FormFile::kMaxTextLength);
 }
 
 // What is wrong with the texts of a control's property list, or nothing.
@@ -90,7 +90,7 @@ QString overlongProperty(const QJsonValue &properties)
     const QJsonArray pairs = properties.toArray();
     for (qsizetype i = 0; i < pairs.size(); ++i) {
         const qsizetype length = longestText(pairs.at(i));
-        if (length <= kMaxTextLength)
+        if (length <= FormFile::kMaxTextLength)
             continue;
         const QString key = pairs.at(i).toArray().at(0).toString();
         const QString which = !key.isEmpty() && key.size() <= 100
@@ -117,7 +117,7 @@ QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry
             return problem(QStringLiteral("falta \"%1\"").arg(key));
         if (!value.isString() || value.toString().trimmed().isEmpty())
             return problem(QStringLiteral("\"%1\" no es un texto no vacío").arg(key));
-        if (const qsizetype length = value.toString().size(); length > kMaxTextLength)
+        if (const qsizetype length = value.toString().size(); length > FormFile::kMaxTextLength)
             return problem(QStringLiteral("\"%1\" %2").arg(key, tooLong(length)));
     }
     entry->progId = object.value(QStringLiteral("progId")).toString();
@@ -130,8 +130,8 @@ QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry
         int low;
         int value = 0;
     };
-    Field fields[] = {{QStringLiteral("left"), -kMaxTwips},
-                      {QStringLiteral("top"), -kMaxTwips},
+    Field fields[] = {{QStringLiteral("left"), -FormFile::kMaxTwips},
+                      {QStringLiteral("top"), -FormFile::kMaxTwips},
                       {QStringLiteral("width"), 0},
                       {QStringLiteral("height"), 0}};
     for (Field &field : fields) {
@@ -143,13 +143,13 @@ QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry
             return problem(QStringLiteral("\"%1\" no es un número entero").arg(field.key));
         if (field.low == 0 && number < 0)
             return problem(QStringLiteral("\"%1\" es negativo").arg(field.key));
-        const std::optional<qint64> inRange = wholeNumber(value, field.low, kMaxTwips);
+        const std::optional<qint64> inRange = wholeNumber(value, field.low, FormFile::kMaxTwips);
         if (!inRange) {
             return problem(QStringLiteral("\"%1\" vale %2, fuera del intervalo admitido "
                                           "(de %3 a %4 twips)")
                                .arg(field.key, QString::number(number, 'g', 15))
                                .arg(field.low)
-                               .arg(kMaxTwips));
+                               .arg(FormFile::kMaxTwips));
         }
         field.value = int(*inRange);
     }
@@ -170,14 +170,14 @@ QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry
 }
 
 // Reads the ambient properties; an empty text when they are fine.
-QString readAmbient(const QJsonValue &json, FormFileContent *content)
+QString readAmbient(const QJsonValue &json, FormFile *content)
 {
     if (json.isUndefined())
         return {};
     if (!json.isObject())
         return QStringLiteral("\"ambient\" no es un objeto");
     const QJsonObject ambient = json.toObject();
-    if (const qsizetype length = longestText(ambient); length > kMaxTextLength)
+    if (const qsizetype length = longestText(ambient); length > FormFile::kMaxTextLength)
         return QStringLiteral("\"ambient\" %1").arg(tooLong(length));
     if (ambient.contains(kFontKey)) {
         const std::optional<QFont> font = fontFromJson(ambient.value(kFontKey));
@@ -200,15 +200,15 @@ QString readAmbient(const QJsonValue &json, FormFileContent *content)
 
 } // namespace
 
-QString nameKey(const QString &name)
+QString FormFile::nameKey(const QString &name)
 {
     return name.toCaseFolded();
 }
 
-bool save(const QString &path, const FormFileContent &content, QString *error)
+QByteArray FormFile::toJson() const
 {
     QJsonArray controls;
-    for (const FormControlEntry &entry : content.controls) {
+    for (const FormControlEntry &entry : this->controls) {
         controls.append(QJsonObject{{QStringLiteral("progId"), entry.progId},
                                     {QStringLiteral("name"), entry.name},
                                     {QStringLiteral("left"), entry.twips.left()},
@@ -217,16 +217,19 @@ bool save(const QString &path, const FormFileContent &content, QString *error)
                                     {QStringLiteral("height"), entry.twips.height()},
                                     {QStringLiteral("properties"), entry.properties.toJson()}});
     }
-    const QJsonObject ambient{{kFontKey, fontToJson(content.ambientFont)},
-                              {QStringLiteral("backColor"), qint32(content.ambientBackColor)}};
+    const QJsonObject ambient{{kFontKey, fontToJson(ambientFont)},
+                              {QStringLiteral("backColor"), qint32(ambientBackColor)}};
     const QJsonObject document{{QStringLiteral("format"), kFormat},
                                {QStringLiteral("version"), kVersion},
                                {QStringLiteral("ambient"), ambient},
                                {QStringLiteral("controls"), controls}};
+    return QJsonDocument(document).toJson();
+}
 
+bool FormFile::save(const QString &path, QString *error) const
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 ||
-        !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(toJson()) < 0 || !file.commit()) {
         if (error)
             *error = QStringLiteral("%1: no se pudo guardar el formulario: %2")
                          .arg(path, file.errorString());
@@ -235,7 +238,7 @@ bool save(const QString &path, const FormFileContent &content, QString *error)
     return true;
 }
 
-std::optional<FormFileContent> load(const QString &path, QString *error)
+std::optional<FormFile> FormFile::load(const QString &path, QString *error)
 {
     const auto fail = [&](const QString &problem) {
         if (error)
@@ -266,13 +269,13 @@ std::optional<FormFileContent> load(const QString &path, QString *error)
         return fail(QStringLiteral("no se puede leer: %1").arg(file.errorString()));
 
     QString problem;
-    std::optional<FormFileContent> content = parse(contents, &problem);
+    std::optional<FormFile> content = parse(contents, &problem);
     if (!content)
         return fail(problem);
     return content;
 }
 
-std::optional<FormFileContent> parse(const QByteArray &json, QString *error)
+std::optional<FormFile> FormFile::parse(const QByteArray &json, QString *error)
 {
     const auto fail = [&](const QString &problem) {
         if (error)
@@ -309,7 +312,7 @@ std::optional<FormFileContent> parse(const QByteArray &json, QString *error)
         return fail(
             QStringLiteral("versión de formulario no admitida (se admite la %1)").arg(kVersion));
 
-    FormFileContent content;
+    FormFile content;
     if (const QString problem = readAmbient(root.value(QStringLiteral("ambient")), &content);
         !problem.isEmpty())
         return fail(problem);
@@ -340,4 +343,4 @@ std::optional<FormFileContent> parse(const QByteArray &json, QString *error)
     return content;
 }
 
-} // namespace TestContainer::FormFile
+} // namespace ControlKit

@@ -9,10 +9,9 @@
 
 #include <sys/stat.h>
 
+using ControlKit::FormControlEntry;
+using ControlKit::FormFile;
 using ControlKit::PropertyBag;
-using TestContainer::FormControlEntry;
-using TestContainer::FormFileContent;
-namespace FormFile = TestContainer::FormFile;
 
 namespace {
 
@@ -25,9 +24,9 @@ QFont sampleFont(const QString &family, double pointSize, bool bold, bool italic
     return font;
 }
 
-FormFileContent sampleForm()
+FormFile sampleForm()
 {
-    FormFileContent content;
+    FormFile content;
     content.ambientFont = sampleFont(QStringLiteral("DejaVu Serif"), 11.5, false, true);
     content.ambientBackColor = 0x8000000F; // a system colour: the high bit set
 
@@ -92,11 +91,11 @@ void tst_FormFile::roundTripKeepsEveryControlAndTheAmbient()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("formulario.json"));
-    const FormFileContent saved = sampleForm();
+    const FormFile saved = sampleForm();
     QString error;
-    QVERIFY2(FormFile::save(path, saved, &error), qPrintable(error));
+    QVERIFY2(saved.save(path, &error), qPrintable(error));
 
-    const std::optional<FormFileContent> loaded = FormFile::load(path, &error);
+    const std::optional<FormFile> loaded = FormFile::load(path, &error);
     QVERIFY2(loaded, qPrintable(error));
     QCOMPARE(loaded->ambientFont, saved.ambientFont);
     QCOMPARE(loaded->ambientBackColor, saved.ambientBackColor);
@@ -112,10 +111,15 @@ void tst_FormFile::roundTripKeepsEveryControlAndTheAmbient()
     QCOMPARE(loaded->controls.first().properties.readFont(QStringLiteral("Font"), QFont()),
              sampleFont(QStringLiteral("DejaVu Sans"), 9, true, false));
 
+    // The same through JSON text, without a file.
+    const std::optional<FormFile> parsed = FormFile::parse(saved.toJson(), &error);
+    QVERIFY2(parsed, qPrintable(error));
+    QCOMPARE(parsed->toJson(), saved.toJson());
+
     // Saving again over the file replaces it.
-    FormFileContent changed = *loaded;
+    FormFile changed = *loaded;
     changed.controls.removeFirst();
-    QVERIFY2(FormFile::save(path, changed, &error), qPrintable(error));
+    QVERIFY2(changed.save(path, &error), qPrintable(error));
     QCOMPARE(FormFile::load(path, &error)->controls.size(), 1);
 }
 
@@ -124,7 +128,7 @@ void tst_FormFile::savedFileHasTheDocumentedLayout()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("formulario.json"));
     QString error;
-    QVERIFY2(FormFile::save(path, sampleForm(), &error), qPrintable(error));
+    QVERIFY2(sampleForm().save(path, &error), qPrintable(error));
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -158,7 +162,7 @@ void tst_FormFile::aFormWithoutAmbientTakesTheDefaults()
     file.close();
 
     QString error;
-    const std::optional<FormFileContent> loaded = FormFile::load(path, &error);
+    const std::optional<FormFile> loaded = FormFile::load(path, &error);
     QVERIFY2(loaded, qPrintable(error));
     QCOMPARE(loaded->ambientBackColor, ControlKit::kSystemWindowBackground);
     QCOMPARE(loaded->ambientFont, QFont());
@@ -172,7 +176,7 @@ void tst_FormFile::savingIntoAMissingFolderFails()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no-existe/formulario.json"));
     QString error;
-    QVERIFY(!FormFile::save(path, sampleForm(), &error));
+    QVERIFY(!sampleForm().save(path, &error));
     QVERIFY2(error.contains(path), qPrintable(error));
 }
 
@@ -299,7 +303,7 @@ void tst_FormFile::valuesAtTheLimitsLoad()
                      {"height", 0},
                      {"properties", QJsonArray{QJsonArray{"Text", QString(1000000, u'x')}}}}));
     QString error;
-    const std::optional<FormFileContent> loaded = FormFile::parse(atLimits, &error);
+    const std::optional<FormFile> loaded = FormFile::parse(atLimits, &error);
     QVERIFY2(loaded, qPrintable(error));
     QCOMPARE(loaded->controls.first().twips, QRect(-1000000, 1000000, 1000000, 0));
     QCOMPARE(loaded->controls.first().properties.readString(QStringLiteral("Text"), {}).size(),
