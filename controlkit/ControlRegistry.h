@@ -6,12 +6,19 @@
 // ZUNEL_CONTROL_PATH (a list like PATH), the "zunel/controls" folder beside
 // the controlkit library itself (wherever it is installed), then, for the
 // library of a build tree only, the build's plugin folder.
+//
+// A registry lists its folders once, on first use, and keeps each plugin it
+// has loaded: a plugin copied into a folder afterwards is seen by the next
+// registry built (in practice, the next start of the program), not by this
+// one. Copies of a registry share what it has found. Use it from the GUI
+// thread only, as the controls it creates.
 
 #include <QImage>
 #include <QList>
 #include <QStringList>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -27,8 +34,12 @@ struct ControlInfo
     QString typeLibrary;
     QString version;
     QString helpString;
-    QImage toolboxPicture;
-    QString fileName; // the plugin file
+    QByteArray toolboxPictureData; // PNG, as the plugin declares it
+    QString fileName;              // the plugin file
+
+    // Decoded on demand: only a toolbox shows it, and decoding on every
+    // listing is most of what a listing costs.
+    QImage toolboxPicture() const;
 };
 
 class ControlRegistryError : public std::exception
@@ -63,7 +74,10 @@ public:
     Control *create(const ControlInfo &info, QWidget *parent = nullptr) const;
 
 private:
+    struct Found;
+
     QStringList m_folders;
+    std::shared_ptr<Found> m_found;
 };
 
 } // namespace ControlKit
