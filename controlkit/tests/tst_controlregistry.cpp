@@ -17,13 +17,16 @@ namespace {
 const QStringList kPlugins{QStringLiteral(KMTEXTBOX_PLUGIN), QStringLiteral(QVTEXTBOX_PLUGIN),
                            QStringLiteral(QVTEXTAREA_PLUGIN)};
 
-// Whether the process has mapped a file of that name: loaded as a library.
-bool isMapped(const QString &path)
+// The files the process has mapped: the libraries it loaded among them.
+QByteArray mappedFiles()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(QFileInfo(path).fileName().toUtf8());
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+bool isMapped(const QString &path)
+{
+    return mappedFiles().contains(QFileInfo(path).fileName().toUtf8());
 }
 
 QString createError(const ControlRegistry &registry, const QString &progId)
@@ -56,6 +59,8 @@ void tst_ControlRegistry::listsControlsWithoutLoadingThem()
 {
     const ControlRegistry registry({QFileInfo(kPlugins.first()).absolutePath()});
     const QList<ControlKit::ControlInfo> controls = registry.installedControls();
+    // Listing decodes no picture: no image format plugin is loaded for it.
+    QVERIFY(!mappedFiles().contains("/imageformats/"));
 
     QStringList progIds;
     for (const ControlKit::ControlInfo &info : controls) {
