@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonObject>
 #include <QLibrary>
 #include <QLoggingCategory>
@@ -33,9 +34,8 @@ std::optional<ControlInfo> readInfo(const QString &fileName)
     info.typeLibrary = data.value(QStringLiteral("typeLibrary")).toString();
     info.version = data.value(QStringLiteral("version")).toString();
     info.helpString = data.value(QStringLiteral("helpString")).toString();
-    info.toolboxPicture.loadFromData(
-        QByteArray::fromBase64(data.value(QStringLiteral("toolboxPicture")).toString().toLatin1()),
-        "PNG");
+    info.toolboxPictureData =
+        QByteArray::fromBase64(data.value(QStringLiteral("toolboxPicture")).toString().toLatin1());
     info.fileName = fileName;
     if (info.progId.isEmpty())
         return std::nullopt;
@@ -51,15 +51,55 @@ QString ownFolder()
     return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
 }
 
+QList<ControlInfo> listControls(const QStringList &folders)
+{
+    QList<ControlInfo> controls;
+    QStringList seen;
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        for (const QString &entry : dir.entryList(QDir::Files, QDir::Name)) {
+            const QString fileName = dir.absoluteFilePath(entry);
+            if (!QLibrary::isLibrary(fileName))
+                continue;
+            const std::optional<ControlInfo> info = readInfo(fileName);
+            if (!info) {
+                qCDebug(lcRegistry) << "not a control plugin:" << fileName;
+                continue;
+            }
+            if (seen.contains(info->progId, Qt::CaseInsensitive))
+                continue;
+            seen.append(info->progId);
+            controls.append(*info);
+        }
+    }
+    return controls;
+}
+
 } // namespace
+
+// What a registry has listed and loaded so far.
+struct ControlRegistry::Found
+{
+    std::optional<QList<ControlInfo>> controls;
+    // By plugin file. Qt keeps a plugin's instance until its library is
+    // unloaded, which nothing here does.
+    QHash<QString, ControlPlugin *> plugins;
+};
+
+QImage ControlInfo::toolboxPicture() const
+{
+    return QImage::fromData(toolboxPictureData, "PNG");
+}
 
 ControlRegistryError::ControlRegistryError(const QString &message)
     : m_message(message), m_utf8(message.toUtf8())
 {}
 
-ControlRegistry::ControlRegistry() : m_folders(defaultSearchPath()) {}
+ControlRegistry::ControlRegistry() : ControlRegistry(defaultSearchPath()) {}
 
-ControlRegistry::ControlRegistry(const QStringList &folders) : m_folders(folders) {}
+ControlRegistry::ControlRegistry(const QStringList &folders)
+    : m_folders(folders), m_found(std::make_shared<Found>())
+{}
 
 QStringList ControlRegistry::defaultSearchPath()
 {
@@ -81,26 +121,9 @@ QStringList ControlRegistry::defaultSearchPath()
 
 QList<ControlInfo> ControlRegistry::installedControls() const
 {
-    QList<ControlInfo> controls;
-    QStringList seen;
-    for (const QString &folder : m_folders) {
-        const QDir dir(folder);
-        for (const QString &entry : dir.entryList(QDir::Files, QDir::Name)) {
-            const QString fileName = dir.absoluteFilePath(entry);
-            if (!QLibrary::isLibrary(fileName))
-                continue;
-            const std::optional<ControlInfo> info = readInfo(fileName);
-            if (!info) {
-                qCDebug(lcRegistry) << "not a control plugin:" << fileName;
-                continue;
-            }
-            if (seen.contains(info->progId, Qt::CaseInsensitive))
-                continue;
-            seen.append(info->progId);
-            controls.append(*info);
-        }
-    }
-    return controls;
+    if (!m_found->controls)
+        m_found->controls = listControls(m_folders);
+    return *m_found->controls;
 }
 
 std::optional<ControlInfo> ControlRegistry::find(const QString &progId) const
@@ -125,12 +148,17 @@ Control *ControlRegistry::create(const QString &progId, QWidget *parent) const
 
 Control *ControlRegistry::create(const ControlInfo &info, QWidget *parent) const
 {
-    QPluginLoader loader(info.fileName);
-    auto *plugin = qobject_cast<ControlPlugin *>(loader.instance());
+    ControlPlugin *plugin = m_found->plugins.value(info.fileName);
     if (!plugin) {
-        throw ControlRegistryError(
-            QStringLiteral("No se pudo cargar el control \"%1\" desde %2: %3")
-                .arg(info.progId, info.fileName, loader.errorString()));
+        QPluginLoader loader(info.fileName);
+        plugin = qobject_cast<ControlPlugin *>(loader.instance());
+        // A failure is not kept: the next create tries the file again.
+        if (!plugin) {
+            throw ControlRegistryError(
+                QStringLiteral("No se pudo cargar el control \"%1\" desde %2: %3")
+                    .arg(info.progId, info.fileName, loader.errorString()));
+        }
+        m_found->plugins.insert(info.fileName, plugin);
     }
     return plugin->create(parent);
 }

@@ -6,12 +6,19 @@
 // ZUNEL_CONTROL_PATH (a list like PATH), the "zunel/controls" folder beside
 // the controlkit library itself (wherever it is installed), then, for the
 // library of a build tree only, the build's plugin folder.
+//
+// A registry lists its folders once, on first use, and keeps each plugin it
+// has loaded: a plugin copied into a folder afterwards is seen by the next
+// registry built (in practice, the next start of the program), not by this
+// one. Copies of a registry share what it has found. Use it from the GUI
+// thread only, as the controls it creates.
 
 #include <QImage>
 #include <QList>
 #include <QStringList>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -23,13 +30,17 @@ class Control;
 /// An installed control, as its plugin's metadata describes it.
 struct ControlInfo
 {
-    QString className;     ///< The control's class name ("KMText").
-    QString progId;        ///< Its programmatic identifier ("KMTextBox.KMText").
-    QString typeLibrary;   ///< The type library holding it ("KMTextBox").
-    QString version;       ///< The type library's version ("11.0").
-    QString helpString;    ///< A one-line description of the control.
-    QImage toolboxPicture; ///< Its 16 × 15 toolbox picture.
-    QString fileName;      ///< The plugin file.
+    QString className;             ///< The control's class name ("KMText").
+    QString progId;                ///< Its programmatic identifier ("KMTextBox.KMText").
+    QString typeLibrary;           ///< The type library holding it ("KMTextBox").
+    QString version;               ///< The type library's version ("11.0").
+    QString helpString;            ///< A one-line description of the control.
+    QByteArray toolboxPictureData; ///< Its 16 × 15 toolbox picture, PNG, as the plugin declares it.
+    QString fileName;              ///< The plugin file.
+
+    /// The toolbox picture, decoded on demand: only a toolbox shows it, and
+    /// decoding on every listing is most of what a listing costs.
+    QImage toolboxPicture() const;
 };
 
 /// A control that cannot be found or created, with a Spanish message.
@@ -76,7 +87,10 @@ public:
     Control *create(const ControlInfo &info, QWidget *parent = nullptr) const;
 
 private:
+    struct Found;
+
     QStringList m_folders;
+    std::shared_ptr<Found> m_found;
 };
 
 } // namespace ControlKit

@@ -19,8 +19,8 @@ ControlWidget::ControlWidget(const QString &className, const QString &header, co
     // reading them loads no plugin.
     if (const auto info = ControlKit::ControlRegistry().find(progId)) {
         m_toolTip = info->helpString;
-        if (!info->toolboxPicture.isNull())
-            m_icon = QIcon(QPixmap::fromImage(info->toolboxPicture));
+        if (const QImage picture = info->toolboxPicture(); !picture.isNull())
+            m_icon = QIcon(QPixmap::fromImage(picture));
     }
 }
 

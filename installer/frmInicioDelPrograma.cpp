@@ -90,13 +90,16 @@ void frmInicioDelPrograma::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     paintDialogBorder(*this);
+    m_painted = true;
 }
 
 void frmInicioDelPrograma::VerificaComponentes()
 {
     if (std::exchange(m_checked, true))
         return;
-    repaint();
+    // The check blocks: the window shows its text first, but only once.
+    if (!m_painted)
+        repaint();
     const ComponentCheck::Outcome outcome = m_check.VerificaComponentes(m_openMainWindow);
     if (outcome == ComponentCheck::Outcome::Failed)
         Q_EMIT componentCheckFailed();

@@ -48,6 +48,7 @@ private:
     ComponentCheck m_check;
     std::function<void()> m_openMainWindow;
     bool m_checked = false;
+    bool m_painted = false;
 };
 
 } // namespace Installer

@@ -33,39 +33,18 @@ QLabel *makeLabel(QWidget *parent, const char16_t *name)
     return label;
 }
 
-// The controls of the maker's libraries the window holds, hidden. The
-// control folders are listed once for all of them.
-class HiddenControls
+// The controls of the maker's libraries the window holds, hidden.
+ControlKit::Control *hiddenControl(const ControlKit::ControlRegistry &registry,
+                                   const char16_t *progId, const char16_t *name, const QRect &twips,
+                                   QWidget *parent)
 {
-public:
-    explicit HiddenControls(const ControlKit::ControlRegistry &registry)
-        : m_registry(registry), m_installed(registry.installedControls())
-    {}
-
-    ControlKit::Control *create(const char16_t *progId, const char16_t *name, const QRect &twips,
-                                QWidget *parent) const
-    {
-        const QString wanted = QString::fromUtf16(progId);
-        const auto info =
-            std::find_if(m_installed.cbegin(), m_installed.cend(),
-                         [&](const ControlKit::ControlInfo &installed) {
-                             return installed.progId.compare(wanted, Qt::CaseInsensitive) == 0;
-                         });
-        // Not installed: the registry says so in its own words.
-        ControlKit::Control *control = info == m_installed.cend()
-                                           ? m_registry.create(wanted, parent)
-                                           : m_registry.create(*info, parent);
-        control->setObjectName(QString::fromUtf16(name));
-        control->initProperties();
-        setGeometryInTwips(*control, twips);
-        control->hide();
-        return control;
-    }
-
-private:
-    const ControlKit::ControlRegistry &m_registry;
-    const QList<ControlKit::ControlInfo> m_installed;
-};
+    ControlKit::Control *control = registry.create(QString::fromUtf16(progId), parent);
+    control->setObjectName(QString::fromUtf16(name));
+    control->initProperties();
+    setGeometryInTwips(*control, twips);
+    control->hide();
+    return control;
+}
 
 } // namespace
 
@@ -80,11 +59,10 @@ frmMainInstalador::frmMainInstalador(Platform &platform,
     applyFont(*this, QStringLiteral("Tahoma"), 9);
     setFixedSizeInTwips(*this, kWindowSize);
 
-    const HiddenControls hidden(registry);
-    qvtGenQVTextArea = hidden.create(u"QVTextMultiline.QVTextArea", u"qvtGenQVTextArea",
+    qvtGenQVTextArea = hiddenControl(registry, u"QVTextMultiline.QVTextArea", u"qvtGenQVTextArea",
                                      QRect(3840, 840, 495, 255), this);
-    qvtGenQvText =
-        hidden.create(u"QVTextBox.QVText", u"qvtGenQvText", QRect(4680, 960, 375, 255), this);
+    qvtGenQvText = hiddenControl(registry, u"QVTextBox.QVText", u"qvtGenQvText",
+                                 QRect(4680, 960, 375, 255), this);
     qvtGenQvText->setProperty("BackColor", quint32(0x00FFFFFF));
     qvtGenQvText->setProperty("ForeColor", quint32(0x00FFFFFF));
 

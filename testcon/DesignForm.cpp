@@ -324,16 +324,11 @@ bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error
     aside.hide();
     std::vector<std::unique_ptr<Placed>> loaded;
     loaded.reserve(std::size_t(content.controls.size()));
-    // The registry lists the control folders on every lookup: once per class.
-    QHash<QString, std::optional<ControlKit::ControlInfo>> infoByProgId;
     int number = 0;
     try {
         for (const ControlKit::FormControlEntry &saved : content.controls) {
             ++number;
-            auto known = infoByProgId.constFind(saved.progId);
-            if (known == infoByProgId.cend())
-                known = infoByProgId.insert(saved.progId, m_registry.find(saved.progId));
-            const std::optional<ControlKit::ControlInfo> &info = *known;
+            const std::optional<ControlKit::ControlInfo> info = m_registry.find(saved.progId);
             if (!info) {
                 *error = QStringLiteral("el control %1 (%2) es de una clase desconocida: \"%3\"")
                              .arg(number)

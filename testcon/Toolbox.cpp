@@ -9,7 +9,7 @@ Toolbox::Toolbox(const QList<ControlKit::ControlInfo> &controls, QWidget *parent
     setAccessibleName(QStringLiteral("Cuadro de herramientas"));
     setIconSize(QSize(32, 30));
     for (const ControlKit::ControlInfo &info : controls) {
-        auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(info.toolboxPicture)),
+        auto *item = new QListWidgetItem(QIcon(QPixmap::fromImage(info.toolboxPicture())),
                                          info.className, this);
         item->setData(Qt::UserRole, info.progId);
         item->setToolTip(QStringLiteral("%1\nBiblioteca de tipos: %2, versión %3\n%4")

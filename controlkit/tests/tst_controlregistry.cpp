@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 using ControlKit::ControlRegistry;
 using ControlKit::ControlRegistryError;
 
@@ -15,13 +17,16 @@ namespace {
 const QStringList kPlugins{QStringLiteral(KMTEXTBOX_PLUGIN), QStringLiteral(QVTEXTBOX_PLUGIN),
                            QStringLiteral(QVTEXTAREA_PLUGIN)};
 
-// Whether the process has mapped a file of that name: loaded as a library.
-bool isMapped(const QString &path)
+// The files the process has mapped: the libraries it loaded among them.
+QByteArray mappedFiles()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    return maps.readAll().contains(QFileInfo(path).fileName().toUtf8());
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+bool isMapped(const QString &path)
+{
+    return mappedFiles().contains(QFileInfo(path).fileName().toUtf8());
 }
 
 QString createError(const ControlRegistry &registry, const QString &progId)
@@ -46,17 +51,21 @@ private Q_SLOTS:
     void missingControlNamesTheFoldersSearched();
     void skipsFilesThatAreNoControlPlugins();
     void searchPathStartsWithTheEnvironment();
+    void explicitFoldersIgnoreTheEnvironment();
+    void listsOnceAndKeepsWhatItLoaded();
 };
 
 void tst_ControlRegistry::listsControlsWithoutLoadingThem()
 {
     const ControlRegistry registry({QFileInfo(kPlugins.first()).absolutePath()});
     const QList<ControlKit::ControlInfo> controls = registry.installedControls();
+    // Listing decodes no picture: no image format plugin is loaded for it.
+    QVERIFY(!mappedFiles().contains("/imageformats/"));
 
     QStringList progIds;
     for (const ControlKit::ControlInfo &info : controls) {
         progIds.append(info.progId);
-        QCOMPARE(info.toolboxPicture.size(), QSize(16, 15));
+        QCOMPARE(info.toolboxPicture().size(), QSize(16, 15));
         QVERIFY(!info.helpString.isEmpty());
     }
     progIds.sort();
@@ -131,6 +140,46 @@ void tst_ControlRegistry::searchPathStartsWithTheEnvironment()
     QCOMPARE(path.at(2), QFileInfo(QStringLiteral(CONTROLKIT_LIBRARY)).canonicalPath() +
                              QStringLiteral("/zunel/controls"));
     QCOMPARE(path.last(), QFileInfo(kPlugins.first()).absolutePath());
+}
+
+void tst_ControlRegistry::explicitFoldersIgnoreTheEnvironment()
+{
+    QTemporaryDir empty;
+    qputenv("ZUNEL_CONTROL_PATH", QFile::encodeName(QFileInfo(kPlugins.first()).absolutePath()));
+    const ControlRegistry registry({empty.path()});
+    const bool listedNothing = registry.installedControls().isEmpty();
+    const QString message = createError(registry, QStringLiteral("KMTextBox.KMText"));
+    qunsetenv("ZUNEL_CONTROL_PATH");
+    QCOMPARE(registry.searchPath(), QStringList{empty.path()});
+    QVERIFY(listedNothing);
+    QVERIFY2(message.contains(empty.path()), qPrintable(message));
+}
+
+void tst_ControlRegistry::listsOnceAndKeepsWhatItLoaded()
+{
+    // A plugin copied in after the first listing is seen by the next registry
+    // only; one removed after its first control still creates the next.
+    QTemporaryDir folder;
+    const QString area = folder.filePath(QStringLiteral("libQVTextAreaPlugin.so"));
+    QVERIFY(QFile::copy(QStringLiteral(QVTEXTAREA_PLUGIN), area));
+    const ControlRegistry registry({folder.path()});
+    const ControlRegistry copy = registry;
+    QCOMPARE(registry.installedControls().size(), 1);
+    delete registry.create(QStringLiteral("QVTextMultiline.QVTextArea"));
+
+    QVERIFY(QFile::copy(QStringLiteral(QVTEXTBOX_PLUGIN),
+                        folder.filePath(QStringLiteral("libQVTextBoxPlugin.so"))));
+    QVERIFY(QFile::remove(area));
+    QCOMPARE(registry.installedControls().size(), 1);
+    QCOMPARE(copy.installedControls().size(), 1);
+    QVERIFY(!registry.find(QStringLiteral("QVTextBox.QVText")));
+    std::unique_ptr<ControlKit::Control> control(
+        copy.create(QStringLiteral("QVTextMultiline.QVTextArea")));
+    QVERIFY(control);
+
+    const ControlRegistry next({folder.path()});
+    QCOMPARE(next.installedControls().size(), 1);
+    QVERIFY(next.find(QStringLiteral("QVTextBox.QVText")));
 }
 
 QTEST_MAIN(tst_ControlRegistry)

@@ -24,6 +24,24 @@ using Installer::Fakes::FakePlatform;
 
 namespace {
 
+// Counts the paints of the widgets it filters.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(int &paints) : m_paints(paints) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints;
+        return false;
+    }
+
+private:
+    int &m_paints;
+};
+
 void saveScreenshot(QWidget &window, const char *name)
 {
     QDir().mkpath(QStringLiteral(ZUNEL_SCREENSHOT_DIR));
@@ -83,6 +101,7 @@ private Q_SLOTS:
     void waitingWindowOpensTheMainWindowOrTheInstaller_data();
     void waitingWindowOpensTheMainWindowOrTheInstaller();
     void waitingWindowReportsWhatItCouldNotOpen();
+    void waitingWindowPaintsOnceBeforeTheCheck();
     void windowsAskForTheirDecorations();
     void mainWindowShowsTitlesAndSideBar();
     void clickStartsTheSetupAfterTheStartingText_data();
@@ -131,6 +150,26 @@ void tst_LauncherWindows::waitingWindowOpensTheMainWindowOrTheInstaller()
     QCOMPARE(opened, installed);
     QCOMPARE(fakes.processes.started.size(), installed ? 0 : 1);
     QCOMPARE(failed.size(), 0);
+}
+
+void tst_LauncherWindows::waitingWindowPaintsOnceBeforeTheCheck()
+{
+    FakePlatform fakes;
+    fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM32\\QVTextBox.ocx"));
+    fakes.fileSystem.addFile(QStringLiteral("C:\\WINDOWS\\SYSTEM32\\KMTextBox.ocx"));
+    Platform platform = fakes.platform();
+    int paints = 0;
+    int paintsBeforeTheCheck = -1;
+    QPointer<frmInicioDelPrograma> waiting =
+        new frmInicioDelPrograma(platform, [&] { paintsBeforeTheCheck = paints; });
+    PaintCounter counter(paints);
+    waiting->installEventFilter(&counter);
+
+    waiting->show();
+    QApplication::setActiveWindow(waiting);
+    QTRY_VERIFY(waiting.isNull());
+    // Its text is on screen while the check blocks, painted only once.
+    QCOMPARE(paintsBeforeTheCheck, 1);
 }
 
 void tst_LauncherWindows::waitingWindowReportsWhatItCouldNotOpen()
