@@ -7,10 +7,9 @@
 #include "ControlRegistry.h"
 #include "DesignForm.h"
 #include "FormFile.h"
-#include "RatioReporter.h"
+#include "WidgetBenchmarkMain.h"
 #include "TestContainerWindow.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,13 +95,5 @@ void registerAll()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, registerAll);
 }

@@ -6,9 +6,8 @@
 
 #include "ConstituentTextBox.h"
 #include "KMText.h"
-#include "RatioReporter.h"
+#include "WidgetBenchmarkMain.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaEnum>
@@ -75,13 +74,5 @@ void registerAll()
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    registerAll();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runWidgetBenchmarks(argc, argv, registerAll);
 }
