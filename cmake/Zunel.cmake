@@ -19,6 +19,22 @@ function(zunel_add_control_plugin target metadata source)
   cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
   add_library(${target} MODULE ${source} ${metadata})
   target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
-  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${ZUNEL_CONTROL_OUTPUT_DIR}")
+  # Qt exports the plugin's entry points; nothing else leaves the module.
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY "${ZUNEL_CONTROL_OUTPUT_DIR}"
+                                             CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   zunel_strict_strings(${target})
+endfunction()
+
+# zunel_shared_library(<target>)
+# A shared library shows only what is marked for export: the generated
+# <target>_export.h (lower case) defines <TARGET>_EXPORT, and packaging
+# installs it beside the public headers.
+include(GenerateExportHeader)
+function(zunel_shared_library target)
+  string(TOLOWER ${target} base)
+  set(header "${CMAKE_CURRENT_BINARY_DIR}/${base}_export.h")
+  generate_export_header(${target} BASE_NAME ${base} EXPORT_FILE_NAME "${header}")
+  set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}>)
+  set_property(GLOBAL APPEND PROPERTY ZUNEL_EXPORT_HEADERS "${header}")
 endfunction()

@@ -13,6 +13,8 @@
 // A key the text box does not use (Esc, for one) goes on to the window, unless
 // key down set its code to 0.
 
+#include "controlkit_export.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -25,7 +27,7 @@ class QWidget;
 
 namespace ControlKit {
 
-class ClassicTextInput
+class CONTROLKIT_EXPORT ClassicTextInput
 {
 public:
     enum class EditAction

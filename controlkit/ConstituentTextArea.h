@@ -11,13 +11,15 @@
 // forbids changes only: the caret still moves and selects with the keys.
 
 #include "ClassicTextInput.h"
+#include "controlkit_export.h"
 #include "MultiLineText.h"
 
 #include <QPlainTextEdit>
 
 namespace ControlKit {
 
-class ConstituentTextArea : public QPlainTextEdit, private ClassicTextInput::Editor
+class CONTROLKIT_EXPORT ConstituentTextArea : public QPlainTextEdit,
+                                              private ClassicTextInput::Editor
 {
     Q_OBJECT
 

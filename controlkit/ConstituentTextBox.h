@@ -18,13 +18,14 @@
 // is never cut, nor is the current text when the limit is lowered.
 
 #include "ClassicTextInput.h"
+#include "controlkit_export.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 
 namespace ControlKit {
 
-class ConstituentTextBox : public QLineEdit, private ClassicTextInput::Editor
+class CONTROLKIT_EXPORT ConstituentTextBox : public QLineEdit, private ClassicTextInput::Editor
 {
     Q_OBJECT
 

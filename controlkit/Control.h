@@ -12,6 +12,7 @@
 // emits errorOccurred(). Nothing is thrown to the host.
 
 #include "ControlError.h"
+#include "controlkit_export.h"
 #include "OleColor.h"
 
 #include <QFont>
@@ -28,7 +29,7 @@ class PropertyBag;
 class PropertyNotifier;
 
 /// Base of every control: the lifecycle a container drives and the errors a host reads.
-class Control : public QWidget
+class CONTROLKIT_EXPORT Control : public QWidget
 {
     Q_OBJECT
 

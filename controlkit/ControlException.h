@@ -4,6 +4,7 @@
 // members return: nothing in the controls throws by itself.
 
 #include "ControlError.h"
+#include "controlkit_export.h"
 
 #include <stdexcept>
 
@@ -12,7 +13,7 @@ namespace ControlKit {
 class Control;
 
 /// An exception that carries a control's refusal, thrown only by throwIfRefused().
-class ControlException : public std::runtime_error
+class CONTROLKIT_EXPORT ControlException : public std::runtime_error
 {
 public:
     /// An exception for `error`; what() gives its number and description.
@@ -26,6 +27,6 @@ private:
 };
 
 /// Throws ControlException with `control`'s lastError() when `accepted` is false.
-void throwIfRefused(bool accepted, const Control &control);
+CONTROLKIT_EXPORT void throwIfRefused(bool accepted, const Control &control);
 
 } // namespace ControlKit

@@ -3,10 +3,12 @@
 // Enumerations every control library carries in its type library, and the
 // control runtime's standard alignment and mouse-pointer enumerations.
 
+#include "controlkit_export.h"
+
 #include <QObject>
 
 namespace ControlKit {
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(CONTROLKIT_EXPORT)
 
 /// How a control is drawn: flat or sunken.
 enum qvAppearenceConstants : qint32

@@ -6,6 +6,8 @@
 //   "TypeLibrary", "TypeLibraryVersion", "TypeLibraryHelp", "FileVersion",
 //   "ProgId", "DispId:<member>" and "Help:<member>".
 
+#include "controlkit_export.h"
+
 #include <QMetaObject>
 #include <QStringList>
 
@@ -15,32 +17,33 @@
 namespace ControlKit::ControlMetadata {
 
 /// The Q_CLASSINFO value of `key` in the class or its bases; empty if none.
-QString classInfo(const QMetaObject &control, const QString &key);
+CONTROLKIT_EXPORT QString classInfo(const QMetaObject &control, const QString &key);
 
 /// The type library holding the control ("KMTextBox").
-QString typeLibrary(const QMetaObject &control);
+CONTROLKIT_EXPORT QString typeLibrary(const QMetaObject &control);
 /// The type library's version ("11.0").
-QString typeLibraryVersion(const QMetaObject &control);
+CONTROLKIT_EXPORT QString typeLibraryVersion(const QMetaObject &control);
 /// The type library's help string ("Zunel TextBox Control 1.0").
-QString typeLibraryHelp(const QMetaObject &control);
+CONTROLKIT_EXPORT QString typeLibraryHelp(const QMetaObject &control);
 /// The version of the control's library file ("1.00").
-QString fileVersion(const QMetaObject &control);
+CONTROLKIT_EXPORT QString fileVersion(const QMetaObject &control);
 /// The programmatic identifier a host creates the control by ("KMTextBox.KMText").
-QString progId(const QMetaObject &control);
+CONTROLKIT_EXPORT QString progId(const QMetaObject &control);
 
 /// The dispatch identifier of a property, method or event, if it has one.
-std::optional<qint32> dispatchId(const QMetaObject &control, const QString &member);
+CONTROLKIT_EXPORT std::optional<qint32> dispatchId(const QMetaObject &control,
+                                                   const QString &member);
 /// The help string of a member; empty if it has none.
-QString helpString(const QMetaObject &control, const QString &member);
+CONTROLKIT_EXPORT QString helpString(const QMetaObject &control, const QString &member);
 
 /// The control's own properties in interface order. Properties and events
 /// are the members that carry a dispatch identifier: the Qt bindings a
 /// control adds (`value`, the `<name>Changed` notify signals, textChanged
 /// and textEdited) are not part of its interface.
-QStringList properties(const QMetaObject &control);
+CONTROLKIT_EXPORT QStringList properties(const QMetaObject &control);
 /// The control's own methods, in interface order.
-QStringList methods(const QMetaObject &control);
+CONTROLKIT_EXPORT QStringList methods(const QMetaObject &control);
 /// The control's own events, in interface order.
-QStringList events(const QMetaObject &control);
+CONTROLKIT_EXPORT QStringList events(const QMetaObject &control);
 
 } // namespace ControlKit::ControlMetadata

@@ -6,6 +6,8 @@
 //   {"className", "progId", "typeLibrary", "version", "helpString",
 //    "toolboxPicture": "<base64 PNG, 16 x 15>"}
 
+#include "controlkit_export.h"
+
 #include <QtPlugin>
 
 class QWidget;
@@ -15,7 +17,7 @@ namespace ControlKit {
 class Control;
 
 /// The interface of a control plugin: makes new instances of its control.
-class ControlPlugin
+class CONTROLKIT_EXPORT ControlPlugin
 {
 public:
     /// Destroys the plugin object (Qt's plugin loader owns it).

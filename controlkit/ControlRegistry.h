@@ -13,6 +13,8 @@
 // one. Copies of a registry share what it has found. Use it from the GUI
 // thread only, as the controls it creates.
 
+#include "controlkit_export.h"
+
 #include <QImage>
 #include <QList>
 #include <QStringList>
@@ -28,7 +30,7 @@ namespace ControlKit {
 class Control;
 
 /// An installed control, as its plugin's metadata describes it.
-struct ControlInfo
+struct CONTROLKIT_EXPORT ControlInfo
 {
     QString className;             ///< The control's class name ("KMText").
     QString progId;                ///< Its programmatic identifier ("KMTextBox.KMText").
@@ -44,7 +46,7 @@ struct ControlInfo
 };
 
 /// A control that cannot be found or created, with a Spanish message.
-class ControlRegistryError : public std::exception
+class CONTROLKIT_EXPORT ControlRegistryError : public std::exception
 {
 public:
     /// An error with its message for the user.
@@ -60,7 +62,7 @@ private:
 };
 
 /// The installed controls, listed and created by programmatic identifier.
-class ControlRegistry
+class CONTROLKIT_EXPORT ControlRegistry
 {
 public:
     /// A registry searching defaultSearchPath().

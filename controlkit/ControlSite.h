@@ -3,6 +3,7 @@
 // What a container offers the controls it holds: ambient properties and the
 // property-changed report.
 
+#include "controlkit_export.h"
 #include "OleColor.h"
 
 #include <QFont>
@@ -13,7 +14,7 @@ namespace ControlKit {
 
 /// What a container offers each control it holds: the ambient properties
 /// and the report of property changes. It must outlive the control.
-class ControlSite
+class CONTROLKIT_EXPORT ControlSite
 {
 public:
     /// Destroys the site; its controls must be gone or have another site.

@@ -9,6 +9,7 @@
 //                  "left": 120, "top": 120, "width": 2160, "height": 360,
 //                  "properties": [[key, value], ...]}]}
 
+#include "controlkit_export.h"
 #include "OleColor.h"
 #include "PropertyBag.h"
 
@@ -34,7 +35,7 @@ struct FormControlEntry
 /// A form of controls, to and from JSON, with limits that keep a hostile or
 /// broken file from taking a host's memory or time. Errors are Spanish
 /// texts naming the file, the control (by number) and the field.
-class FormFile
+class CONTROLKIT_EXPORT FormFile
 {
 public:
     /// The largest form file, in bytes.

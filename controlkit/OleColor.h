@@ -3,6 +3,8 @@
 // OLE colours: 0x00BBGGRR for a plain colour, or the high bit set and a
 // system colour index (0 to 24) in the low byte, resolved through a palette.
 
+#include "controlkit_export.h"
+
 #include <QColor>
 #include <QPalette>
 #include <QtGlobal>
@@ -22,16 +24,16 @@ constexpr OleColor kSystemWindowBackground = kSystemColorFlag | 5u;
 constexpr OleColor kSystemWindowText = kSystemColorFlag | 8u;
 
 /// True for a plain colour or a known system colour; such a value translates.
-bool isValidOleColor(OleColor color);
+CONTROLKIT_EXPORT bool isValidOleColor(OleColor color);
 
 /// The colour an OLE colour stands for; nothing for a value that does not
 /// translate (an unknown system index or a high byte other than 0 and 0x80).
-std::optional<QColor> toQColor(OleColor color, const QPalette &palette);
+CONTROLKIT_EXPORT std::optional<QColor> toQColor(OleColor color, const QPalette &palette);
 
 /// The plain OLE colour (0x00BBGGRR) of a colour; alpha is dropped.
-OleColor fromQColor(const QColor &color);
+CONTROLKIT_EXPORT OleColor fromQColor(const QColor &color);
 
 /// The name of a system colour ("Fondo de ventana"), empty for a plain colour.
-QString systemColorName(OleColor color);
+CONTROLKIT_EXPORT QString systemColorName(OleColor color);
 
 } // namespace ControlKit

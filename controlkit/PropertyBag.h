@@ -14,6 +14,7 @@
 // the bag writes it back unchanged.
 
 #include "ControlError.h"
+#include "controlkit_export.h"
 #include "OleColor.h"
 
 #include <QFont>
@@ -29,7 +30,7 @@
 namespace ControlKit {
 
 /// A control's saved properties: ordered key and value pairs, to and from JSON.
-class PropertyBag
+class CONTROLKIT_EXPORT PropertyBag
 {
 public:
     /// The stored value of `name`, or `defaultValue` when it is not stored.
@@ -78,7 +79,7 @@ public:
     ControlError takeReadError() const;
 
     /// Same keys in the same order with equal values.
-    friend bool operator==(const PropertyBag &, const PropertyBag &);
+    friend CONTROLKIT_EXPORT bool operator==(const PropertyBag &, const PropertyBag &);
 
 private:
     const QVariant *find(const QString &name) const;

@@ -11,6 +11,8 @@
 // A property whose getter fails (a design-time-only property read at run
 // time) is not notified while it cannot be read.
 
+#include "controlkit_export.h"
+
 #include <QMetaProperty>
 #include <QVariant>
 
@@ -22,7 +24,7 @@ class QObject;
 
 namespace ControlKit {
 
-class PropertyNotifier
+class CONTROLKIT_EXPORT PropertyNotifier
 {
 public:
     // Reads a property for comparison; nothing for a read the owner refuses.

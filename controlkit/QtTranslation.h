@@ -5,6 +5,8 @@
 // Spanish like the controls' texts. Every program that hosts the controls
 // installs them once, after creating its application object.
 
+#include "controlkit_export.h"
+
 class QCoreApplication;
 
 namespace ControlKit {
@@ -12,6 +14,6 @@ namespace ControlKit {
 /// Installs qtbase_es from Qt's translations folder into `application`.
 /// False, with a warning in the log (zunel.controls), when it cannot be loaded:
 /// Qt's texts then stay in English and nothing else changes.
-bool installQtSpanishTranslation(QCoreApplication &application);
+CONTROLKIT_EXPORT bool installQtSpanishTranslation(QCoreApplication &application);
 
 } // namespace ControlKit

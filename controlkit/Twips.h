@@ -2,6 +2,8 @@
 
 // Twips: 1440 to the logical inch of the screen.
 
+#include "controlkit_export.h"
+
 #include <QPoint>
 #include <QSize>
 
@@ -12,13 +14,13 @@ namespace ControlKit::Twips {
 constexpr double kPerInch = 1440.0;
 
 /// Logical dots per inch of the primary screen (96 when there is none).
-double screenDpi();
+CONTROLKIT_EXPORT double screenDpi();
 
 /// Pixels of the primary screen in twips.
-double fromPixels(double pixels);
+CONTROLKIT_EXPORT double fromPixels(double pixels);
 /// Twips in whole pixels of the primary screen, rounded.
-int toPixels(double twips);
+CONTROLKIT_EXPORT int toPixels(double twips);
 /// A size in twips in whole pixels of the primary screen, rounded.
-QSize toPixels(const QSize &twips);
+CONTROLKIT_EXPORT QSize toPixels(const QSize &twips);
 
 } // namespace ControlKit::Twips

@@ -4,6 +4,8 @@
 // mask (1 Shift, 2 Ctrl, 4 Alt) and the button mask (1 left, 2 right,
 // 4 middle).
 
+#include "controlkit_export.h"
+
 #include <qnamespace.h>
 #include <QtGlobal>
 
@@ -27,13 +29,13 @@ constexpr qint16 kReturn = 13;
 /// so Shift and AltGr never change the code between a key's press and release.
 /// An event without a scan code (sent by a program) is placed by the
 /// character its key types on a Spanish keyboard.
-qint16 keyCode(const QKeyEvent &event);
+CONTROLKIT_EXPORT qint16 keyCode(const QKeyEvent &event);
 /// The ANSI control code a key types (8 Backspace, 13 Enter, 27 Esc,
 /// 1 to 26 for Ctrl+A to Ctrl+Z); 0 when it types no control code.
-qint16 controlCode(const QKeyEvent &event);
+CONTROLKIT_EXPORT qint16 controlCode(const QKeyEvent &event);
 /// The shift mask of modifiers: 1 Shift, 2 Ctrl, 4 Alt.
-qint16 shiftMask(Qt::KeyboardModifiers modifiers);
+CONTROLKIT_EXPORT qint16 shiftMask(Qt::KeyboardModifiers modifiers);
 /// The button mask of mouse buttons: 1 left, 2 right, 4 middle.
-qint16 buttonMask(Qt::MouseButtons buttons);
+CONTROLKIT_EXPORT qint16 buttonMask(Qt::MouseButtons buttons);
 
 } // namespace ControlKit::VirtualKeys

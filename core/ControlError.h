@@ -5,13 +5,15 @@
 // it; a refusing member returns false (or a default value) and keeps it as
 // the control's lastError().
 
+#include "zunelcore_export.h"
+
 #include <QMetaType>
 #include <QString>
 
 namespace ControlKit {
 
 /// A refusal a control reports: its number, the member and a Spanish description; null when none.
-class ControlError
+class ZUNELCORE_EXPORT ControlError
 {
 public:
     /// The numbers a control reports.

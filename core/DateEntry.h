@@ -14,33 +14,35 @@
 // first as well, since completion always writes day first: under month-first
 // settings "25/12/2005" is a date, and "31/4/2005" is none in either reading.
 
+#include "zunelcore_export.h"
+
 #include <QDate>
 #include <QString>
 
 namespace DateEntry {
 
-bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii);
+ZUNELCORE_EXPORT bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii);
 
-QString fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,
-                          bool valAutocompleteMonth, bool valAutocompleteYear,
-                          bool valReturnEmptyDateIfResultValueIsInvalid = true,
-                          qint16 valFirstYearToUseOf1900 = 30);
+ZUNELCORE_EXPORT QString fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,
+                                           bool valAutocompleteMonth, bool valAutocompleteYear,
+                                           bool valReturnEmptyDateIfResultValueIsInvalid = true,
+                                           qint16 valFirstYearToUseOf1900 = 30);
 
 // "01/01/1980", which stands for a text that cannot be made a date.
-QString fEmptyDate();
+ZUNELCORE_EXPORT QString fEmptyDate();
 
-bool fIsDate(const QString &valText);
+ZUNELCORE_EXPORT bool fIsDate(const QString &valText);
 // The day a text names under the regional date test; invalid when none.
-QDate dateOf(const QString &text);
+ZUNELCORE_EXPORT QDate dateOf(const QString &text);
 // A date as the completion writes it, day first: "dd/MM/yyyy".
-QString completedDateText(QDate date);
+ZUNELCORE_EXPORT QString completedDateText(QDate date);
 // A date as the regional date test reads it back, in the regional order,
 // with a four-digit year. Both give an empty text for a date outside the
 // years 100 to 9999, which no date text can name.
-QString regionalDateText(QDate date);
+ZUNELCORE_EXPORT QString regionalDateText(QDate date);
 
 // What a date field shows once left: empty stays empty, a text that is no
 // date becomes the empty date, anything else is completed.
-QString fFormattedDate(const QString &text);
+ZUNELCORE_EXPORT QString fFormattedDate(const QString &text);
 
 } // namespace DateEntry

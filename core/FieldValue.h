@@ -13,6 +13,7 @@
 // names no value give a null QVariant.
 
 #include "Edition.h"
+#include "zunelcore_export.h"
 
 #include <QString>
 #include <QVariant>
@@ -21,7 +22,8 @@ namespace FieldValue {
 
 // The value of a field holding `text`: the value of what the field shows
 // once the focus leaves it (FormattedText), without changing the text.
-QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &text);
+ZUNELCORE_EXPORT QVariant valueOf(Edition edition, qint32 kind, quint8 decimals,
+                                  const QString &text);
 
 // The text a field shows for `value`: the kind's display form (numbers
 // grouped with the field's decimals, dates day first or, in the first
@@ -31,6 +33,7 @@ QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &t
 // text, so that nothing is lost, and so is a number the kind cannot hold
 // ("40.000" in a 16-bit field); the kind's rules apply when the field is
 // left. Both cases are logged under "zunel.controls.value".
-QString textOf(Edition edition, qint32 kind, quint8 decimals, const QVariant &value);
+ZUNELCORE_EXPORT QString textOf(Edition edition, qint32 kind, quint8 decimals,
+                                const QVariant &value);
 
 } // namespace FieldValue

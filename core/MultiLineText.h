@@ -8,11 +8,13 @@
 // break the user adds takes the text's own kind (its first line break, LF
 // when it has none). Needs QtCore only.
 
+#include "zunelcore_export.h"
+
 #include <QString>
 
 namespace ControlKit {
 
-class MultiLineText
+class ZUNELCORE_EXPORT MultiLineText
 {
 public:
     const QString &text() const { return m_text; }

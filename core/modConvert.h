@@ -34,6 +34,8 @@
 // Whole-number rounding takes halves to the even neighbour (2.5 -> 2,
 // 3.5 -> 4, -2.5 -> -2).
 
+#include "zunelcore_export.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -42,31 +44,31 @@
 namespace modConvert {
 
 // True when valText reads as a number under the grammar above.
-bool fTextIsNumeric(QStringView valText);
+ZUNELCORE_EXPORT bool fTextIsNumeric(QStringView valText);
 
 // Numbers, texts and booleans (True = -1) read as numbers; anything else,
 // NaN and the infinities included, gives 0.
-double fValueAsDouble(const QVariant &valValue);
-qint16 fValueAsInteger(const QVariant &valValue);
-qint32 fValueAsLong(const QVariant &valValue);
+ZUNELCORE_EXPORT double fValueAsDouble(const QVariant &valValue);
+ZUNELCORE_EXPORT qint16 fValueAsInteger(const QVariant &valValue);
+ZUNELCORE_EXPORT qint32 fValueAsLong(const QVariant &valValue);
 
 // Trim blanks (U+0020 only); 0 for what is left empty, else the value routine.
-double fTextAsDouble(const QString &valText);
-qint16 fTextAsInteger(const QString &valText);
-qint32 fTextAsLong(const QString &valText);
+ZUNELCORE_EXPORT double fTextAsDouble(const QString &valText);
+ZUNELCORE_EXPORT qint16 fTextAsInteger(const QString &valText);
+ZUNELCORE_EXPORT qint32 fTextAsLong(const QString &valText);
 
-QString fZeros(quint8 valCount);
+ZUNELCORE_EXPORT QString fZeros(quint8 valCount);
 // The first character (a whole surrogate pair when it is one) repeated.
-QString fRepeatChar(const QString &valText, quint8 valCount);
-QString fDecimalSeparator();
-QString fDecimalNumberFormat(quint8 valDecimals);
-QString fIntegerNumberFormat();
+ZUNELCORE_EXPORT QString fRepeatChar(const QString &valText, quint8 valCount);
+ZUNELCORE_EXPORT QString fDecimalSeparator();
+ZUNELCORE_EXPORT QString fDecimalNumberFormat(quint8 valDecimals);
+ZUNELCORE_EXPORT QString fIntegerNumberFormat();
 // Case-insensitive delimiter; an empty text gives no pieces, an empty
 // delimiter gives the whole text as one piece.
-QStringList fSplitText(const QString &valText, const QString &valDelimiter);
-qint32 fValueLength(const QVariant &valValue);
-qint16 fTextAsMonth(const QString &valText);
-QString fTextAsYear(const QString &valText, qint16 valFirstYearToUseOf1900);
+ZUNELCORE_EXPORT QStringList fSplitText(const QString &valText, const QString &valDelimiter);
+ZUNELCORE_EXPORT qint32 fValueLength(const QVariant &valValue);
+ZUNELCORE_EXPORT qint16 fTextAsMonth(const QString &valText);
+ZUNELCORE_EXPORT QString fTextAsYear(const QString &valText, qint16 valFirstYearToUseOf1900);
 
 // Prints valValue with a display pattern as fIntegerNumberFormat and
 // fDecimalNumberFormat build them: "positive;negative", each section made of
@@ -83,6 +85,6 @@ QString fTextAsYear(const QString &valText, qint16 valFirstYearToUseOf1900);
 // included. NaN, the infinities and a pattern without any digit placeholder
 // give an empty text. Any finite double, 1e308 and denormals included, prints
 // in full.
-QString fFormatNumber(double valValue, const QString &valPattern);
+ZUNELCORE_EXPORT QString fFormatNumber(double valValue, const QString &valPattern);
 
 } // namespace modConvert

@@ -17,6 +17,19 @@ endforeach()
 if(EXISTS "${STAGE_DIR}/bin")
   message(FATAL_ERROR "installing the controls installed programs too: ${STAGE_DIR}/bin")
 endif()
+# The installed headers stand on their own: each one they include by quotes
+# is installed too.
+file(GLOB headers "${STAGE_DIR}/include/zunel/*.h")
+foreach(header IN LISTS headers)
+  file(STRINGS "${header}" includes REGEX "^#include \"")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" included "${include}")
+    if(NOT EXISTS "${STAGE_DIR}/include/zunel/${included}")
+      message(FATAL_ERROR "${header} includes ${included}, which is not installed")
+    endif()
+  endforeach()
+endforeach()
+
 # pkg-config finds the staged install from where its .pc file lies.
 execute_process(COMMAND ${CMAKE_COMMAND} -E env "PKG_CONFIG_PATH=${STAGE_DIR}/lib/pkgconfig"
                         pkg-config --cflags --libs zunel-controls

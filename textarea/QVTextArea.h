@@ -11,6 +11,7 @@
 #include "Control.h"
 #include "ControlKitEnums.h"
 #include "OleColor.h"
+#include "qvtextarea_export.h"
 
 #include <QPixmap>
 
@@ -22,7 +23,7 @@ class ConstituentTextArea;
 
 namespace QVTextMultiline {
 
-class QVTextArea : public ControlKit::Control
+class QVTEXTAREA_EXPORT QVTextArea : public ControlKit::Control
 {
     Q_OBJECT
     // clang-format off

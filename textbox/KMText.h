@@ -3,11 +3,12 @@
 // KMText, the typed text box of the KMTextBox library (second edition):
 // thirteen data kinds, date completion and a tool tip.
 
+#include "kmtextbox_export.h"
 #include "TypedTextBox.h"
 
 namespace KMTextBox {
 
-class KMText : public TypedTextBox
+class KMTEXTBOX_EXPORT KMText : public TypedTextBox
 {
     Q_OBJECT
     // clang-format off

@@ -4,11 +4,12 @@
 // data kinds chosen at design time only, its own key rules and date display,
 // no date completion and no tool tip.
 
+#include "qvtextbox_export.h"
 #include "TypedTextBox.h"
 
 namespace QVTextBox {
 
-class QVText : public TypedTextBox
+class QVTEXTBOX_EXPORT QVText : public TypedTextBox
 {
     Q_OBJECT
     // clang-format off

@@ -14,6 +14,7 @@
 #include "ControlKitEnums.h"
 #include "Edition.h"
 #include "OleColor.h"
+#include "typedtextbox_export.h"
 
 #include <QPixmap>
 
@@ -23,7 +24,7 @@ namespace ControlKit {
 class ConstituentTextBox;
 }
 
-class TypedTextBox : public ControlKit::Control
+class TYPEDTEXTBOX_EXPORT TypedTextBox : public ControlKit::Control
 {
     Q_OBJECT
     // Help strings and event identifiers both editions share; each front

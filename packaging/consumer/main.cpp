@@ -6,7 +6,6 @@
 
 #include "ui_CustomerForm.h"
 
-#include <zunel/ConstituentTextBox.h>
 #include <zunel/ControlRegistry.h>
 #include <zunel/KMText.h>
 #include <zunel/QVText.h>
@@ -61,7 +60,7 @@ int main(int argc, char **argv)
     for (const auto &[key, text] :
          {std::pair{Qt::Key_4, "4"}, {Qt::Key_X, "x"}, {Qt::Key_2, "2"}}) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
-        QApplication::sendEvent(amount->textBox(), &press);
+        QApplication::sendEvent(amount->focusProxy(), &press);
     }
     if (amount->Text() != QStringLiteral("42"))
         return fail(QStringLiteral("typing into a KMText of kind qvInteger did not give 42"));
@@ -76,8 +75,8 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowActive(&customer))
         return fail(QStringLiteral("the customer form did not become active"));
     ui.kmtLimite->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(ui.kmtLimite->textBox(), QStringLiteral("1234,5"));
-    QTest::keyClick(ui.kmtLimite->textBox(), Qt::Key_Tab);
+    QTest::keyClicks(ui.kmtLimite->focusProxy(), QStringLiteral("1234,5"));
+    QTest::keyClick(ui.kmtLimite->focusProxy(), Qt::Key_Tab);
     if (ui.kmtLimite->Text() != QStringLiteral("1.234,50"))
         return fail(QStringLiteral("the form's credit limit shows \"%1\", not \"1.234,50\"")
                         .arg(ui.kmtLimite->Text()));
