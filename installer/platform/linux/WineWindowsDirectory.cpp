@@ -2,6 +2,8 @@
 
 #include "InstallerLog.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstring>
 
@@ -18,9 +20,15 @@ quint32 WineWindowsDirectory::GetWindowsDirectoryA(QByteArray &buffer, quint32 s
                 .arg(m_prefix.root());
         qCDebug(lcInstaller).noquote() << reason;
         // The log is silent by default; a user who starts the launcher from a
-        // terminal still learns why it found no Windows directory.
-        std::fprintf(stderr, "%s\n", reason.toLocal8Bit().constData());
-        std::fflush(stderr);
+        // terminal still learns why it found no Windows directory, once, under
+        // the program's name as command-line tools say it.
+        if (!m_reasonPrinted) {
+            m_reasonPrinted = true;
+            std::fprintf(stderr, "%s: %s\n",
+                         QCoreApplication::applicationName().toLocal8Bit().constData(),
+                         reason.toLocal8Bit().constData());
+            std::fflush(stderr);
+        }
         return 0;
     }
 

@@ -103,15 +103,24 @@ void tst_WineWindowsDirectory::writesNothingWithoutAPrefix()
     const QByteArray spaces = QByteArray(255, ' ') + '\0';
     QByteArray buffer = spaces;
 
-    QTest::ignoreMessage(
-        QtDebugMsg, QRegularExpression(QRegularExpression::escape(root) + QStringLiteral(".*c:")));
+    const QRegularExpression logged(QRegularExpression::escape(root) + QStringLiteral(".*c:"));
+    QTest::ignoreMessage(QtDebugMsg, logged);
     quint32 length = 1;
     const QByteArray said =
         standardErrorOf([&] { length = windowsDirectory.GetWindowsDirectoryA(buffer, 255); });
 
     QCOMPARE(length, 0u);
     QCOMPARE(buffer, spaces);
+    QVERIFY2(said.startsWith(QCoreApplication::applicationName().toLocal8Bit() + ": "),
+             said.constData());
     QVERIFY2(said.contains(root.toLocal8Bit()), said.constData());
+
+    // Every drive listing asks again; the terminal hears the reason once.
+    QTest::ignoreMessage(QtDebugMsg, logged);
+    const QByteArray saidAgain =
+        standardErrorOf([&] { length = windowsDirectory.GetWindowsDirectoryA(buffer, 255); });
+    QCOMPARE(length, 0u);
+    QCOMPARE(saidAgain, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_WineWindowsDirectory)
