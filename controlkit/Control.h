@@ -36,6 +36,7 @@ class CONTROLKIT_EXPORT Control : public QWidget
 public:
     /// A control without a site, child of `parent`.
     explicit Control(QWidget *parent = nullptr);
+    /// Destroys the control; its site is not told.
     ~Control() override;
 
     /// Sets the container's site; it must outlive the control or be reset first.
@@ -82,18 +83,21 @@ protected:
     /// Emits the notify signals of the properties that changed since last time.
     void notifyPropertyChanges();
 
-    // Set the control window's own enabled state and font without a report;
-    // the text box follows both. QWidget::setEnabled and QWidget::setFont
-    // called by a host reach the control too: changeEvent reports them.
+    /// Sets the control window's own enabled state without a change report
+    /// (Enabled's setter); the text box follows it.
     void applyOwnEnabled(bool enabled);
+    /// Sets the control window's font without a change report (Font's
+    /// setter); the text box follows it.
     void applyOwnFont(const QFont &font);
 
-    // Notifies what changed when it goes out of scope, also when a property
-    // bag read fails half way.
+    /// Emits the notify signals of what changed when it goes out of scope,
+    /// also when a property bag read fails half way.
     class PropertyUpdate
     {
     public:
+        /// Watches the properties of `control` until the end of the scope.
         explicit PropertyUpdate(Control &control) : m_control(control) {}
+        /// Emits the notify signals of the properties that changed.
         ~PropertyUpdate() { m_control.notifyPropertyChanges(); }
         PropertyUpdate(const PropertyUpdate &) = delete;
         PropertyUpdate &operator=(const PropertyUpdate &) = delete;
@@ -102,12 +106,14 @@ protected:
         Control &m_control;
     };
 
-    // An item delegate (QDataWidgetMapper's among them) commits an editor's
-    // data when the editor loses the focus; the focus is the text box's, so
-    // the control passes its text box's focus loss on to itself.
+    /// Sends the control a focus-out event when its text box loses the focus:
+    /// an item delegate (QDataWidgetMapper's) commits its editor's data on it.
     void relayFocusOut();
 
+    /// Reports a host's QWidget::setEnabled or QWidget::setFont as a change
+    /// of Enabled or Font, as their setters would.
     void changeEvent(QEvent *event) override;
+    /// Starts watching the property whose notify signal was connected.
     void connectNotify(const QMetaMethod &signal) override;
     /// The control's own window takes the container's ambient background.
     void followAmbientBackColor();

@@ -37,7 +37,7 @@ struct CONTROLKIT_EXPORT ControlInfo
     QString typeLibrary;           ///< The type library holding it ("KMTextBox").
     QString version;               ///< The type library's version ("11.0").
     QString helpString;            ///< A one-line description of the control.
-    QByteArray toolboxPictureData; ///< Its 16 × 15 toolbox picture, PNG, as the plugin declares it.
+    QByteArray toolboxPictureData; ///< Its toolbox picture as declared: PNG, 16 × 15 pixels.
     QString fileName;              ///< The plugin file.
 
     /// The toolbox picture, decoded on demand: only a toolbox shows it, and
@@ -76,7 +76,8 @@ public:
     /// The folders this registry searches, in order.
     QStringList searchPath() const { return m_folders; }
 
-    /// In search order; a programmatic identifier found twice keeps its first.
+    /// The installed controls in search order; a programmatic identifier found
+    /// twice keeps its first.
     QList<ControlInfo> installedControls() const;
     /// The control of `progId`, if one is installed.
     std::optional<ControlInfo> find(const QString &progId) const;

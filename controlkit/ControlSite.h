@@ -9,7 +9,6 @@
 #include <QFont>
 #include <QString>
 
-/// The hosting contract shared by the Zunel controls and their containers.
 namespace ControlKit {
 
 /// What a container offers each control it holds: the ambient properties

@@ -29,32 +29,39 @@
 
 namespace ControlKit {
 
-/// A control's saved properties: ordered key and value pairs, to and from JSON.
+/// A control's saved properties: ordered key and value pairs, keys without
+/// regard to case, to and from JSON.
 class CONTROLKIT_EXPORT PropertyBag
 {
 public:
     /// The stored value of `name`, or `defaultValue` when it is not stored.
     QVariant read(const QString &name, const QVariant &defaultValue) const;
-    /// Stores `value` under `name`, or removes the key when it is the default.
+    /// Stores `value` under `name`, replacing the key in any case, or removes
+    /// the key when `value` is the default.
     void write(const QString &name, const QVariant &value, const QVariant &defaultValue);
 
-    /// A 32-bit integer; the default, recording ControlError 13 or 6 (takeReadError) for another kind or out of range.
+    /// A 32-bit integer; the default, recording ControlError 13 or 6 (takeReadError) for another
+    /// kind or out of range.
     qint32 readInt32(const QString &name, qint32 defaultValue) const;
-    /// A 16-bit integer; the default, recording ControlError 13 or 6 (takeReadError) for another kind or out of range.
+    /// A 16-bit integer; the default, recording ControlError 13 or 6 (takeReadError) for another
+    /// kind or out of range.
     qint16 readInt16(const QString &name, qint16 defaultValue) const;
-    /// A byte (0 to 255); the default, recording ControlError 13 or 6 (takeReadError) for another kind or out of range.
+    /// A byte (0 to 255); the default, recording ControlError 13 or 6 (takeReadError) for another
+    /// kind or out of range.
     quint8 readByte(const QString &name, quint8 defaultValue) const;
     /// A Boolean; the default, recording ControlError 13 (takeReadError) for another kind.
     bool readBool(const QString &name, bool defaultValue) const;
     /// A text; the default, recording ControlError 13 (takeReadError) for another kind.
     QString readString(const QString &name, const QString &defaultValue) const;
-    /// A colour, stored as a signed 32-bit integer (&H80000005 as -2147483643).
+    /// A colour, stored as a signed 32-bit integer (&H80000005 as -2147483643); the default,
+    /// recording ControlError 13 or 6 (takeReadError) for another kind or out of range.
     OleColor readColor(const QString &name, OleColor defaultValue) const;
     /// Stores a colour as a signed 32-bit integer, unless it is the default.
     void writeColor(const QString &name, OleColor value, OleColor defaultValue);
     /// A font; the default, recording ControlError 13 (takeReadError) for another kind.
     QFont readFont(const QString &name, const QFont &defaultValue) const;
-    /// A picture (null when not stored); null, recording ControlError 13 (takeReadError), when it does not decode.
+    /// A picture (null when not stored); null, recording ControlError 13 (takeReadError), when it
+    /// does not decode.
     QPixmap readPicture(const QString &name) const;
 
     /// The stored keys, in the order they were written.

@@ -24,20 +24,24 @@ class QObject;
 
 namespace ControlKit {
 
+/// Emits a control's `<name>Changed` signals when, and only when, the property's value changed.
 class CONTROLKIT_EXPORT PropertyNotifier
 {
 public:
-    // Reads a property for comparison; nothing for a read the owner refuses.
+    /// Reads a property for comparison; nothing for a read the owner refuses.
     using Reader = std::function<std::optional<QVariant>(const QMetaProperty &)>;
 
+    /// A notifier of `owner`'s properties, read through `reader`; it watches nothing yet.
     PropertyNotifier(QObject &owner, Reader reader) : m_owner(owner), m_reader(std::move(reader)) {}
 
-    // A receiver was connected to `signal`; starts watching its property.
+    /// A receiver was connected to `signal`; starts watching its property.
     void connected(const QMetaMethod &signal);
 
-    // The owner's QObject::isSignalConnected: a property stops being watched
-    // when its notify signal has no receiver left.
+    /// The owner's QObject::isSignalConnected: a property stops being watched
+    /// when its notify signal has no receiver left.
     using IsConnected = std::function<bool(const QMetaMethod &)>;
+    /// Emits the notify signal of each watched property whose value differs
+    /// from the one last seen.
     void notifyChanges(const IsConnected &isConnected);
 
 private:

@@ -19,11 +19,17 @@ public:
     /// The numbers a control reports.
     enum Number : int
     {
+        /// Nothing was refused.
         None = 0,
+        /// "Desbordamiento": a number too large for the property's type.
         Overflow = 6,
+        /// "No coinciden los tipos": a value of the wrong kind, or a picture that does not decode.
         TypeMismatch = 13,
+        /// "El valor de la propiedad no es válido": outside the property's allowed values.
         InvalidPropertyValue = 380,
+        /// A design-time-only property set at run time.
         CannotSetAtRunTime = 382,
+        /// A design-time-only property read at run time.
         CannotReadAtRunTime = 393,
     };
 
