@@ -18,7 +18,7 @@ class QWidget;
 
 namespace ControlKit::TextBoxRules {
 
-CONTROLKIT_EXPORT ControlError checkInt16(qint32 value, const QString &property);
+ControlError checkInt16(qint32 value, const QString &property);
 
 CONTROLKIT_EXPORT ControlError checkAppearance(qint32 value);
 CONTROLKIT_EXPORT ControlError checkBorderStyle(qint32 value);
@@ -34,8 +34,7 @@ CONTROLKIT_EXPORT ControlError checkColor(OleColor color, const QWidget &editor,
 // (0 = no limit). Typed, pasted and committed text all count this way, in
 // UTF-16 units as the length of Text does; the cut never splits a surrogate
 // pair or a CR LF. Text set by code is never cut.
-CONTROLKIT_EXPORT QString fittingText(const QString &text, qsizetype keptLength,
-                                      qint32 maximumLength);
+QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLength);
 
 // The colour an OLE colour stands for on `editor`, system colours through
 // its palette; invalid for a colour checkColor() refuses.

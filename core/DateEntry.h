@@ -29,17 +29,17 @@ ZUNELCORE_EXPORT QString fAutocompleteDate(const QString &valValue, bool valAuto
                                            qint16 valFirstYearToUseOf1900 = 30);
 
 // "01/01/1980", which stands for a text that cannot be made a date.
-ZUNELCORE_EXPORT QString fEmptyDate();
+QString fEmptyDate();
 
 ZUNELCORE_EXPORT bool fIsDate(const QString &valText);
 // The day a text names under the regional date test; invalid when none.
-ZUNELCORE_EXPORT QDate dateOf(const QString &text);
+QDate dateOf(const QString &text);
 // A date as the completion writes it, day first: "dd/MM/yyyy".
-ZUNELCORE_EXPORT QString completedDateText(QDate date);
+QString completedDateText(QDate date);
 // A date as the regional date test reads it back, in the regional order,
 // with a four-digit year. Both give an empty text for a date outside the
 // years 100 to 9999, which no date text can name.
-ZUNELCORE_EXPORT QString regionalDateText(QDate date);
+QString regionalDateText(QDate date);
 
 // What a date field shows once left: empty stays empty, a text that is no
 // date becomes the empty date, anything else is completed.

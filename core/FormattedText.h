@@ -13,8 +13,8 @@ namespace FormattedText {
 
 // The display of a numeric, month or year kind for a text that reads as a
 // number; empty for a kind the edition has no number display for.
-ZUNELCORE_EXPORT QString fFormattedNumberOf(Edition edition, qint32 kind, quint8 decimals,
-                                            const QString &numericText);
+QString fFormattedNumberOf(Edition edition, qint32 kind, quint8 decimals,
+                           const QString &numericText);
 
 // The first edition's date display: the text as typed when it is a date,
 // else empty (no completion).

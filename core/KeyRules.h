@@ -20,17 +20,16 @@ ZUNELCORE_EXPORT bool fIsAllowedCharForDataType(Edition edition, qint32 ZDataTyp
                                                 const QString &text);
 
 // Second edition: the minus passes; first edition: the apostrophe instead.
-ZUNELCORE_EXPORT bool fIsAlfaNumericChar(Edition edition, qint16 KeyAscii);
-ZUNELCORE_EXPORT bool fIsNumericChar(Edition edition, qint16 &KeyAscii, bool valAllowSign,
-                                     bool valAllowDecimals);
-ZUNELCORE_EXPORT bool fIsDecimalNumberChar(Edition edition, qint16 &KeyAscii, bool valAllowSign);
-ZUNELCORE_EXPORT bool fIsWholeNumberChar(qint16 KeyAscii, bool valAllowSign);
+bool fIsAlfaNumericChar(Edition edition, qint16 KeyAscii);
+bool fIsNumericChar(Edition edition, qint16 &KeyAscii, bool valAllowSign, bool valAllowDecimals);
+bool fIsDecimalNumberChar(Edition edition, qint16 &KeyAscii, bool valAllowSign);
+bool fIsWholeNumberChar(qint16 KeyAscii, bool valAllowSign);
 // The first edition's date keys: control codes, the slash and the digits.
-ZUNELCORE_EXPORT bool fIsDateChar(qint16 KeyAscii);
+bool fIsDateChar(qint16 KeyAscii);
 // A typed minus meets a text that already holds one, wherever the caret is.
-ZUNELCORE_EXPORT bool fTextHasMinusSign(qint16 KeyAscii, const QString &text);
+bool fTextHasMinusSign(qint16 KeyAscii, const QString &text);
 // A typed point or comma meets a text that already holds either.
-ZUNELCORE_EXPORT bool fTextHasDecimalSeparator(qint16 KeyAscii, const QString &text);
+bool fTextHasDecimalSeparator(qint16 KeyAscii, const QString &text);
 
 // What a paste into a date field inserts: the text without surrounding blanks
 // when every character of it passes the edition's date rule, else nothing.
