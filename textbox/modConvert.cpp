@@ -15,6 +15,44 @@ namespace {
 
 constexpr QChar kBlank = u' ';
 
+struct RegionalSymbols
+{
+    QString decimal;
+    QString group;
+};
+
+// Whether `locale` is the system's own: Qt changes its data in place when
+// the system settings change, so an equal value may hold other symbols.
+bool isSystemLocale(const QLocale &locale)
+{
+    QLocale system = QLocale::system();
+    system.setNumberOptions(locale.numberOptions());
+    return locale == system;
+}
+
+// The regional decimal separator and grouping symbol. Looking them up costs
+// more than reading a short number, so they are kept while the default
+// locale stays the same value (QLocale::setDefault gives another value);
+// the system locale's are looked up on every call, as they may change under
+// the same value.
+RegionalSymbols regionalSymbols()
+{
+    struct Cache
+    {
+        QLocale locale;
+        bool system = false;
+        RegionalSymbols symbols;
+    };
+    thread_local std::optional<Cache> cache;
+    const QLocale locale;
+    if (!cache || cache->locale != locale)
+        cache = Cache{locale, isSystemLocale(locale), {}};
+    else if (!cache->system)
+        return cache->symbols;
+    cache->symbols = {locale.decimalPoint(), locale.groupSeparator()};
+    return cache->symbols;
+}
+
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -101,9 +139,7 @@ std::optional<qsizetype> decimalPointOf(const Runs &split, QStringView group)
 // when the text is not a number or does not fit a double.
 std::optional<double> readNumber(QStringView text)
 {
-    const QLocale locale;
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
+    const auto [decimal, group] = regionalSymbols();
 
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -446,9 +482,9 @@ QString fFormatNumber(double valValue, const QString &valPattern)
 
     // Written in place into a text of its final size: appending digit by
     // digit made large values (1e308 has 309 digits) cost tens of microseconds.
-    const QLocale locale;
-    const QString group = section.grouping ? locale.groupSeparator() : QString();
-    const QString decimalPoint = section.decimals > 0 ? locale.decimalPoint() : QString();
+    const RegionalSymbols symbols = regionalSymbols();
+    const QString group = section.grouping ? symbols.group : QString();
+    const QString decimalPoint = section.decimals > 0 ? symbols.decimal : QString();
     const qsizetype groups = whole.empty() ? 0 : qsizetype(whole.size() - 1) / 3;
     QString result(section.prefix.size() + qsizetype(whole.size()) + groups * group.size() +
                        decimalPoint.size() + section.decimals + section.suffix.size(),
