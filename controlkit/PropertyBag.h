@@ -37,11 +37,14 @@ public:
     /// Stores `value` under `name`, or removes the key when it is the default.
     void write(const QString &name, const QVariant &value, const QVariant &defaultValue);
 
-    /// A 32-bit integer; the default, recording ControlError 13 or 6 (takeReadError) for another kind or out of range.
+    /// A 32-bit integer; the default, recording ControlError 13 or 6 (takeReadError) for another
+    /// kind or out of range.
     qint32 readInt32(const QString &name, qint32 defaultValue) const;
-    /// A 16-bit integer; the default, recording ControlError 13 or 6 (takeReadError) for another kind or out of range.
+    /// A 16-bit integer; the default, recording ControlError 13 or 6 (takeReadError) for another
+    /// kind or out of range.
     qint16 readInt16(const QString &name, qint16 defaultValue) const;
-    /// A byte (0 to 255); the default, recording ControlError 13 or 6 (takeReadError) for another kind or out of range.
+    /// A byte (0 to 255); the default, recording ControlError 13 or 6 (takeReadError) for another
+    /// kind or out of range.
     quint8 readByte(const QString &name, quint8 defaultValue) const;
     /// A Boolean; the default, recording ControlError 13 (takeReadError) for another kind.
     bool readBool(const QString &name, bool defaultValue) const;
@@ -53,7 +56,8 @@ public:
     void writeColor(const QString &name, OleColor value, OleColor defaultValue);
     /// A font; the default, recording ControlError 13 (takeReadError) for another kind.
     QFont readFont(const QString &name, const QFont &defaultValue) const;
-    /// A picture (null when not stored); null, recording ControlError 13 (takeReadError), when it does not decode.
+    /// A picture (null when not stored); null, recording ControlError 13 (takeReadError), when it
+    /// does not decode.
     QPixmap readPicture(const QString &name) const;
 
     /// The stored keys, in the order they were written.
@@ -71,7 +75,9 @@ public:
     /// Writes a file of its own: {"format": "zunel-property-bag", "properties": [...]}.
     /// False, with *error naming the file and the problem, on failure.
     bool saveToFile(const QString &path, QString *error) const;
-    /// Reads a file written by saveToFile; nothing, with *error set, on failure.
+    /// Reads a file written by saveToFile; nothing, with *error naming the file and the
+    /// problem, on failure. The limits of form files apply: FormFile::kMaxFileBytes per
+    /// file and FormFile::kMaxTextLength per text, and only a regular file is read.
     static std::optional<PropertyBag> loadFromFile(const QString &path, QString *error);
 
     /// The first failure of a typed reader since the last call, then forgets it; null when none.
