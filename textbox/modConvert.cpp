@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -31,26 +32,35 @@ bool isSystemLocale(const QLocale &locale)
 }
 
 // The regional decimal separator and grouping symbol. Looking them up costs
-// more than reading a short number, so they are kept while the default
-// locale stays the same value (QLocale::setDefault gives another value);
-// the system locale's are looked up on every call, as they may change under
-// the same value.
+// more than reading a short number, so those of the last few default locales
+// are kept, each under its QLocale value (QLocale::setDefault gives another
+// value). The system locale's are looked up on every call, as they may
+// change under the same value.
 RegionalSymbols regionalSymbols()
 {
-    struct Cache
+    struct Kept
     {
         QLocale locale;
         bool system = false;
         RegionalSymbols symbols;
     };
-    thread_local std::optional<Cache> cache;
+    thread_local std::array<std::optional<Kept>, 4> kept;
+    thread_local std::size_t oldest = 0;
     const QLocale locale;
-    if (!cache || cache->locale != locale)
-        cache = Cache{locale, isSystemLocale(locale), {}};
-    else if (!cache->system)
-        return cache->symbols;
-    cache->symbols = {locale.decimalPoint(), locale.groupSeparator()};
-    return cache->symbols;
+    const auto lookUp = [&locale] {
+        return RegionalSymbols{locale.decimalPoint(), locale.groupSeparator()};
+    };
+    for (std::optional<Kept> &entry : kept) {
+        if (!entry || entry->locale != locale)
+            continue;
+        if (entry->system)
+            entry->symbols = lookUp();
+        return entry->symbols;
+    }
+    kept[oldest] = Kept{locale, isSystemLocale(locale), lookUp()};
+    const RegionalSymbols &symbols = kept[oldest]->symbols;
+    oldest = (oldest + 1) % kept.size();
+    return symbols;
 }
 
 bool isAsciiDigit(QChar c)

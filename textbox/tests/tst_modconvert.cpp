@@ -283,7 +283,8 @@ void tst_modConvert::repeatsCharacters()
 
 void tst_modConvert::symbolsFollowAChangeOfTheDefaultLocale()
 {
-    for (const char *name : {"en_US", "es_ES", "de_CH", "en_US"}) {
+    // More regions than are kept, and back to the first ones.
+    for (const char *name : {"en_US", "es_ES", "de_CH", "fr_FR", "pt_BR", "en_US", "es_ES"}) {
         const QLocale region{QString::fromLatin1(name)};
         QLocale::setDefault(region);
         const QString text = grouped(region.decimalPoint(), region.groupSeparator());
