@@ -1,6 +1,7 @@
 #include "modConvert.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -81,11 +82,12 @@ enum class Symbol
 };
 
 // The digits of a number split at its symbols: runs[k] precedes symbols[k],
-// and runs has one element more than symbols.
+// and runs has one element more than symbols. Typical numbers fit without a
+// heap allocation, which made up much of each call's cost.
 struct Runs
 {
-    QList<QStringView> runs;
-    QList<Symbol> symbols;
+    QVarLengthArray<QStringView, 8> runs;
+    QVarLengthArray<Symbol, 8> symbols;
 };
 
 std::optional<Runs> splitAtSymbols(QStringView body, QStringView decimal, QStringView group)
@@ -181,8 +183,8 @@ std::optional<double> readNumber(QStringView text)
     if (!point)
         return std::nullopt;
 
-    std::string plain; // digits with an optional '.', in the C locale's form
-    plain.reserve(std::size_t(end - begin) + 2);
+    QVarLengthArray<char, 64> plain; // digits with an optional '.', in the C locale's form
+    plain.reserve(end - begin + 2);
     if (negative)
         plain.push_back('-');
     bool seenDigit = false;
