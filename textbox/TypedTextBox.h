@@ -96,8 +96,8 @@ public:
     QString Text() const;
     void setText(const QString &value);
     void Refresh();
-    // Reading it turns a blank text of a number kind into "0" first; a text
-    // that reads as no number comes back unchanged.
+    /// The text as its kind formats it; reading shows a blank number as 0 (and a first-edition
+    /// text that is no date as empty) at once.
     QString FormattedText();
     qint32 dataType() const;
     // First edition: design time only (382 before the range check), 1 to 11.
@@ -159,10 +159,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    bool fIsAllowedCharForDataType(qint16 &KeyAscii) const;
     bool fEnterToTab(qint16 &KeyCode);
-    QString fFormattedNumber();
-    QString fFormattedDate();
 
     void relayTextBoxEvents();
     void onGotFocus();
