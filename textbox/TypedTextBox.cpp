@@ -19,6 +19,8 @@ using ControlKit::ControlError;
 using ControlKit::OleColor;
 namespace TextBoxRules = ControlKit::TextBoxRules;
 
+namespace TypedText {
+
 namespace {
 
 const QString kBackColor = QStringLiteral("BackColor");
@@ -71,7 +73,7 @@ struct TypedTextBox::Private
     QString msgName;
     quint8 decimalPlaces = 0;
 
-    TypedText::DataKindRules rules() const { return {edition, dataType, decimalPlaces}; }
+    DataKindRules rules() const { return {edition, dataType, decimalPlaces}; }
 
     // The text box's own checks live in TextBoxRules; these apply checked values.
     void applyColors(OleColor back, OleColor fore)
@@ -386,7 +388,7 @@ void TypedTextBox::Refresh()
 
 QString TypedTextBox::FormattedText()
 {
-    const TypedText::DataKindRules rules = d->rules();
+    const DataKindRules rules = d->rules();
     const QString shown = rules.textOnRead(d->text1->text());
     if (shown != d->text1->text())
         d->text1->setText(shown);
@@ -625,3 +627,5 @@ void TypedTextBox::resizeEvent(QResizeEvent *event)
     Control::resizeEvent(event);
     d->text1->setGeometry(rect());
 }
+
+} // namespace TypedText

@@ -23,6 +23,9 @@ namespace ControlKit {
 class ConstituentTextBox;
 }
 
+namespace TypedText {
+
+/// The typed text box both editions share; KMText and QVText publish its members.
 class TypedTextBox : public ControlKit::Control
 {
     Q_OBJECT
@@ -168,3 +171,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace TypedText

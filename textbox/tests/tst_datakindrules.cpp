@@ -4,9 +4,9 @@
 #include <QLocale>
 #include <QTest>
 
-using TypedText::DataKindRules;
+using namespace TypedText;
 
-Q_DECLARE_METATYPE(Edition)
+Q_DECLARE_METATYPE(TypedText::Edition)
 
 class tst_DataKindRules : public QObject
 {
