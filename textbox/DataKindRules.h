@@ -15,17 +15,11 @@ namespace TypedText {
 class DataKindRules
 {
 public:
-    /// The rules of `kind` in `edition`, formatting numbers with `decimalPlaces`.
+    /// The rules of `kind` (a stored kind outside the edition's range included) in `edition`,
+    /// formatting numbers with `decimalPlaces`.
     constexpr DataKindRules(Edition edition, qint32 kind, quint8 decimalPlaces)
         : m_edition(edition), m_kind(kind), m_decimalPlaces(decimalPlaces)
     {}
-
-    /// The edition whose rules apply.
-    constexpr Edition edition() const { return m_edition; }
-    /// The data kind by number (a stored kind outside the edition's range included).
-    constexpr qint32 kind() const { return m_kind; }
-    /// The decimal places of the numeric display.
-    constexpr quint8 decimalPlaces() const { return m_decimalPlaces; }
 
     /// Filters a code typed into a field holding `text`: a refused code becomes 0, an accepted
     /// point or comma of a decimal kind may become the regional decimal separator.
