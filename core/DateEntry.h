@@ -19,7 +19,7 @@
 #include <QDate>
 #include <QString>
 
-namespace DateEntry {
+namespace TypedText::DateEntry {
 
 ZUNELCORE_EXPORT bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii);
 
@@ -45,4 +45,4 @@ QString regionalDateText(QDate date);
 // date becomes the empty date, anything else is completed.
 ZUNELCORE_EXPORT QString fFormattedDate(const QString &text);
 
-} // namespace DateEntry
+} // namespace TypedText::DateEntry

@@ -18,7 +18,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace FieldValue {
+namespace TypedText::FieldValue {
 
 // The value of a field holding `text`: the value of what the field shows
 // once the focus leaves it (FormattedText), without changing the text.
@@ -36,4 +36,4 @@ ZUNELCORE_EXPORT QVariant valueOf(Edition edition, qint32 kind, quint8 decimals,
 ZUNELCORE_EXPORT QString textOf(Edition edition, qint32 kind, quint8 decimals,
                                 const QVariant &value);
 
-} // namespace FieldValue
+} // namespace TypedText::FieldValue

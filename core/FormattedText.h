@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace FormattedText {
+namespace TypedText::FormattedText {
 
 // The display of a numeric, month or year kind for a text that reads as a
 // number; empty for a kind the edition has no number display for.
@@ -18,7 +18,7 @@ QString fFormattedNumberOf(Edition edition, qint32 kind, quint8 decimals,
 
 // The first edition's date display: the text as typed when it is a date,
 // else empty (no completion).
-ZUNELCORE_EXPORT QString fFormattedDateFirstEdition(const QString &text);
+QString fFormattedDateFirstEdition(const QString &text);
 
 // True for the kinds whose display is a number (every kind but free text,
 // alphanumeric and date, unknown kinds included).
@@ -26,16 +26,15 @@ ZUNELCORE_EXPORT bool isNumberKind(qint32 kind);
 
 // True for a text of blanks only (U+0020), the empty text included: a number
 // kind shows it as 0.
-ZUNELCORE_EXPORT bool isBlank(const QString &text);
+bool isBlank(const QString &text);
 
 // The display of a number kind: a blank text formats as 0, and a text that
 // does not read as a number is kept as it is, so that nothing the user wrote
 // is silently turned into 0.
-ZUNELCORE_EXPORT QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals,
-                                              const QString &text);
+QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, const QString &text);
 
 // FormattedText of `text` under `kind`.
 ZUNELCORE_EXPORT QString forKind(Edition edition, qint32 kind, quint8 decimals,
                                  const QString &text);
 
-} // namespace FormattedText
+} // namespace TypedText::FormattedText
