@@ -4,6 +4,8 @@
 
 #include <QMetaMethod>
 
+#include <algorithm>
+
 namespace ControlKit::ControlMetadata {
 
 namespace {
@@ -84,7 +86,13 @@ QStringList methods(const QMetaObject &control)
 
 QStringList events(const QMetaObject &control)
 {
-    return ownMethods(control, QMetaMethod::Signal);
+    // A base class declares the events its controls share: the interface's
+    // order is that of the dispatch identifiers.
+    QStringList names = ownMethods(control, QMetaMethod::Signal);
+    std::stable_sort(names.begin(), names.end(), [&control](const QString &a, const QString &b) {
+        return *dispatchId(control, a) < *dispatchId(control, b);
+    });
+    return names;
 }
 
 } // namespace ControlKit::ControlMetadata
