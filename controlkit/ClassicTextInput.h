@@ -5,7 +5,9 @@
 // key press (the ANSI code by reference before insertion; 0 inserts nothing;
 // control codes such as Backspace and Ctrl+V included), input-method commits
 // through key press too, the mouse notifications in twips, got and lost
-// focus, and the Spanish edit menu.
+// focus, and the Spanish edit menu. It raises the notifications itself, as
+// signals, as Qt's line control does for QLineEdit; the text box only routes
+// its events here (ClassicTextWidget).
 //
 // Typed text goes through key press by whole characters, those outside the
 // 16-bit range included. A code the host puts in place of a character has the
@@ -48,17 +50,24 @@ public:
     class Editor
     {
     public:
+        /// The text box's widget.
         virtual QWidget *editorWidget() = 0;
+        /// True when the text takes no changes from the user.
         virtual bool isLocked() const = 0;
-        // Inserts typed text at the caret in place of the selection, within
-        // the maximum length.
+        /// Inserts typed text at the caret in place of the selection, within
+        /// the maximum length.
         virtual void insertTyped(const QString &text) = 0;
+        /// Erases as Backspace does.
         virtual void eraseBackward() = 0;
+        /// The editor's own handling of a key.
         virtual void defaultKeyPress(QKeyEvent *event) = 0;
+        /// The editor's own handling of an input-method event.
         virtual void defaultInputMethod(QInputMethodEvent *event) = 0;
-        // The text a commit may add before the maximum length is reached.
+        /// The text a commit may add before the maximum length is reached.
         virtual QString fitCommit(const QString &commit, const QInputMethodEvent &event) = 0;
+        /// True when the edit menu's `action` can run now.
         virtual bool isEditActionAvailable(EditAction action) const = 0;
+        /// Runs the edit menu's `action`.
         virtual void runEditAction(EditAction action) = 0;
 
     protected:

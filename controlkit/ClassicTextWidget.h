@@ -23,13 +23,21 @@ class ClassicTextWidget : public TextEditor,
                           protected ClassicTextInput::Editor
 {
 public:
+    /// This editor.
     QWidget *widget() override { return this; }
+    /// This editor.
     const QWidget *widget() const override { return this; }
+    /// The input handling, which raises the notifications.
     ClassicTextInput &input() override { return m_input; }
+    /// The most the user may add; 0 means no limit.
     qint32 maximumLength() const override { return m_maximumLength; }
+    /// Sets the limit; the current text is never cut.
     void setMaximumLength(qint32 length) override { m_maximumLength = qMax(0, length); }
+    /// True when the editor is read-only.
     bool isLocked() const override { return this->isReadOnly(); }
+    /// Makes the editor read-only or editable.
     void setLocked(bool locked) override { this->setReadOnly(locked); }
+    /// Selects the whole text.
     void selectWholeText() override { this->selectAll(); }
 
     /// The Spanish edit menu the box shows; owned by the caller.
@@ -55,12 +63,15 @@ protected:
     /// The edit menu's "Borrar".
     virtual void deleteSelection() = 0;
 
+    /// This editor.
     QWidget *editorWidget() override { return this; }
+    /// The Qt editor's own input-method handling.
     void defaultInputMethod(QInputMethodEvent *event) override
     {
         TextEditor::inputMethodEvent(event);
     }
 
+    /// Runs an edit menu entry on the Qt editor.
     void runEditAction(ClassicTextInput::EditAction action) override
     {
         using EditAction = ClassicTextInput::EditAction;
@@ -89,19 +100,24 @@ protected:
         }
     }
 
+    /// Notes window activation for the focus rules.
     bool event(QEvent *event) override
     {
         if (event->type() == QEvent::WindowActivate)
             m_input.handleWindowActivated();
         return TextEditor::event(event);
     }
+    /// Through the classic input handling.
     void keyPressEvent(QKeyEvent *event) override { m_input.handleKeyPress(event); }
+    /// Raises KeyUp, then the Qt editor's own handling.
     void keyReleaseEvent(QKeyEvent *event) override
     {
         m_input.handleKeyRelease(event);
         TextEditor::keyReleaseEvent(event);
     }
+    /// Commits go through key press.
     void inputMethodEvent(QInputMethodEvent *event) override { m_input.handleInputMethod(event); }
+    /// Raises MouseDown, then the Qt editor's own handling.
     void mousePressEvent(QMouseEvent *event) override
     {
         const QPointer<QWidget> alive(this);
@@ -109,6 +125,7 @@ protected:
         if (alive)
             TextEditor::mousePressEvent(event);
     }
+    /// Raises MouseMove, then the Qt editor's own handling.
     void mouseMoveEvent(QMouseEvent *event) override
     {
         const QPointer<QWidget> alive(this);
@@ -116,6 +133,7 @@ protected:
         if (alive)
             TextEditor::mouseMoveEvent(event);
     }
+    /// The Qt editor's own handling, then MouseUp and Click.
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         TextEditor::mouseReleaseEvent(event);
@@ -126,6 +144,7 @@ protected:
     {
         m_input.handleMouseRelease(event, boxPosition(event), releasedOverText(event));
     }
+    /// The Qt editor's own handling, then DblClick.
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         const QPointer<QWidget> alive(this);
@@ -133,16 +152,19 @@ protected:
         if (alive)
             m_input.handleDoubleClick(*event);
     }
+    /// The Qt editor's own handling, then got focus.
     void focusInEvent(QFocusEvent *event) override
     {
         TextEditor::focusInEvent(event);
         m_input.handleFocusIn(*event);
     }
+    /// The Qt editor's own handling, then lost focus.
     void focusOutEvent(QFocusEvent *event) override
     {
         TextEditor::focusOutEvent(event);
         m_input.handleFocusOut(*event);
     }
+    /// Shows the Spanish edit menu.
     void contextMenuEvent(QContextMenuEvent *event) override
     {
         m_input.popupEditMenu(event->globalPos());

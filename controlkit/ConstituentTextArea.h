@@ -26,11 +26,17 @@ public:
     /// A text box named Text1, child of `parent`.
     explicit ConstituentTextArea(QWidget *parent = nullptr);
 
+    /// The text exactly as set or edited.
     QString text() const override { return m_content.text(); }
+    /// Sets the text, unfiltered and uncut.
     void setText(const QString &text) override;
+    /// The text's horizontal alignment.
     Qt::Alignment horizontalAlignment() const override;
+    /// Aligns the text horizontally.
     void setHorizontalAlignment(Qt::Alignment alignment) override;
+    /// The styled panel frame, or a flat border from `styleSheet`.
     void setBorder(bool nativeFrame, const QString &styleSheet) override;
+    /// The viewport, where the text shows.
     QWidget *pointerWidget() override { return viewport(); }
 
     /// Shows or hides the vertical scroll bar.
@@ -39,9 +45,13 @@ public:
     bool isVerticalScrollBarShown() const;
 
 protected:
+    /// Locked still lets the keys move the caret and select.
     void changeEvent(QEvent *event) override;
+    /// Pastes what fits under the maximum length.
     void insertFromMimeData(const QMimeData *source) override;
+    /// From viewport to text box coordinates.
     QPointF boxPosition(const QMouseEvent &event) const override;
+    /// True over the viewport.
     bool releasedOverText(const QMouseEvent &event) const override;
 
 private:

@@ -33,11 +33,17 @@ public:
     /// A text box named Text1, child of `parent`.
     explicit ConstituentTextBox(QWidget *parent = nullptr);
 
+    /// The text.
     QString text() const override { return QLineEdit::text(); }
+    /// Sets the text, unfiltered and uncut.
     void setText(const QString &text) override { QLineEdit::setText(text); }
+    /// The text's horizontal alignment.
     Qt::Alignment horizontalAlignment() const override;
+    /// Aligns the text horizontally, centred vertically.
     void setHorizontalAlignment(Qt::Alignment alignment) override;
+    /// QLineEdit's frame, or a flat border from `styleSheet`.
     void setBorder(bool nativeFrame, const QString &styleSheet) override;
+    /// This line edit.
     QWidget *pointerWidget() override { return this; }
 
     /// Shows `character` in place of each character typed; none shows the text.
@@ -48,6 +54,7 @@ Q_SIGNALS:
     void pasting(QString &text);
 
 protected:
+    /// The middle button pastes through `pasting`.
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

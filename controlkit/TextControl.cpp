@@ -119,7 +119,6 @@ TextControl::~TextControl()
 void TextControl::relayTextBoxEvents()
 {
     ClassicTextInput *input = &d->text1->input();
-    connect(input, &ClassicTextInput::click, this, &TextControl::Click);
     connect(input, &ClassicTextInput::keyDown, this, [this](qint16 &keyCode, qint16 &shift) {
         filterKeyDown(keyCode);
         Q_EMIT KeyDown(keyCode, shift);
@@ -128,10 +127,6 @@ void TextControl::relayTextBoxEvents()
         filterKeyPress(keyAscii);
         Q_EMIT KeyPress(keyAscii);
     });
-    connect(input, &ClassicTextInput::keyUp, this, &TextControl::KeyUp);
-    connect(input, &ClassicTextInput::mouseDown, this, &TextControl::MouseDown);
-    connect(input, &ClassicTextInput::mouseMove, this, &TextControl::MouseMove);
-    connect(input, &ClassicTextInput::mouseUp, this, &TextControl::MouseUp);
     connect(input, &ClassicTextInput::gotFocus, this, [this] { d->text1->selectWholeText(); });
     connect(input, &ClassicTextInput::lostFocus, this, [this] {
         formatOnLeaving();
@@ -139,7 +134,17 @@ void TextControl::relayTextBoxEvents()
     });
     // Text, and what follows from it, changes with the text box's text.
     connect(input, &ClassicTextInput::textChanged, this, &TextControl::notifyPropertyChanges);
-    connect(input, &ClassicTextInput::textEdited, this, &TextControl::textEdited);
+}
+
+void TextControl::connectNotify(const QMetaMethod &signal)
+{
+    Control::connectNotify(signal);
+    relayOnDemand(signal, &TextControl::Click, &ClassicTextInput::click);
+    relayOnDemand(signal, &TextControl::KeyUp, &ClassicTextInput::keyUp);
+    relayOnDemand(signal, &TextControl::MouseDown, &ClassicTextInput::mouseDown);
+    relayOnDemand(signal, &TextControl::MouseMove, &ClassicTextInput::mouseMove);
+    relayOnDemand(signal, &TextControl::MouseUp, &ClassicTextInput::mouseUp);
+    relayOnDemand(signal, &TextControl::textEdited, &ClassicTextInput::textEdited);
 }
 
 ConstituentText &TextControl::text1() const
@@ -330,10 +335,11 @@ bool TextControl::ZRequired() const
     return d->required;
 }
 
-void TextControl::applyRequired(bool value)
+bool TextControl::setZRequired(bool value)
 {
     d->required = value;
     reportChange(kZRequired);
+    return true;
 }
 
 void TextControl::Refresh()

@@ -8,16 +8,18 @@
 // on leaving). A control adds its own members and two hooks:
 // filterKeyPress() and formatOnLeaving(), besides filterKeyDown().
 //
-// The properties themselves (Q_PROPERTY, notify signals, dispatch
-// identifiers) are each control's own interface and stay in its class, in
-// its interface's order; this class gives them their accessors. Setters
+// The shared properties are declared here with their notify signals; each
+// control declares its interface's dispatch identifiers, which give the
+// properties' order (ControlMetadata), and its own members. Setters
 // that refuse a value return false, change and report nothing and leave the
 // refusal in lastError(); every accepted change is reported to the site.
 
+#include "ClassicTextInput.h"
 #include "Control.h"
 #include "ControlKitEnums.h"
 #include "OleColor.h"
 
+#include <QMetaMethod>
 #include <QPixmap>
 
 #include <initializer_list>
@@ -48,6 +50,25 @@ class TextControl : public Control
     Q_CLASSINFO("Help:Refresh", "Obliga a volver a dibujar un objeto.")
     Q_CLASSINFO("Help:ZMsgName", "Devuelve o establece el nombre para mensajes")
     Q_CLASSINFO("Help:ZRequired", "Indica si el campo al que se refiere el dato no debe estar vacio")
+
+    // The properties every text control shares; each control gives their
+    // order in its interface by its dispatch identifiers (ControlMetadata).
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY FontChanged)
+    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance NOTIFY AppearanceChanged)
+    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment NOTIFY AlignmentChanged)
+    Q_PROPERTY(qint32 hwnd READ hwnd)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
+    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
+    // The user property of a control that has no typed value.
+    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY textChanged USER true)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
+    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
     // clang-format on
 
 public:
@@ -109,11 +130,14 @@ public:
     bool setZMsgName(const QString &value);
     /// True when the field must not be left empty.
     bool ZRequired() const;
+    /// Sets ZRequired; false when the control refuses it.
+    virtual bool setZRequired(bool value);
     /// Repaints the control at once.
     Q_INVOKABLE void Refresh();
 
     /// A new instance: font and background from the container, empty text.
     void initProperties() override;
+    /// The design size of a new control.
     QSize sizeHint() const override;
 
 Q_SIGNALS:
@@ -134,10 +158,42 @@ Q_SIGNALS:
     /// Qt's textEdited beside the classic events: the user's edits only.
     void textEdited(const QString &text);
 
+    // Notify signals: each fires when its property's value changes,
+    // whatever changed it.
+    /// BackColor changed.
+    void BackColorChanged(quint32 BackColor);
+    /// ForeColor changed.
+    void ForeColorChanged(quint32 ForeColor);
+    /// Font changed.
+    void FontChanged(const QFont &Font);
+    /// Appearance changed.
+    void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
+    /// BorderStyle changed.
+    void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
+    /// Alignment changed.
+    void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
+    /// Locked changed.
+    void LockedChanged(bool Locked);
+    /// MaxLength changed.
+    void MaxLengthChanged(qint32 MaxLength);
+    /// MouseIcon changed.
+    void MouseIconChanged(const QPixmap &MouseIcon);
+    /// MousePointer changed.
+    void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
+    /// Text changed, by code or by the user.
+    void textChanged(const QString &text);
+    /// Enabled changed.
+    void EnabledChanged(bool Enabled);
+    /// ZMsgName changed.
+    void ZMsgNameChanged(const QString &ZMsgName);
+    /// ZRequired changed.
+    void ZRequiredChanged(bool ZRequired);
+
 protected:
-    /// Makes Text1 with `createTextBox` (parent given) and lays it out as a
-    /// new control of `designSize` (twips) with the box at `designTextBox`.
+    /// Makes a constituent text box, child of `parent`.
     using TextBoxFactory = ConstituentText *(*)(QWidget *parent);
+    /// Makes Text1 with `createTextBox` and lays it out as a new control of
+    /// `designSize` (twips) with the box at `designTextBox`.
     TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
                 QWidget *parent);
 
@@ -151,26 +207,23 @@ protected:
     /// Hook: the focus moved on from the text box; the text may be rewritten.
     virtual void formatOnLeaving();
 
-    /// Sets ZRequired and reports it.
-    void applyRequired(bool value);
-
     /// The shared properties as a property bag holds them.
     struct StoredProperties
     {
-        OleColor backColor;
-        OleColor foreColor;
-        QFont font;
-        qint16 appearance;
-        qint16 borderStyle;
-        qint16 alignment;
-        bool locked;
-        qint32 maxLength;
-        QPixmap mouseIcon;
-        qint16 mousePointer;
-        QString text;
-        bool enabled;
-        QString msgName;
-        bool required;
+        OleColor backColor;  ///< BackColor
+        OleColor foreColor;  ///< ForeColor
+        QFont font;          ///< Font
+        qint16 appearance;   ///< Appearance
+        qint16 borderStyle;  ///< BorderStyle
+        qint16 alignment;    ///< Alignment
+        bool locked;         ///< Locked
+        qint32 maxLength;    ///< MaxLength
+        QPixmap mouseIcon;   ///< MouseIcon
+        qint16 mousePointer; ///< MousePointer
+        QString text;        ///< Text
+        bool enabled;        ///< Enabled
+        QString msgName;     ///< ZMsgName
+        bool required;       ///< ZRequired
     };
     /// Reads the shared properties; a bad value is left in the bag's read error.
     StoredProperties readStoredProperties(const PropertyBag &bag) const;
@@ -182,7 +235,21 @@ protected:
     /// in that order: each control keeps its own order in the bag.
     void writeStoredProperties(PropertyBag &bag, std::initializer_list<QStringView> names) const;
 
+    /// Text1 always fills the control.
     void resizeEvent(QResizeEvent *event) override;
+    /// Relays an event of the text box once somebody listens to it.
+    void connectNotify(const QMetaMethod &signal) override;
+
+    /// Relays `inputSignal` as `controlSignal` when `signal` is the latter:
+    /// an event nobody listens to costs each control of a form nothing.
+    template <class Receiver, typename... Args, typename InputSignal>
+    void relayOnDemand(const QMetaMethod &signal, void (Receiver::*controlSignal)(Args...),
+                       InputSignal inputSignal)
+    {
+        if (signal == QMetaMethod::fromSignal(controlSignal))
+            connect(&text1().input(), inputSignal, static_cast<Receiver *>(this), controlSignal,
+                    Qt::UniqueConnection);
+    }
 
 private:
     void relayTextBoxEvents();

@@ -70,11 +70,6 @@ bool QVTextArea::setZShowScrollBar(bool value)
     return true;
 }
 
-void QVTextArea::setZRequired(bool value)
-{
-    applyRequired(value);
-}
-
 void QVTextArea::initProperties()
 {
     d->showScrollBar = false;

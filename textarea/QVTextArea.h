@@ -57,22 +57,7 @@ class QVTextArea : public ControlKit::TextControl
 
     Q_CLASSINFO("Help:ZShowScrollBar", "Indica si se debe mostrar la barra de desplazamiento vertical")
 
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
-    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY FontChanged)
-    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance NOTIFY AppearanceChanged)
-    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
     Q_PROPERTY(bool ZShowScrollBar READ ZShowScrollBar WRITE setZShowScrollBar NOTIFY ZShowScrollBarChanged)
-    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment NOTIFY AlignmentChanged)
-    Q_PROPERTY(qint32 hwnd READ hwnd)
-    Q_PROPERTY(bool Locked READ Locked WRITE setLocked NOTIFY LockedChanged)
-    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
-    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
-    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY textChanged USER true)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
-    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
-    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
     // clang-format on
 
 public:
@@ -84,8 +69,6 @@ public:
     bool ZShowScrollBar() const;
     /// Shows or hides the vertical scroll bar; design time only (382 at run time).
     bool setZShowScrollBar(bool value);
-    /// Sets ZRequired, at design or run time.
-    void setZRequired(bool value);
 
     /// The constituent text box, for hosts and tests that need the widget.
     ControlKit::ConstituentTextArea *textBox() const;
@@ -95,38 +78,8 @@ public:
     void writeProperties(ControlKit::PropertyBag &bag) const override;
 
 Q_SIGNALS:
-    // Notify signals: each fires when its property's value changes,
-    // whatever changed it.
-    /// Text changed, by code or by the user.
-    void textChanged(const QString &text);
-    /// BackColor changed.
-    void BackColorChanged(quint32 BackColor);
-    /// ForeColor changed.
-    void ForeColorChanged(quint32 ForeColor);
-    /// Font changed.
-    void FontChanged(const QFont &Font);
-    /// Appearance changed.
-    void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
-    /// BorderStyle changed.
-    void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
-    /// ZShowScrollBar changed.
+    /// ZShowScrollBar changed (at design time: it cannot be read at run time).
     void ZShowScrollBarChanged(bool ZShowScrollBar);
-    /// Alignment changed.
-    void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
-    /// Locked changed.
-    void LockedChanged(bool Locked);
-    /// MaxLength changed.
-    void MaxLengthChanged(qint32 MaxLength);
-    /// MouseIcon changed.
-    void MouseIconChanged(const QPixmap &MouseIcon);
-    /// MousePointer changed.
-    void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
-    /// Enabled changed.
-    void EnabledChanged(bool Enabled);
-    /// ZMsgName changed.
-    void ZMsgNameChanged(const QString &ZMsgName);
-    /// ZRequired changed.
-    void ZRequiredChanged(bool ZRequired);
 
 protected:
     /// Refuses the double quote.

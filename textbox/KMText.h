@@ -43,14 +43,11 @@ class KMText : public TypedTextBox
     Q_CLASSINFO("DispId:fAutocompleteDate", "1610809346")
     Q_CLASSINFO("Help:ToolTipText", "Devuelve o establece el texto mostrado cuando el mouse se sitúa sobre un control.")
     Q_PROPERTY(qvDataTypes ZDataType READ ZDataType WRITE setZDataType NOTIFY ZDataTypeChanged)
-    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
-    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
-    Q_PROPERTY(quint8 ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces NOTIFY ZDecimalPlacesChanged)
     Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText NOTIFY ToolTipTextChanged)
     // clang-format on
 
 public:
+    /// The data kinds of this edition.
     enum qvDataTypes : qint32
     {
         qvString = 1,
@@ -100,14 +97,6 @@ Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.
     /// ZDataType changed.
     void ZDataTypeChanged(qvDataTypes ZDataType);
-    /// ZRequired changed.
-    void ZRequiredChanged(bool ZRequired);
-    /// ZMsgName changed.
-    void ZMsgNameChanged(const QString &ZMsgName);
-    /// Enabled changed.
-    void EnabledChanged(bool Enabled);
-    /// ZDecimalPlaces changed.
-    void ZDecimalPlacesChanged(quint8 ZDecimalPlaces);
     /// ToolTipText changed.
     void ToolTipTextChanged(const QString &ToolTipText);
 };

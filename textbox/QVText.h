@@ -41,13 +41,10 @@ class QVText : public TypedTextBox
     Q_CLASSINFO("DispId:Enabled", "1745027073")
     Q_CLASSINFO("DispId:ZDecimalPlaces", "1745027072")
     Q_PROPERTY(qvDataTypes ZDataType READ ZDataType WRITE setZDataType NOTIFY ZDataTypeChanged)
-    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
-    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
-    Q_PROPERTY(quint8 ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces NOTIFY ZDecimalPlacesChanged)
     // clang-format on
 
 public:
+    /// The data kinds of this edition.
     enum qvDataTypes : qint32
     {
         qvString = 1,
@@ -76,14 +73,6 @@ Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.
     /// ZDataType changed.
     void ZDataTypeChanged(qvDataTypes ZDataType);
-    /// ZRequired changed.
-    void ZRequiredChanged(bool ZRequired);
-    /// ZMsgName changed.
-    void ZMsgNameChanged(const QString &ZMsgName);
-    /// Enabled changed.
-    void EnabledChanged(bool Enabled);
-    /// ZDecimalPlaces changed.
-    void ZDecimalPlacesChanged(quint8 ZDecimalPlaces);
 };
 
 } // namespace QVTextBox

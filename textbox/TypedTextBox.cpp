@@ -57,16 +57,19 @@ TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
     : TextControl(createTextBox, kDesignSize, kDesignTextBox, parent),
       d(std::make_unique<Private>(edition))
 {
-    ControlKit::ConstituentTextBox *box = textBox();
-    connect(&box->input(), &ControlKit::ClassicTextInput::doubleClick, this,
-            &TypedTextBox::DblClick);
-    connect(box, &ControlKit::ConstituentTextBox::pasting, this, [this](QString &text) {
+    connect(textBox(), &ControlKit::ConstituentTextBox::pasting, this, [this](QString &text) {
         if (d->dataType == DataKind::Date)
             text = KeyRules::pastedDateText(d->edition, text);
     });
 }
 
 TypedTextBox::~TypedTextBox() = default;
+
+void TypedTextBox::connectNotify(const QMetaMethod &signal)
+{
+    TextControl::connectNotify(signal);
+    relayOnDemand(signal, &TypedTextBox::DblClick, &ControlKit::ClassicTextInput::doubleClick);
+}
 
 Edition TypedTextBox::edition() const
 {
@@ -143,8 +146,7 @@ bool TypedTextBox::setZRequired(bool value)
 {
     if (userMode())
         return refuse(ControlError(ControlError::CannotSetAtRunTime, kZRequired));
-    applyRequired(value);
-    return true;
+    return TextControl::setZRequired(value);
 }
 
 quint8 TypedTextBox::ZDecimalPlaces() const

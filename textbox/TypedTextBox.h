@@ -47,22 +47,11 @@ class TypedTextBox : public ControlKit::TextControl
     Q_CLASSINFO("Help:MouseDown", "Ocurre cuando el usuario presiona el botón del mouse mientras un objeto tiene el enfoque.")
     Q_CLASSINFO("Help:MouseMove", "Ocurre cuando el usuario mueve el mouse.")
     Q_CLASSINFO("Help:MouseUp", "Ocurre cuando el usuario libera el botón del mouse mientras un objeto tiene el enfoque.")
-    // The interface both editions share, in its order; each front class
-    // adds ZDataType and its own members after these.
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
-    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY FontChanged)
-    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance NOTIFY AppearanceChanged)
-    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
-    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment NOTIFY AlignmentChanged)
-    Q_PROPERTY(qint32 hwnd READ hwnd)
-    Q_PROPERTY(bool Locked READ Locked WRITE setLocked NOTIFY LockedChanged)
-    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
-    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
+    // The members both editions add to TextControl's; each front class adds
+    // ZDataType and its own.
     Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE setPasswordChar NOTIFY PasswordCharChanged)
-    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString FormattedText READ FormattedText DESIGNABLE false)
+    Q_PROPERTY(quint8 ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces NOTIFY ZDecimalPlacesChanged)
     // For Qt's model/view, not part of the control's interface.
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged USER true DESIGNABLE false STORED false)
     // clang-format on
@@ -84,7 +73,7 @@ public:
     /// range check), 1 to 11.
     bool setDataType(qint32 value);
     /// Sets ZRequired; design time only (382 at run time).
-    bool setZRequired(bool value);
+    bool setZRequired(bool value) override;
     /// Decimal places a number kind formats with.
     quint8 ZDecimalPlaces() const;
     /// Sets the decimal places, 0 for kinds without them, at most 4 for currency.
@@ -108,30 +97,10 @@ Q_SIGNALS:
     void DblClick();
 
     // Notify signals: each fires when its property's value changes.
-    /// BackColor changed.
-    void BackColorChanged(quint32 BackColor);
-    /// ForeColor changed.
-    void ForeColorChanged(quint32 ForeColor);
-    /// Font changed.
-    void FontChanged(const QFont &Font);
-    /// Appearance changed.
-    void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
-    /// BorderStyle changed.
-    void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
-    /// Alignment changed.
-    void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
-    /// Locked changed.
-    void LockedChanged(bool Locked);
-    /// MaxLength changed.
-    void MaxLengthChanged(qint32 MaxLength);
-    /// MouseIcon changed.
-    void MouseIconChanged(const QPixmap &MouseIcon);
-    /// MousePointer changed.
-    void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
     /// PasswordChar changed.
     void PasswordCharChanged(const QString &PasswordChar);
-    /// Text changed, by code or by the user.
-    void textChanged(const QString &text);
+    /// ZDecimalPlaces changed.
+    void ZDecimalPlacesChanged(quint8 ZDecimalPlaces);
     /// The typed value changed.
     void valueChanged(const QVariant &value);
 
@@ -161,6 +130,8 @@ protected:
     void filterKeyPress(qint16 &keyAscii) override;
     /// Writes the formatted text back.
     void formatOnLeaving() override;
+    /// Relays DblClick once somebody listens to it.
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     bool fIsAllowedCharForDataType(qint16 &KeyAscii) const;
