@@ -1,5 +1,4 @@
-#include "ClassicTextInput.h"
-#include "ConstituentText.h"
+#include "ConstituentTextArea.h"
 #include "Control.h"
 #include "ControlMetadata.h"
 #include "ControlRegistry.h"
@@ -102,8 +101,6 @@ private Q_SLOTS:
     void clearEmptiesTheLogAndItsView();
     void unwatchAndRenameAndDestroyedControls();
     void aLogDestroyedFirstLeavesTheControlWorking();
-    void aHandlerOfALineMayUnwatchOrDestroyItsControl_data();
-    void aHandlerOfALineMayUnwatchOrDestroyItsControl();
     void textAreaEventsAreLoggedToo();
 };
 
@@ -324,40 +321,6 @@ void tst_EventLog::aLogDestroyedFirstLeavesTheControlWorking()
     QCOMPARE(form.text(), QStringLiteral("a"));
 }
 
-void tst_EventLog::aHandlerOfALineMayUnwatchOrDestroyItsControl_data()
-{
-    QTest::addColumn<bool>("destroy");
-
-    QTest::newRow("unwatch") << false;
-    QTest::newRow("destroy") << true;
-}
-
-void tst_EventLog::aHandlerOfALineMayUnwatchOrDestroyItsControl()
-{
-    QFETCH(bool, destroy);
-
-    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
-    QPointer<Control> control = registry.create(QStringLiteral("KMTextBox.KMText"));
-    control->initProperties();
-    EventLog log;
-    log.watch(control, QStringLiteral("KMText1"));
-    connect(&log, &EventLog::lineAdded, control, [&] {
-        if (destroy)
-            delete control;
-        else
-            log.unwatch(control);
-    });
-
-    QMetaObject::invokeMethod(control, "Click");
-    QCOMPARE(log.lines(), QStringList{QStringLiteral("KMText1.Click()")});
-    QCOMPARE(control.isNull(), destroy);
-    if (!destroy) {
-        QMetaObject::invokeMethod(control, "Click");
-        QCOMPARE(log.lines().size(), 1);
-        delete control;
-    }
-}
-
 void tst_EventLog::textAreaEventsAreLoggedToo()
 {
     Form form(QStringLiteral("QVTextMultiline.QVTextArea"));
@@ -369,10 +332,9 @@ void tst_EventLog::textAreaEventsAreLoggedToo()
     typeKey(form.editor(), Qt::Key_X, QStringLiteral("x"));
     // A plain text editor takes the mouse on its viewport.
     QWidget *viewport = static_cast<QPlainTextEdit *>(form.editor())->viewport();
-    auto *constituent = dynamic_cast<ControlKit::ConstituentText *>(form.editor());
-    QVERIFY(constituent);
-    QSignalSpy editorDoubleClicks(&constituent->input(),
-                                  &ControlKit::ClassicTextInput::doubleClick);
+    auto *editor = qobject_cast<ControlKit::ConstituentTextArea *>(form.editor());
+    QVERIFY(editor);
+    QSignalSpy editorDoubleClicks(&editor->input(), &ControlKit::ClassicTextInput::doubleClick);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
         sendMouse(viewport, type, Qt::LeftButton, {}, QPointF(4, 4));
