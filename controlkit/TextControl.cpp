@@ -6,6 +6,8 @@
 #include "TextBoxRules.h"
 #include "Twips.h"
 
+#include <QEvent>
+
 namespace ControlKit {
 
 namespace {
@@ -447,6 +449,19 @@ void TextControl::writeStoredProperties(PropertyBag &bag,
 QSize TextControl::sizeHint() const
 {
     return Twips::toPixels(d->designSize);
+}
+
+void TextControl::changeEvent(QEvent *event)
+{
+    // A text box with a style sheet (a flat border, a password character)
+    // keeps the font it had when the sheet was set: hand it the new one
+    // before the change is reported, so that Font reads it.
+    if (event->type() == QEvent::FontChange) {
+        QWidget *box = d->text1->widget();
+        if (!box->styleSheet().isEmpty() && box->font() != font())
+            box->setFont(font());
+    }
+    Control::changeEvent(event);
 }
 
 void TextControl::resizeEvent(QResizeEvent *event)

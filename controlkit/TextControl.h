@@ -238,6 +238,8 @@ protected:
 
     /// Text1 always fills the control.
     void resizeEvent(QResizeEvent *event) override;
+    /// Text1 follows the control's font, also under a style sheet.
+    void changeEvent(QEvent *event) override;
     /// Relays an event of the text box once somebody listens to it.
     void connectNotify(const QMetaMethod &signal) override;
 

@@ -1,5 +1,4 @@
-#include "ClassicTextInput.h"
-#include "ConstituentText.h"
+#include "ConstituentTextArea.h"
 #include "Control.h"
 #include "ControlMetadata.h"
 #include "ControlRegistry.h"
@@ -369,10 +368,9 @@ void tst_EventLog::textAreaEventsAreLoggedToo()
     typeKey(form.editor(), Qt::Key_X, QStringLiteral("x"));
     // A plain text editor takes the mouse on its viewport.
     QWidget *viewport = static_cast<QPlainTextEdit *>(form.editor())->viewport();
-    auto *constituent = dynamic_cast<ControlKit::ConstituentText *>(form.editor());
-    QVERIFY(constituent);
-    QSignalSpy editorDoubleClicks(&constituent->input(),
-                                  &ControlKit::ClassicTextInput::doubleClick);
+    auto *editor = qobject_cast<ControlKit::ConstituentTextArea *>(form.editor());
+    QVERIFY(editor);
+    QSignalSpy editorDoubleClicks(&editor->input(), &ControlKit::ClassicTextInput::doubleClick);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
         sendMouse(viewport, type, Qt::LeftButton, {}, QPointF(4, 4));
