@@ -154,6 +154,11 @@ ConstituentText &TextControl::text1() const
     return *d->text1;
 }
 
+ClassicTextInput &TextControl::textInput() const
+{
+    return d->text1->input();
+}
+
 void TextControl::filterKeyDown(qint16 &) {}
 
 void TextControl::filterKeyPress(qint16 &) {}

@@ -200,6 +200,8 @@ protected:
 
     /// The constituent text box.
     ConstituentText &text1() const;
+    /// The constituent text box's input handling, which raises its events.
+    ClassicTextInput &textInput() const;
 
     /// Hook: a key code before KeyDown; setting it to 0 takes the key.
     virtual void filterKeyDown(qint16 &keyCode);
@@ -250,7 +252,7 @@ protected:
                        InputSignal inputSignal)
     {
         if (signal == QMetaMethod::fromSignal(controlSignal))
-            connect(&text1().input(), inputSignal, static_cast<Receiver *>(this), controlSignal,
+            connect(&textInput(), inputSignal, static_cast<Receiver *>(this), controlSignal,
                     Qt::UniqueConnection);
     }
 
