@@ -1,7 +1,7 @@
 #include "FormFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "FileLimits.h"
+
 #include <QFontInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -57,50 +56,6 @@ std::optional<qint64> wholeNumber(const QJsonValue &json, qint64 low, qint64 hig
     return qint64(number);
 }
 
-// Length of the longest text in `json`, keys included and picture data left out.
-qsizetype longestText(const QJsonValue &json)
-{
-    qsizetype longest = 0;
-    if (json.isString()) {
-        longest = json.toString().size();
-    } else if (json.isArray()) {
-        for (const QJsonValue &item : json.toArray())
-            longest = std::max(longest, longestText(item));
-    } else if (json.isObject()) {
-        const QJsonObject object = json.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            longest = std::max(longest, it.key().size());
-            if (it.key() != QLatin1StringView("picture"))
-                longest = std::max(longest, longestText(it.value()));
-        }
-    }
-    return longest;
-}
-
-QString tooLong(qsizetype length)
-{
-    return QStringLiteral("tiene un texto de %1 caracteres (se admiten hasta %2)")
-        .arg(length)
-        .arg(FormFile::kMaxTextLength);
-}
-
-// What is wrong with the texts of a control's property list, or nothing.
-QString overlongProperty(const QJsonValue &properties)
-{
-    const QJsonArray pairs = properties.toArray();
-    for (qsizetype i = 0; i < pairs.size(); ++i) {
-        const qsizetype length = longestText(pairs.at(i));
-        if (length <= FormFile::kMaxTextLength)
-            continue;
-        const QString key = pairs.at(i).toArray().at(0).toString();
-        const QString which = !key.isEmpty() && key.size() <= 100
-                                  ? QStringLiteral("\"%1\"").arg(key)
-                                  : QString::number(i + 1);
-        return QStringLiteral("la propiedad %1 %2").arg(which, tooLong(length));
-    }
-    return {};
-}
-
 // Reads the n-th control; an empty text when it is fine, else what is wrong.
 QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry)
 {
@@ -118,7 +73,7 @@ QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry
         if (!value.isString() || value.toString().trimmed().isEmpty())
             return problem(QStringLiteral("\"%1\" no es un texto no vacío").arg(key));
         if (const qsizetype length = value.toString().size(); length > FormFile::kMaxTextLength)
-            return problem(QStringLiteral("\"%1\" %2").arg(key, tooLong(length)));
+            return problem(QStringLiteral("\"%1\" %2").arg(key, FileLimits::tooLong(length)));
     }
     entry->progId = object.value(QStringLiteral("progId")).toString();
     entry->name = object.value(QStringLiteral("name")).toString();
@@ -158,7 +113,7 @@ QString readControl(const QJsonValue &json, qsizetype n, FormControlEntry *entry
     const QJsonValue properties = object.value(QStringLiteral("properties"));
     if (properties.isUndefined())
         return problem(QStringLiteral("falta \"properties\""));
-    if (const QString overlong = overlongProperty(properties); !overlong.isEmpty())
+    if (const QString overlong = FileLimits::overlongProperty(properties); !overlong.isEmpty())
         return problem(overlong);
     QString bagError;
     std::optional<ControlKit::PropertyBag> bag =
@@ -177,8 +132,9 @@ QString readAmbient(const QJsonValue &json, FormFile *content)
     if (!json.isObject())
         return QStringLiteral("\"ambient\" no es un objeto");
     const QJsonObject ambient = json.toObject();
-    if (const qsizetype length = longestText(ambient); length > FormFile::kMaxTextLength)
-        return QStringLiteral("\"ambient\" %1").arg(tooLong(length));
+    if (const qsizetype length = FileLimits::longestText(ambient);
+        length > FormFile::kMaxTextLength)
+        return QStringLiteral("\"ambient\" %1").arg(FileLimits::tooLong(length));
     if (ambient.contains(kFontKey)) {
         const std::optional<QFont> font = fontFromJson(ambient.value(kFontKey));
         if (!font)
@@ -246,30 +202,12 @@ std::optional<FormFile> FormFile::load(const QString &path, QString *error)
         return std::nullopt;
     };
 
-    // A FIFO or a device would block the window or never end.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return fail(QStringLiteral("no es un archivo normal"));
-    const auto tooBig = [&](qint64 size) {
-        return fail(QStringLiteral("ocupa %1 bytes o más; un formulario puede ocupar hasta %2 "
-                                   "bytes (50 MB)")
-                        .arg(size)
-                        .arg(kMaxFileBytes));
-    };
-    if (info.size() > kMaxFileBytes)
-        return tooBig(info.size());
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("no se puede leer: %1").arg(file.errorString()));
-    // The file may have grown since it was looked at.
-    const QByteArray contents = file.read(kMaxFileBytes + 1);
-    if (contents.size() > kMaxFileBytes)
-        return tooBig(contents.size());
-    if (file.error() != QFileDevice::NoError)
-        return fail(QStringLiteral("no se puede leer: %1").arg(file.errorString()));
-
     QString problem;
-    std::optional<FormFile> content = parse(contents, &problem);
+    const std::optional<QByteArray> contents =
+        FileLimits::read(path, QStringLiteral("un formulario"), &problem);
+    if (!contents)
+        return fail(problem);
+    std::optional<FormFile> content = parse(*contents, &problem);
     if (!content)
         return fail(problem);
     return content;

@@ -1,9 +1,10 @@
 #include "PropertyBag.h"
 
 #include "ControlError.h"
+#include "FileLimits.h"
+#include "FormFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -377,31 +378,34 @@ bool PropertyBag::saveToFile(const QString &path, QString *error) const
 
 std::optional<PropertyBag> PropertyBag::loadFromFile(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+    const auto fail = [&](const QString &problem) {
+        *error = QStringLiteral("%1: %2").arg(path, problem);
         return std::nullopt;
-    }
+    };
+    QString problem;
+    const std::optional<QByteArray> contents =
+        FileLimits::read(path, QStringLiteral("un archivo de propiedades"), &problem);
+    if (!contents)
+        return fail(problem);
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(*contents, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        *error = QStringLiteral("%1: JSON no válido en la posición %2: %3")
-                     .arg(path)
-                     .arg(parseError.offset)
-                     .arg(parseError.errorString());
-        return std::nullopt;
+        return fail(QStringLiteral("JSON no válido en la posición %1: %2")
+                        .arg(parseError.offset)
+                        .arg(parseError.errorString()));
     }
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")).toString() != kFormat) {
-        *error = QStringLiteral("%1: no es un archivo de propiedades (falta \"format\": \"%2\")")
-                     .arg(path, kFormat);
-        return std::nullopt;
+        return fail(QStringLiteral("no es un archivo de propiedades (falta \"format\": \"%1\")")
+                        .arg(kFormat));
     }
+    const QJsonValue properties = object.value(QStringLiteral("properties"));
+    if (const QString overlong = FileLimits::overlongProperty(properties); !overlong.isEmpty())
+        return fail(overlong);
     QString bagError;
-    std::optional<PropertyBag> bag =
-        fromJson(object.value(QStringLiteral("properties")), &bagError);
+    std::optional<PropertyBag> bag = fromJson(properties, &bagError);
     if (!bag)
-        *error = QStringLiteral("%1: %2").arg(path, bagError);
+        return fail(bagError);
     return bag;
 }
 

@@ -78,7 +78,9 @@ public:
     /// Writes a file of its own: {"format": "zunel-property-bag", "properties": [...]}.
     /// False, with *error naming the file and the problem, on failure.
     bool saveToFile(const QString &path, QString *error) const;
-    /// Reads a file written by saveToFile; nothing, with *error set, on failure.
+    /// Reads a file written by saveToFile; nothing, with *error naming the file and the
+    /// problem, on failure. The limits of form files apply: FormFile::kMaxFileBytes per
+    /// file and FormFile::kMaxTextLength per text, and only a regular file is read.
     static std::optional<PropertyBag> loadFromFile(const QString &path, QString *error);
 
     /// The first failure of a typed reader since the last call, then forgets it; null when none.

@@ -104,7 +104,7 @@ qsizetype characters(const QString &text)
 struct Subject
 {
     ControlKit::Control *control = nullptr;
-    std::optional<Edition> edition; // none: the text area
+    std::optional<TypedText::Edition> edition; // none: the text area
 
     QWidget *text1() const { return control->focusProxy(); }
     QString text() const { return control->property("Text").toString(); }
@@ -118,10 +118,10 @@ struct Subject
         qint16 code = ControlKit::AnsiCodePage::typedCode(character);
         if (!edition)
             return code != '"';
-        if (FormattedText::isNumberKind(kind()) &&
+        if (TypedText::FormattedText::isNumberKind(kind()) &&
             QString::fromUcs4(&character, 1) == QLocale().groupSeparator())
             return true;
-        return KeyRules::fIsAllowedCharForDataType(*edition, kind(), code, QString());
+        return TypedText::KeyRules::fIsAllowedCharForDataType(*edition, kind(), code, QString());
     }
 
     bool set(const char *name, const QVariant &value)
@@ -162,14 +162,14 @@ std::unique_ptr<ControlKit::Control> create(std::uint8_t choice, Site *site, Sub
         auto control = std::make_unique<KMTextBox::KMText>();
         place(*control);
         control->setZDataType(KMTextBox::KMText::qvDataTypes(choice + 1));
-        subject->edition = Edition::Second;
+        subject->edition = TypedText::Edition::Second;
         return control;
     }
     if (choice < 24) {
         auto control = std::make_unique<QVTextBox::QVText>();
         place(*control);
         control->setZDataType(QVTextBox::QVText::qvDataTypes(choice - 12));
-        subject->edition = Edition::First;
+        subject->edition = TypedText::Edition::First;
         return control;
     }
     subject->edition.reset();

@@ -26,6 +26,17 @@ int toFormTwips(int pixels, int low)
         std::clamp(fromPixels(pixels), double(low), double(ControlKit::FormFile::kMaxTwips)));
 }
 
+// Widgets post themselves upkeep events (polish, layout, repaint) as they are
+// built and shown, and destroying a widget with events still queued scans the
+// whole queue: destroying thousands of fresh controls was quadratic. These
+// events are harmless to deliver now, in one pass per kind.
+void deliverWidgetUpkeep()
+{
+    for (const QEvent::Type type :
+         {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater})
+        QCoreApplication::sendPostedEvents(nullptr, type);
+}
+
 } // namespace
 
 // Each control has a site of its own, so that a property-changed report
@@ -209,6 +220,7 @@ void DesignForm::removeControl(Control *control)
 void DesignForm::clear()
 {
     select(nullptr);
+    deliverWidgetUpkeep();
     m_byControl.clear();
     m_byName.clear();
     m_controls.clear();
@@ -361,6 +373,7 @@ bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error
         *error = failure.message();
     } catch (const std::exception &) {
     }
+    deliverWidgetUpkeep();
     if (loaded.size() != std::size_t(content.controls.size())) {
         m_ambientFont = previousFont;
         m_ambientBackColor = previousBackColor;
@@ -375,6 +388,7 @@ bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error
     applyTabOrder();
     setAmbientBackColor(m_ambientBackColor);
     notifyAmbient(QStringLiteral("Font"));
+    deliverWidgetUpkeep();
     setModified(false);
     Q_EMIT controlsChanged();
     return true;

@@ -133,8 +133,8 @@ class EventRelay : public QObject
 public:
     using Sink = std::function<void(const QString &line)>;
 
-    EventRelay(QObject *parent, Sink sink, const QMetaObject &meta, const QString &name)
-        : QObject(parent), m_sink(std::move(sink)), m_events(eventsOf(meta)), m_name(name)
+    EventRelay(QObject *parent, Sink sink, QList<Event> events, const QString &name)
+        : QObject(parent), m_sink(std::move(sink)), m_events(std::move(events)), m_name(name)
     {}
 
     void connectTo(QObject *control)
@@ -149,13 +149,27 @@ public:
 
     void setName(const QString &name) { m_name = name; }
 
+    // Deleted now, or once the call it is in is over: a handler of its line
+    // may unwatch or destroy the control. A deferred deletion waits in the
+    // event queue, which made destroying many fresh controls quadratic.
+    void release()
+    {
+        if (m_calls > 0)
+            deleteLater();
+        else
+            delete this;
+    }
+
     int qt_metacall(QMetaObject::Call call, int id, void **args) override
     {
         id = QObject::qt_metacall(call, id, args);
         if (id < 0 || call != QMetaObject::InvokeMetaMethod)
             return id;
-        if (id < m_events.size())
+        if (id < m_events.size()) {
+            ++m_calls;
             log(m_events.at(id), args);
+            --m_calls;
+        }
         return -1;
     }
 
@@ -176,6 +190,7 @@ private:
     Sink m_sink;
     QList<Event> m_events;
     QString m_name;
+    int m_calls = 0;
 };
 
 struct EventLog::Private
@@ -183,6 +198,16 @@ struct EventLog::Private
     QListWidget *view = nullptr;
     QStringList lines;
     QHash<const ControlKit::Control *, EventRelay *> relays;
+    // A class's events are looked up once, however many controls it has.
+    QHash<const QMetaObject *, QList<Event>> eventsByClass;
+
+    const QList<Event> &events(const QMetaObject &meta)
+    {
+        auto known = eventsByClass.find(&meta);
+        if (known == eventsByClass.end())
+            known = eventsByClass.insert(&meta, eventsOf(meta));
+        return *known;
+    }
 
     void release(const ControlKit::Control *control)
     {
@@ -190,8 +215,7 @@ struct EventLog::Private
         if (!relay)
             return;
         QObject::disconnect(control, nullptr, relay, nullptr);
-        // Later: this may run inside one of the relay's own calls.
-        relay->deleteLater();
+        relay->release();
     }
 };
 
@@ -236,7 +260,7 @@ void EventLog::watch(ControlKit::Control *control, const QString &name)
         d->view->scrollToBottom();
         Q_EMIT lineAdded(line);
     };
-    auto *relay = new EventRelay(this, append, *control->metaObject(), name);
+    auto *relay = new EventRelay(this, append, d->events(*control->metaObject()), name);
     d->relays.insert(control, relay);
     relay->connectTo(control);
     // The log's context: no call after either side is gone.

@@ -8,7 +8,7 @@
 
 #include <QtGlobal>
 
-namespace DataKind {
+namespace TypedText::DataKind {
 
 constexpr qint32 String = 1;
 constexpr qint32 AlfaNumeric = 2;
@@ -35,4 +35,4 @@ constexpr bool hasDecimals(qint32 kind)
     return kind >= Currency && kind <= DoubleNoSign;
 }
 
-} // namespace DataKind
+} // namespace TypedText::DataKind

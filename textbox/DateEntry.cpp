@@ -10,7 +10,7 @@
 
 using namespace modConvert;
 
-namespace DateEntry {
+namespace TypedText::DateEntry {
 
 namespace {
 
@@ -173,4 +173,4 @@ QString fFormattedDate(const QString &text)
     return fAutocompleteDate(text, true, true, true, true, 30);
 }
 
-} // namespace DateEntry
+} // namespace TypedText::DateEntry

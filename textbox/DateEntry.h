@@ -17,7 +17,7 @@
 #include <QDate>
 #include <QString>
 
-namespace DateEntry {
+namespace TypedText::DateEntry {
 
 bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii);
 
@@ -43,4 +43,4 @@ QString regionalDateText(QDate date);
 // date becomes the empty date, anything else is completed.
 QString fFormattedDate(const QString &text);
 
-} // namespace DateEntry
+} // namespace TypedText::DateEntry

@@ -4,8 +4,14 @@
 // (QVText: eleven kinds, its own key rules, no date completion, kind chosen
 // at design time only) and the second (KMText).
 
+/// The typed text box both editions share, with its data kinds' rules.
+namespace TypedText {
+
+/// The edition a typed text box follows.
 enum class Edition
 {
-    First,
-    Second
+    First, ///< QVText
+    Second ///< KMText
 };
+
+} // namespace TypedText

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <limits>
 
-namespace FieldValue {
+namespace TypedText::FieldValue {
 
 namespace {
 
@@ -92,4 +92,4 @@ QString textOf(Edition edition, qint32 kind, quint8 decimals, const QVariant &va
     return text;
 }
 
-} // namespace FieldValue
+} // namespace TypedText::FieldValue

@@ -17,7 +17,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace FieldValue {
+namespace TypedText::FieldValue {
 
 // The value of a field holding `text`: the value of what the field shows
 // once the focus leaves it (FormattedText), without changing the text.
@@ -33,4 +33,4 @@ QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &t
 // left. Both cases are logged under "zunel.controls.value".
 QString textOf(Edition edition, qint32 kind, quint8 decimals, const QVariant &value);
 
-} // namespace FieldValue
+} // namespace TypedText::FieldValue

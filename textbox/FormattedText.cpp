@@ -8,7 +8,7 @@
 
 using namespace modConvert;
 
-namespace FormattedText {
+namespace TypedText::FormattedText {
 
 namespace {
 
@@ -76,4 +76,4 @@ QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, cons
     return text;
 }
 
-} // namespace FormattedText
+} // namespace TypedText::FormattedText

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace FormattedText {
+namespace TypedText::FormattedText {
 
 // The display of a numeric, month or year kind for a text that reads as a
 // number; empty for a kind the edition has no number display for.
@@ -35,4 +35,4 @@ QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, cons
 // FormattedText of `text` under `kind`.
 QString forKind(Edition edition, qint32 kind, quint8 decimals, const QString &text);
 
-} // namespace FormattedText
+} // namespace TypedText::FormattedText

@@ -2,6 +2,6 @@
 
 namespace KMTextBox {
 
-KMText::KMText(QWidget *parent) : TypedTextBox(Edition::Second, parent) {}
+KMText::KMText(QWidget *parent) : TypedTextBox(TypedText::Edition::Second, parent) {}
 
 } // namespace KMTextBox

@@ -7,7 +7,7 @@
 
 namespace KMTextBox {
 
-class KMText : public TypedTextBox
+class KMText : public TypedText::TypedTextBox
 {
     Q_OBJECT
     // clang-format off
@@ -85,34 +85,31 @@ public:
         qvMonth = 12,
         qvYear = 13,
     };
-                                  Q_ENUM(qvDataTypes)
+    Q_ENUM(qvDataTypes)
 
-                                  explicit KMText(QWidget *parent = nullptr);
+    explicit KMText(QWidget *parent = nullptr);
 
-                                  qvDataTypes ZDataType() const { return qvDataTypes(dataType()); }
-                                  /// Sets the data kind; false when refused (see lastError()).
+    qvDataTypes ZDataType() const { return qvDataTypes(dataType()); }
+    /// Sets the data kind; false when refused (see lastError()).
     bool setZDataType(qvDataTypes value) { return setDataType(value); }
 
-                                  using TypedTextBox::setToolTipText;
-                                  using TypedTextBox::ToolTipText;
+    using TypedTextBox::setToolTipText;
+    using TypedTextBox::ToolTipText;
 
-                                  Q_INVOKABLE void Refresh() { TypedTextBox::Refresh(); }
-                                  Q_INVOKABLE bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii) const
-                                  {
-                                      return TypedTextBox::fEsUnAsciiCodeDeInputDate(KeyAscii);
-                                  }
-                                  Q_INVOKABLE QString fAutocompleteDate(
-                                      const QString &valValue, bool valAutocompleteDay,
-                                      bool valAutocompleteMonth, bool valAutocompleteYear,
-                                      bool valReturnEmptyDateIfResultValueIsInvalid = true,
-                                      qint16 valFirstYearToUseOf1900 = 30) const
-                                  {
-                                      return TypedTextBox::fAutocompleteDate(
-                                          valValue, valAutocompleteDay, valAutocompleteMonth,
-                                          valAutocompleteYear,
-                                          valReturnEmptyDateIfResultValueIsInvalid,
-                                          valFirstYearToUseOf1900);
-                                  }
+    Q_INVOKABLE void Refresh() { TypedTextBox::Refresh(); }
+    Q_INVOKABLE bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii) const
+    {
+        return TypedTextBox::fEsUnAsciiCodeDeInputDate(KeyAscii);
+    }
+    Q_INVOKABLE QString fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,
+                                          bool valAutocompleteMonth, bool valAutocompleteYear,
+                                          bool valReturnEmptyDateIfResultValueIsInvalid = true,
+                                          qint16 valFirstYearToUseOf1900 = 30) const
+    {
+        return TypedTextBox::fAutocompleteDate(
+            valValue, valAutocompleteDay, valAutocompleteMonth, valAutocompleteYear,
+            valReturnEmptyDateIfResultValueIsInvalid, valFirstYearToUseOf1900);
+    }
 
 Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.

@@ -5,7 +5,7 @@
 #include "DateEntry.h"
 #include "modConvert.h"
 
-namespace KeyRules {
+namespace TypedText::KeyRules {
 
 namespace {
 
@@ -131,4 +131,4 @@ QString pastedDateText(Edition edition, const QString &text)
     return date;
 }
 
-} // namespace KeyRules
+} // namespace TypedText::KeyRules

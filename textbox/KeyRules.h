@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace KeyRules {
+namespace TypedText::KeyRules {
 
 // The filter. In the second edition a typed point or comma becomes the
 // regional decimal separator; the first edition never changes the code.
@@ -34,4 +34,4 @@ bool fTextHasDecimalSeparator(qint16 KeyAscii, const QString &text);
 // when every character of it passes the edition's date rule, else nothing.
 QString pastedDateText(Edition edition, const QString &text);
 
-} // namespace KeyRules
+} // namespace TypedText::KeyRules

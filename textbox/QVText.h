@@ -8,7 +8,7 @@
 
 namespace QVTextBox {
 
-class QVText : public TypedTextBox
+class QVText : public TypedText::TypedTextBox
 {
     Q_OBJECT
     // clang-format off
@@ -66,7 +66,8 @@ class QVText : public TypedTextBox
     // clang-format on
 
 public:
-    enum qvDataTypes : qint32 {
+    enum qvDataTypes : qint32
+    {
         qvString = 1,
         qvAlfaNumeric = 2,
         qvInteger = 3,
@@ -83,13 +84,11 @@ public:
 
     explicit QVText(QWidget *parent = nullptr);
 
-    qvDataTypes ZDataType() const {
-        return qvDataTypes(dataType()); }
+    qvDataTypes ZDataType() const { return qvDataTypes(dataType()); }
     /// Sets the data kind; false when refused (see lastError()).
     bool setZDataType(qvDataTypes value) { return setDataType(value); }
 
-    Q_INVOKABLE void Refresh() {
-        TypedTextBox::Refresh(); }
+    Q_INVOKABLE void Refresh() { TypedTextBox::Refresh(); }
 
 Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.

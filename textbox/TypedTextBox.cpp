@@ -3,10 +3,9 @@
 #include "ConstituentTextBox.h"
 #include "ControlError.h"
 #include "DataKind.h"
+#include "DataKindRules.h"
 #include "DateEntry.h"
 #include "FieldValue.h"
-#include "FormattedText.h"
-#include "KeyRules.h"
 #include "PropertyBag.h"
 #include "TextBoxRules.h"
 #include "Twips.h"
@@ -19,6 +18,8 @@
 using ControlKit::ControlError;
 using ControlKit::OleColor;
 namespace TextBoxRules = ControlKit::TextBoxRules;
+
+namespace TypedText {
 
 namespace {
 
@@ -71,6 +72,8 @@ struct TypedTextBox::Private
     bool required = false;
     QString msgName;
     quint8 decimalPlaces = 0;
+
+    DataKindRules rules() const { return {edition, dataType, decimalPlaces}; }
 
     // The text box's own checks live in TextBoxRules; these apply checked values.
     void applyColors(OleColor back, OleColor fore)
@@ -195,18 +198,15 @@ void TypedTextBox::relayTextBoxEvents()
         Q_EMIT KeyDown(keyCode, shift);
     });
     connect(text1, &ConstituentTextBox::keyPress, this, [this](qint16 &keyAscii) {
-        if (!fIsAllowedCharForDataType(keyAscii))
-            keyAscii = 0;
+        d->rules().filter(keyAscii, d->text1->text());
         Q_EMIT KeyPress(keyAscii);
     });
     connect(text1, &ConstituentTextBox::keyUp, this, &TypedTextBox::KeyUp);
     connect(text1, &ConstituentTextBox::mouseDown, this, &TypedTextBox::MouseDown);
     connect(text1, &ConstituentTextBox::mouseMove, this, &TypedTextBox::MouseMove);
     connect(text1, &ConstituentTextBox::mouseUp, this, &TypedTextBox::MouseUp);
-    connect(text1, &ConstituentTextBox::pasting, this, [this](QString &text) {
-        if (d->dataType == DataKind::Date)
-            text = KeyRules::pastedDateText(d->edition, text);
-    });
+    connect(text1, &ConstituentTextBox::pasting, this,
+            [this](QString &text) { text = d->rules().filterPaste(text); });
     connect(text1, &ConstituentTextBox::gotFocus, this, &TypedTextBox::onGotFocus);
     connect(text1, &ConstituentTextBox::lostFocus, this, &TypedTextBox::onLostFocus);
     // Text and the value follow the text box's text.
@@ -388,32 +388,11 @@ void TypedTextBox::Refresh()
 
 QString TypedTextBox::FormattedText()
 {
-    if (d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric)
-        return d->text1->text();
-    if (d->dataType == DataKind::Date)
-        return fFormattedDate();
-    return fFormattedNumber();
-}
-
-QString TypedTextBox::fFormattedNumber()
-{
-    // A blank field shows 0 at once; a text that reads as no number is left
-    // for the user to see and correct.
-    if (FormattedText::isBlank(d->text1->text()))
-        d->text1->setText(QStringLiteral("0"));
-    return FormattedText::fFormattedNumberText(d->edition, d->dataType, d->decimalPlaces,
-                                               d->text1->text());
-}
-
-QString TypedTextBox::fFormattedDate()
-{
-    if (d->edition == Edition::Second)
-        return DateEntry::fFormattedDate(d->text1->text());
-    // The first edition empties a text that is no date, visibly and at once.
-    const QString shown = FormattedText::fFormattedDateFirstEdition(d->text1->text());
+    const DataKindRules rules = d->rules();
+    const QString shown = rules.textOnRead(d->text1->text());
     if (shown != d->text1->text())
         d->text1->setText(shown);
-    return shown;
+    return rules.fixup(d->text1->text());
 }
 
 qint32 TypedTextBox::dataType() const
@@ -478,12 +457,7 @@ quint8 TypedTextBox::ZDecimalPlaces() const
 
 void TypedTextBox::setZDecimalPlaces(quint8 value)
 {
-    if (!DataKind::hasDecimals(d->dataType))
-        value = 0;
-    else if ((d->dataType == DataKind::Currency || d->dataType == DataKind::CurrencyNoSign) &&
-             value > 4)
-        value = 4;
-    d->decimalPlaces = value;
+    d->decimalPlaces = d->rules().allowedDecimalPlaces(value);
     reportChange(kZDecimalPlaces);
 }
 
@@ -511,11 +485,6 @@ QString TypedTextBox::fAutocompleteDate(const QString &valValue, bool valAutocom
     return DateEntry::fAutocompleteDate(
         valValue, valAutocompleteDay, valAutocompleteMonth, valAutocompleteYear,
         valReturnEmptyDateIfResultValueIsInvalid, valFirstYearToUseOf1900);
-}
-
-bool TypedTextBox::fIsAllowedCharForDataType(qint16 &KeyAscii) const
-{
-    return KeyRules::fIsAllowedCharForDataType(d->edition, d->dataType, KeyAscii, d->text1->text());
 }
 
 bool TypedTextBox::fEnterToTab(qint16 &KeyCode)
@@ -658,3 +627,5 @@ void TypedTextBox::resizeEvent(QResizeEvent *event)
     Control::resizeEvent(event);
     d->text1->setGeometry(rect());
 }
+
+} // namespace TypedText

@@ -23,6 +23,9 @@ namespace ControlKit {
 class ConstituentTextBox;
 }
 
+namespace TypedText {
+
+/// The typed text box both editions share; KMText and QVText publish its members.
 class TypedTextBox : public ControlKit::Control
 {
     Q_OBJECT
@@ -96,8 +99,8 @@ public:
     QString Text() const;
     void setText(const QString &value);
     void Refresh();
-    // Reading it turns a blank text of a number kind into "0" first; a text
-    // that reads as no number comes back unchanged.
+    /// The text as its kind formats it; reading shows a blank number as 0 (and a first-edition
+    /// text that is no date as empty) at once.
     QString FormattedText();
     qint32 dataType() const;
     // First edition: design time only (382 before the range check), 1 to 11.
@@ -159,10 +162,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    bool fIsAllowedCharForDataType(qint16 &KeyAscii) const;
     bool fEnterToTab(qint16 &KeyCode);
-    QString fFormattedNumber();
-    QString fFormattedDate();
 
     void relayTextBoxEvents();
     void onGotFocus();
@@ -171,3 +171,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace TypedText

@@ -1,8 +1,10 @@
 #include "modConvert.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,6 +16,53 @@ namespace modConvert {
 namespace {
 
 constexpr QChar kBlank = u' ';
+
+struct RegionalSymbols
+{
+    QString decimal;
+    QString group;
+};
+
+// Whether `locale` is the system's own: Qt changes its data in place when
+// the system settings change, so an equal value may hold other symbols.
+bool isSystemLocale(const QLocale &locale)
+{
+    QLocale system = QLocale::system();
+    system.setNumberOptions(locale.numberOptions());
+    return locale == system;
+}
+
+// The regional decimal separator and grouping symbol. Looking them up costs
+// more than reading a short number, so those of the last few default locales
+// are kept, each under its QLocale value (QLocale::setDefault gives another
+// value). The system locale's are looked up on every call, as they may
+// change under the same value.
+RegionalSymbols regionalSymbols()
+{
+    struct Kept
+    {
+        QLocale locale;
+        bool system = false;
+        RegionalSymbols symbols;
+    };
+    thread_local std::array<std::optional<Kept>, 4> kept;
+    thread_local std::size_t oldest = 0;
+    const QLocale locale;
+    const auto lookUp = [&locale] {
+        return RegionalSymbols{locale.decimalPoint(), locale.groupSeparator()};
+    };
+    for (std::optional<Kept> &entry : kept) {
+        if (!entry || entry->locale != locale)
+            continue;
+        if (entry->system)
+            entry->symbols = lookUp();
+        return entry->symbols;
+    }
+    kept[oldest] = Kept{locale, isSystemLocale(locale), lookUp()};
+    const RegionalSymbols &symbols = kept[oldest]->symbols;
+    oldest = (oldest + 1) % kept.size();
+    return symbols;
+}
 
 bool isAsciiDigit(QChar c)
 {
@@ -33,11 +82,12 @@ enum class Symbol
 };
 
 // The digits of a number split at its symbols: runs[k] precedes symbols[k],
-// and runs has one element more than symbols.
+// and runs has one element more than symbols. Typical numbers fit without a
+// heap allocation, which made up much of each call's cost.
 struct Runs
 {
-    QList<QStringView> runs;
-    QList<Symbol> symbols;
+    QVarLengthArray<QStringView, 8> runs;
+    QVarLengthArray<Symbol, 8> symbols;
 };
 
 std::optional<Runs> splitAtSymbols(QStringView body, QStringView decimal, QStringView group)
@@ -101,9 +151,7 @@ std::optional<qsizetype> decimalPointOf(const Runs &split, QStringView group)
 // when the text is not a number or does not fit a double.
 std::optional<double> readNumber(QStringView text)
 {
-    const QLocale locale;
-    const QString decimal = locale.decimalPoint();
-    const QString group = locale.groupSeparator();
+    const auto [decimal, group] = regionalSymbols();
 
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -135,8 +183,8 @@ std::optional<double> readNumber(QStringView text)
     if (!point)
         return std::nullopt;
 
-    std::string plain; // digits with an optional '.', in the C locale's form
-    plain.reserve(std::size_t(end - begin) + 2);
+    QVarLengthArray<char, 64> plain; // digits with an optional '.', in the C locale's form
+    plain.reserve(end - begin + 2);
     if (negative)
         plain.push_back('-');
     bool seenDigit = false;
@@ -446,9 +494,9 @@ QString fFormatNumber(double valValue, const QString &valPattern)
 
     // Written in place into a text of its final size: appending digit by
     // digit made large values (1e308 has 309 digits) cost tens of microseconds.
-    const QLocale locale;
-    const QString group = section.grouping ? locale.groupSeparator() : QString();
-    const QString decimalPoint = section.decimals > 0 ? locale.decimalPoint() : QString();
+    const RegionalSymbols symbols = regionalSymbols();
+    const QString group = section.grouping ? symbols.group : QString();
+    const QString decimalPoint = section.decimals > 0 ? symbols.decimal : QString();
     const qsizetype groups = whole.empty() ? 0 : qsizetype(whole.size() - 1) / 3;
     QString result(section.prefix.size() + qsizetype(whole.size()) + groups * group.size() +
                        decimalPoint.size() + section.decimals + section.suffix.size(),

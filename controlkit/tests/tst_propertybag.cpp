@@ -1,6 +1,8 @@
 #include "ControlError.h"
+#include "FormFile.h"
 #include "PropertyBag.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void anEmptyPictureIsNoPicture();
     void refusesFilesThatAreNotBags_data();
     void refusesFilesThatAreNotBags();
+    void refusesFilesOverTheFormFileLimits_data();
+    void refusesFilesOverTheFormFileLimits();
 };
 
 void tst_PropertyBag::doesNotStoreDefaults_data()
@@ -395,6 +399,78 @@ void tst_PropertyBag::refusesFilesThatAreNotBags()
     QString error;
     QCOMPARE(PropertyBag::loadFromFile(path, &error), std::nullopt);
     QVERIFY2(error.contains(path), qPrintable(error));
+}
+
+namespace {
+
+// A bag file whose only property is a text of `length` characters.
+QByteArray bagFileWithText(qsizetype length)
+{
+    return QByteArray(R"({"format": "zunel-property-bag", "properties": [["Text", ")") +
+           QByteArray(length, 'x') + QByteArray(R"("]]})");
+}
+
+} // namespace
+
+void tst_PropertyBag::refusesFilesOverTheFormFileLimits_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<qint64>("size");     // grown to this size with zeros when larger
+    QTest::addColumn<QString>("problem"); // empty: the file loads
+
+    const qsizetype longest = ControlKit::FormFile::kMaxTextLength;
+    QTest::newRow("text at the limit") << bagFileWithText(longest) << qint64(0) << QString();
+    QTest::newRow("text over the limit")
+        << bagFileWithText(longest + 1) << qint64(0)
+        << QStringLiteral("la propiedad \"Text\" tiene un texto de %1 caracteres (se admiten "
+                          "hasta %2)")
+               .arg(longest + 1)
+               .arg(longest);
+    QTest::newRow("file over the limit")
+        << bagFileWithText(1) << ControlKit::FormFile::kMaxFileBytes + 1
+        << QStringLiteral("ocupa %1 bytes o más; un archivo de propiedades puede ocupar hasta %2 "
+                          "bytes (50 MB)")
+               .arg(ControlKit::FormFile::kMaxFileBytes + 1)
+               .arg(ControlKit::FormFile::kMaxFileBytes);
+    QTest::newRow("folder") << QByteArray() << qint64(0)
+                            << QStringLiteral("no es un archivo normal");
+}
+
+void tst_PropertyBag::refusesFilesOverTheFormFileLimits()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(qint64, size);
+    QFETCH(QString, problem);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Text1.json"));
+    if (contents.isNull()) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Text1.json")));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(contents), contents.size());
+        // Sparse: the size is what counts, not the bytes written.
+        if (size > 0)
+            QVERIFY(file.resize(size));
+    }
+
+    // A refused file leaves the bag a host already holds as it was.
+    PropertyBag bag = sampleBag();
+    QString error;
+    const std::optional<PropertyBag> loaded = PropertyBag::loadFromFile(path, &error);
+    if (loaded)
+        bag = *loaded;
+    if (problem.isEmpty()) {
+        QVERIFY2(loaded, qPrintable(error));
+        QCOMPARE(bag.readString(QStringLiteral("Text"), QString()).size(),
+                 ControlKit::FormFile::kMaxTextLength);
+        return;
+    }
+    QVERIFY(!loaded);
+    QCOMPARE(error, path + QStringLiteral(": ") + problem);
+    QVERIFY(bag == sampleBag());
 }
 
 // Fonts and pixmaps need a GUI application.

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void clearEmptiesTheLogAndItsView();
     void unwatchAndRenameAndDestroyedControls();
     void aLogDestroyedFirstLeavesTheControlWorking();
+    void aHandlerOfALineMayUnwatchOrDestroyItsControl_data();
+    void aHandlerOfALineMayUnwatchOrDestroyItsControl();
     void textAreaEventsAreLoggedToo();
 };
 
@@ -318,6 +320,40 @@ void tst_EventLog::aLogDestroyedFirstLeavesTheControlWorking()
     }
     typeKey(form.editor(), Qt::Key_A, QStringLiteral("a"));
     QCOMPARE(form.text(), QStringLiteral("a"));
+}
+
+void tst_EventLog::aHandlerOfALineMayUnwatchOrDestroyItsControl_data()
+{
+    QTest::addColumn<bool>("destroy");
+
+    QTest::newRow("unwatch") << false;
+    QTest::newRow("destroy") << true;
+}
+
+void tst_EventLog::aHandlerOfALineMayUnwatchOrDestroyItsControl()
+{
+    QFETCH(bool, destroy);
+
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    QPointer<Control> control = registry.create(QStringLiteral("KMTextBox.KMText"));
+    control->initProperties();
+    EventLog log;
+    log.watch(control, QStringLiteral("KMText1"));
+    connect(&log, &EventLog::lineAdded, control, [&] {
+        if (destroy)
+            delete control;
+        else
+            log.unwatch(control);
+    });
+
+    QMetaObject::invokeMethod(control, "Click");
+    QCOMPARE(log.lines(), QStringList{QStringLiteral("KMText1.Click()")});
+    QCOMPARE(control.isNull(), destroy);
+    if (!destroy) {
+        QMetaObject::invokeMethod(control, "Click");
+        QCOMPARE(log.lines().size(), 1);
+        delete control;
+    }
 }
 
 void tst_EventLog::textAreaEventsAreLoggedToo()

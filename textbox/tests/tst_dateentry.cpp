@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTest>
 
-using namespace DateEntry;
+using namespace TypedText::DateEntry;
 
 class tst_DateEntry : public QObject
 {

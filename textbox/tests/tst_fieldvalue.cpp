@@ -10,7 +10,9 @@
 
 #include <limits>
 
-Q_DECLARE_METATYPE(Edition)
+using namespace TypedText;
+
+Q_DECLARE_METATYPE(TypedText::Edition)
 
 namespace {
 

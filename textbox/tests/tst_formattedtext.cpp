@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace TypedText;
+
 class tst_FormattedText : public QObject
 {
     Q_OBJECT

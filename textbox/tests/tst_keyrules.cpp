@@ -4,13 +4,15 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace TypedText;
+
 // What KeyPress sees: the accepted (possibly replaced) code, or 0.
 static qint16 filtered(Edition edition, qint32 kind, qint16 code, const QString &text)
 {
     return KeyRules::fIsAllowedCharForDataType(edition, kind, code, text) ? code : qint16(0);
 }
 
-Q_DECLARE_METATYPE(Edition)
+Q_DECLARE_METATYPE(TypedText::Edition)
 
 class tst_KeyRules : public QObject
 {

@@ -3,16 +3,47 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QtCore/private/qlocale_p.h>
 #include <QTest>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 using namespace modConvert;
 
 namespace {
 
 const char *const kLocales[] = {"en_US", "es_ES"};
+
+// A system whose regional symbols the test chooses, as when the user changes
+// them in the system's settings while the program runs.
+class FakeSystemLocale : public QSystemLocale
+{
+public:
+    FakeSystemLocale(const QString &decimal, const QString &group)
+        : m_decimal(decimal), m_group(group)
+    {}
+
+    QVariant query(QueryType type, QVariant) const override
+    {
+        if (type == DecimalPoint)
+            return m_decimal;
+        if (type == GroupSeparator)
+            return m_group;
+        return {};
+    }
+
+private:
+    QString m_decimal;
+    QString m_group;
+};
+
+// 1234.5 as the default locale writes it with grouping and one decimal.
+QString grouped(const QString &decimal, const QString &group)
+{
+    return QStringLiteral("1") + group + QStringLiteral("234") + decimal + QStringLiteral("5");
+}
 
 } // namespace
 
@@ -31,6 +62,8 @@ private Q_SLOTS:
     void readsValuesOfAnyType();
     void repeatsCharacters_data();
     void repeatsCharacters();
+    void symbolsFollowAChangeOfTheDefaultLocale();
+    void symbolsFollowAChangeOfTheSystemLocale();
     void findsTheDecimalSeparator_data();
     void findsTheDecimalSeparator();
     void buildsPatterns();
@@ -246,6 +279,29 @@ void tst_modConvert::repeatsCharacters()
     QCOMPARE(fRepeatChar(text, quint8(count)), expected);
     if (text == QStringLiteral("0"))
         QCOMPARE(fZeros(quint8(count)), expected);
+}
+
+void tst_modConvert::symbolsFollowAChangeOfTheDefaultLocale()
+{
+    // More regions than are kept, and back to the first ones.
+    for (const char *name : {"en_US", "es_ES", "de_CH", "fr_FR", "pt_BR", "en_US", "es_ES"}) {
+        const QLocale region{QString::fromLatin1(name)};
+        QLocale::setDefault(region);
+        const QString text = grouped(region.decimalPoint(), region.groupSeparator());
+        QCOMPARE(fTextAsDouble(text), 1234.5);
+        QCOMPARE(fFormatNumber(1234.5, fDecimalNumberFormat(1)), text);
+    }
+}
+
+void tst_modConvert::symbolsFollowAChangeOfTheSystemLocale()
+{
+    QLocale::setDefault(QLocale::system());
+    for (const auto &[decimal, group] : {std::pair(u",", u"."), std::pair(u".", u",")}) {
+        const FakeSystemLocale system(QString::fromUtf16(decimal), QString::fromUtf16(group));
+        const QString text = grouped(QString::fromUtf16(decimal), QString::fromUtf16(group));
+        QCOMPARE(fTextAsDouble(text), 1234.5);
+        QCOMPARE(fFormatNumber(1234.5, fDecimalNumberFormat(1)), text);
+    }
 }
 
 void tst_modConvert::findsTheDecimalSeparator_data()

@@ -1,0 +1,225 @@
+#include "DataKind.h"
+#include "DataKindRules.h"
+
+#include <QLocale>
+#include <QTest>
+
+using namespace TypedText;
+
+Q_DECLARE_METATYPE(TypedText::Edition)
+
+class tst_DataKindRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void filter_data();
+    void filter();
+    void filterPaste_data();
+    void filterPaste();
+    void fixup_data();
+    void fixup();
+    void textOnRead_data();
+    void textOnRead();
+    void allowedDecimalPlaces_data();
+    void allowedDecimalPlaces();
+};
+
+void tst_DataKindRules::filter_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+
+    using namespace DataKind;
+    const Edition first = Edition::First, second = Edition::Second;
+    const int point = '.', comma = ',', minus = '-', ctrlV = 22;
+    QTest::newRow("es_ES second currency: point types a comma")
+        << "es_ES" << second << Currency << point << "12" << comma;
+    QTest::newRow("en_US second currency: comma types a point")
+        << "en_US" << second << Currency << comma << "12" << point;
+    QTest::newRow("es_ES first currency: point kept")
+        << "es_ES" << first << Currency << point << "12" << point;
+    QTest::newRow("es_ES second double: second separator refused")
+        << "es_ES" << second << DoubleNoSign << point << "1,5" << 0;
+    QTest::newRow("en_US second integer: second minus refused")
+        << "en_US" << second << Integer << minus << "-1" << 0;
+    QTest::newRow("en_US first long: digit") << "en_US" << first << Long << int('7') << "1" << 55;
+    QTest::newRow("en_US second string: bar refused")
+        << "en_US" << second << String << int('|') << "" << 0;
+    QTest::newRow("en_US first string: bar passes")
+        << "en_US" << first << String << int('|') << "" << int('|');
+    QTest::newRow("es_ES first alfa: apostrophe passes")
+        << "es_ES" << first << AlfaNumeric << int('\'') << "" << int('\'');
+    QTest::newRow("es_ES second alfa: apostrophe refused")
+        << "es_ES" << second << AlfaNumeric << int('\'') << "" << 0;
+    QTest::newRow("es_ES second date: Ctrl+V passes")
+        << "es_ES" << second << Date << ctrlV << "" << ctrlV;
+    QTest::newRow("es_ES first date: letter refused")
+        << "es_ES" << first << Date << int('a') << "" << 0;
+    QTest::newRow("en_US second month: digit")
+        << "en_US" << second << Month << int('7') << "" << int('7');
+    QTest::newRow("en_US first month: a kind the edition lacks refuses all")
+        << "en_US" << first << Month << int('7') << "" << 0;
+}
+
+void tst_DataKindRules::filter()
+{
+    QFETCH(QString, locale);
+    QFETCH(Edition, edition);
+    QFETCH(qint32, kind);
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QLocale::setDefault(QLocale(locale));
+
+    qint16 keyAscii = qint16(code);
+    DataKindRules(edition, kind, 2).filter(keyAscii, text);
+    QCOMPARE(keyAscii, qint16(expected));
+}
+
+void tst_DataKindRules::filterPaste_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("inserted");
+
+    QTest::newRow("second date takes a date without blanks")
+        << Edition::Second << DataKind::Date << " 05/03/2005\n"
+        << "05/03/2005";
+    QTest::newRow("first date refuses letters") << Edition::First << DataKind::Date << "5 de marzo"
+                                                << "";
+    QTest::newRow("string takes anything") << Edition::Second << DataKind::String << "a|\"b"
+                                           << "a|\"b";
+    QTest::newRow("integer takes letters") << Edition::First << DataKind::Integer << "abc"
+                                           << "abc";
+}
+
+void tst_DataKindRules::filterPaste()
+{
+    QFETCH(Edition, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, pasted);
+    QFETCH(QString, inserted);
+
+    QCOMPARE(DataKindRules(edition, kind, 0).filterPaste(pasted), inserted);
+}
+
+void tst_DataKindRules::fixup_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    using namespace DataKind;
+    const Edition first = Edition::First, second = Edition::Second;
+    QTest::newRow("en_US second currency") << "en_US" << second << Currency << 2 << "1234.5"
+                                           << "1,234.50";
+    QTest::newRow("es_ES second currency") << "es_ES" << second << Currency << 2 << "1234,5"
+                                           << "1.234,50";
+    QTest::newRow("es_ES first double") << "es_ES" << first << Double << 1 << "-1234,5"
+                                        << "-1.234,5";
+    QTest::newRow("es_ES second integer blank") << "es_ES" << second << Integer << 0 << " "
+                                                << "0";
+    QTest::newRow("en_US second long letters kept") << "en_US" << second << Long << 0 << "1x"
+                                                    << "1x";
+    QTest::newRow("en_US second year") << "en_US" << second << Year << 0 << "45"
+                                       << "1945";
+    QTest::newRow("en_US first month lacking empties") << "en_US" << first << Month << 0 << "7"
+                                                       << "";
+    QTest::newRow("es_ES second date completed") << "es_ES" << second << Date << 0 << "5/3/05"
+                                                 << "05/03/2005";
+    QTest::newRow("es_ES first date as typed") << "es_ES" << first << Date << 0 << "5/3/05"
+                                               << "5/3/05";
+    QTest::newRow("en_US first date no date empties") << "en_US" << first << Date << 0 << "31/4/05"
+                                                      << "";
+    QTest::newRow("es_ES second string kept") << "es_ES" << second << String << 2 << " 1,5 "
+                                              << " 1,5 ";
+}
+
+void tst_DataKindRules::fixup()
+{
+    QFETCH(QString, locale);
+    QFETCH(Edition, edition);
+    QFETCH(qint32, kind);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(locale));
+
+    const DataKindRules rules(edition, kind, quint8(decimals));
+    QCOMPARE(rules.fixup(text), expected);
+    // Leaving a field again changes nothing more.
+    QCOMPARE(rules.fixup(expected), expected);
+}
+
+void tst_DataKindRules::textOnRead_data()
+{
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    using namespace DataKind;
+    QTest::newRow("number blank shows 0") << Edition::Second << Currency << "  "
+                                          << "0";
+    QTest::newRow("number kept unformatted") << Edition::Second << Integer << "1234"
+                                             << "1234";
+    QTest::newRow("kind the edition lacks blank shows 0") << Edition::First << Year << ""
+                                                          << "0";
+    QTest::newRow("string blank kept") << Edition::Second << String << " "
+                                       << " ";
+    QTest::newRow("first date no date empties") << Edition::First << Date << "abc"
+                                                << "";
+    QTest::newRow("second date not completed") << Edition::Second << Date << "5/3"
+                                               << "5/3";
+}
+
+void tst_DataKindRules::textOnRead()
+{
+    QFETCH(Edition, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+
+    const DataKindRules rules(edition, kind, 2);
+    QCOMPARE(rules.textOnRead(text), shown);
+    // Reading formats what is shown, as it would the text itself.
+    QCOMPARE(rules.fixup(shown), rules.fixup(text));
+}
+
+void tst_DataKindRules::allowedDecimalPlaces_data()
+{
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("wanted");
+    QTest::addColumn<int>("allowed");
+
+    QTest::newRow("currency at most four") << DataKind::Currency << 6 << 4;
+    QTest::newRow("currency without sign") << DataKind::CurrencyNoSign << 3 << 3;
+    QTest::newRow("double any") << DataKind::DoubleNoSign << 9 << 9;
+    QTest::newRow("integer none") << DataKind::Integer << 2 << 0;
+    QTest::newRow("string none") << DataKind::String << 2 << 0;
+}
+
+void tst_DataKindRules::allowedDecimalPlaces()
+{
+    QFETCH(qint32, kind);
+    QFETCH(int, wanted);
+    QFETCH(int, allowed);
+
+    QCOMPARE(DataKindRules(Edition::Second, kind, 0).allowedDecimalPlaces(quint8(wanted)),
+             quint8(allowed));
+}
+
+QTEST_APPLESS_MAIN(tst_DataKindRules)
+#include "tst_datakindrules.moc"
