@@ -63,14 +63,14 @@ bool ClassicTextInput::typesText(const QKeyEvent &event)
            !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
-void ClassicTextInput::keyPress(QKeyEvent *event)
+void ClassicTextInput::handleKeyPress(QKeyEvent *event)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
     const qint16 pressed = VirtualKeys::keyCode(*event);
     qint16 keyCode = pressed;
     qint16 shift = VirtualKeys::shiftMask(event->modifiers());
     if (keyCode != 0)
-        m_editor.raiseKeyDown(keyCode, shift);
+        Q_EMIT keyDown(keyCode, shift);
     if (!alive)
         return;
     // Key down took the key (Enter moving to the next field): the window
@@ -79,7 +79,7 @@ void ClassicTextInput::keyPress(QKeyEvent *event)
 
     if (const qint16 control = VirtualKeys::controlCode(*event)) {
         qint16 keyAscii = control;
-        m_editor.raiseKeyPress(keyAscii);
+        Q_EMIT keyPress(keyAscii);
         if (!alive)
             return;
         if (keyAscii == control) {
@@ -113,15 +113,15 @@ void ClassicTextInput::keyPress(QKeyEvent *event)
     applySteps(steps);
 }
 
-void ClassicTextInput::keyRelease(QKeyEvent *event)
+void ClassicTextInput::handleKeyRelease(QKeyEvent *event)
 {
     qint16 keyCode = VirtualKeys::keyCode(*event);
     qint16 shift = VirtualKeys::shiftMask(event->modifiers());
     if (keyCode != 0 && !event->isAutoRepeat())
-        m_editor.raiseKeyUp(keyCode, shift);
+        Q_EMIT keyUp(keyCode, shift);
 }
 
-void ClassicTextInput::inputMethod(QInputMethodEvent *event)
+void ClassicTextInput::handleInputMethod(QInputMethodEvent *event)
 {
     if (event->commitString().isEmpty()) {
         m_editor.defaultInputMethod(event);
@@ -160,7 +160,7 @@ ClassicTextInput::TypedSteps ClassicTextInput::passThroughKeyPress(const QString
             break;
         const qint16 original = AnsiCodePage::typedCode(character);
         qint16 keyAscii = original;
-        m_editor.raiseKeyPress(keyAscii);
+        Q_EMIT keyPress(keyAscii);
         if (keyAscii == original) {
             addText(character);
         } else if (keyAscii > 0 && keyAscii < 32) {
@@ -210,59 +210,62 @@ void ClassicTextInput::raiseMouse(MouseNotification notification, qint16 button,
     qint16 shift = VirtualKeys::shiftMask(event.modifiers());
     float x = float(Twips::fromPixels(position.x()));
     float y = float(Twips::fromPixels(position.y()));
-    (m_editor.*notification)(button, shift, x, y);
+    Q_EMIT(this->*notification)(button, shift, x, y);
 }
 
-void ClassicTextInput::mouseDown(const QMouseEvent &event, QPointF position)
+void ClassicTextInput::handleMousePress(const QMouseEvent &event, QPointF position)
 {
-    raiseMouse(&Editor::raiseMouseDown, VirtualKeys::buttonMask(event.button()), event, position);
+    raiseMouse(&ClassicTextInput::mouseDown, VirtualKeys::buttonMask(event.button()), event,
+               position);
 }
 
-void ClassicTextInput::mouseMove(const QMouseEvent &event, QPointF position)
+void ClassicTextInput::handleMouseMove(const QMouseEvent &event, QPointF position)
 {
-    raiseMouse(&Editor::raiseMouseMove, VirtualKeys::buttonMask(event.buttons()), event, position);
+    raiseMouse(&ClassicTextInput::mouseMove, VirtualKeys::buttonMask(event.buttons()), event,
+               position);
 }
 
-void ClassicTextInput::mouseUp(const QMouseEvent &event, QPointF position, bool inside)
+void ClassicTextInput::handleMouseRelease(const QMouseEvent &event, QPointF position, bool inside)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    raiseMouse(&Editor::raiseMouseUp, VirtualKeys::buttonMask(event.button()), event, position);
+    raiseMouse(&ClassicTextInput::mouseUp, VirtualKeys::buttonMask(event.button()), event,
+               position);
     const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
     if (alive && event.button() == Qt::LeftButton && !endsDoubleClick && inside)
-        m_editor.raiseClick();
+        Q_EMIT click();
 }
 
-void ClassicTextInput::doubleClick(const QMouseEvent &event)
+void ClassicTextInput::handleDoubleClick(const QMouseEvent &event)
 {
     if (event.button() != Qt::LeftButton)
         return;
     m_releaseEndsDoubleClick = true;
-    m_editor.raiseDoubleClick();
+    Q_EMIT doubleClick();
 }
 
-void ClassicTextInput::focusIn(const QFocusEvent &event)
+void ClassicTextInput::handleFocusIn(const QFocusEvent &event)
 {
     const bool comesBack = event.reason() == Qt::PopupFocusReason ||
                            (event.reason() == Qt::ActiveWindowFocusReason && m_focusLeftWithWindow);
     m_focusLeftWithWindow = false;
     if (!comesBack)
-        m_editor.raiseGotFocus();
+        Q_EMIT gotFocus();
 }
 
-void ClassicTextInput::focusOut(const QFocusEvent &event)
+void ClassicTextInput::handleFocusOut(const QFocusEvent &event)
 {
     if (event.reason() == Qt::ActiveWindowFocusReason)
         m_focusLeftWithWindow = true;
     else if (event.reason() != Qt::PopupFocusReason)
-        m_editor.raiseLostFocus();
+        Q_EMIT lostFocus();
 }
 
-void ClassicTextInput::windowActivated()
+void ClassicTextInput::handleWindowActivated()
 {
     QWidget *box = m_editor.editorWidget();
     if (m_focusLeftWithWindow && box->window()->focusWidget() != box) {
         m_focusLeftWithWindow = false;
-        m_editor.raiseLostFocus();
+        Q_EMIT lostFocus();
     }
 }
 
@@ -282,6 +285,13 @@ QMenu *ClassicTextInput::createEditMenu()
                          [this, which = entry.action] { m_editor.runEditAction(which); });
     }
     return menu;
+}
+
+void ClassicTextInput::popupEditMenu(QPoint globalPosition)
+{
+    QMenu *menu = createEditMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(globalPosition);
 }
 
 } // namespace ControlKit

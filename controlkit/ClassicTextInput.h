@@ -5,7 +5,9 @@
 // key press (the ANSI code by reference before insertion; 0 inserts nothing;
 // control codes such as Backspace and Ctrl+V included), input-method commits
 // through key press too, the mouse notifications in twips, got and lost
-// focus, and the Spanish edit menu.
+// focus, and the Spanish edit menu. It raises the notifications itself, as
+// signals, as Qt's line control does for QLineEdit; the text box only routes
+// its events here (ClassicTextWidget).
 //
 // Typed text goes through key press by whole characters, those outside the
 // 16-bit range included. A code the host puts in place of a character has the
@@ -13,6 +15,7 @@
 // A key the text box does not use (Esc, for one) goes on to the window, unless
 // key down set its code to 0.
 
+#include <QObject>
 #include <QPointF>
 #include <QString>
 
@@ -25,9 +28,13 @@ class QWidget;
 
 namespace ControlKit {
 
-class ClassicTextInput
+/// The classic text box's input handling and the notifications it raises.
+class ClassicTextInput : public QObject
 {
+    Q_OBJECT
+
 public:
+    /// An entry of the edit menu.
     enum class EditAction
     {
         Undo,
@@ -39,66 +46,97 @@ public:
         SelectAll
     };
 
-    // What the input handling needs of its text box.
+    /// What the input handling needs of its text box.
     class Editor
     {
     public:
+        /// The text box's widget.
         virtual QWidget *editorWidget() = 0;
+        /// True when the text takes no changes from the user.
         virtual bool isLocked() const = 0;
-        // Inserts typed text at the caret in place of the selection, within
-        // the maximum length.
+        /// Inserts typed text at the caret in place of the selection, within
+        /// the maximum length.
         virtual void insertTyped(const QString &text) = 0;
+        /// Erases as Backspace does.
         virtual void eraseBackward() = 0;
+        /// The editor's own handling of a key.
         virtual void defaultKeyPress(QKeyEvent *event) = 0;
+        /// The editor's own handling of an input-method event.
         virtual void defaultInputMethod(QInputMethodEvent *event) = 0;
-        // The text a commit may add before the maximum length is reached.
+        /// The text a commit may add before the maximum length is reached.
         virtual QString fitCommit(const QString &commit, const QInputMethodEvent &event) = 0;
+        /// True when the edit menu's `action` can run now.
         virtual bool isEditActionAvailable(EditAction action) const = 0;
+        /// Runs the edit menu's `action`.
         virtual void runEditAction(EditAction action) = 0;
-
-        virtual void raiseKeyDown(qint16 &keyCode, qint16 &shift) = 0;
-        virtual void raiseKeyPress(qint16 &keyAscii) = 0;
-        virtual void raiseKeyUp(qint16 &keyCode, qint16 &shift) = 0;
-        virtual void raiseMouseDown(qint16 &button, qint16 &shift, float &x, float &y) = 0;
-        virtual void raiseMouseMove(qint16 &button, qint16 &shift, float &x, float &y) = 0;
-        virtual void raiseMouseUp(qint16 &button, qint16 &shift, float &x, float &y) = 0;
-        virtual void raiseClick() = 0;
-        virtual void raiseDoubleClick() = 0;
-        virtual void raiseGotFocus() = 0;
-        virtual void raiseLostFocus() = 0;
 
     protected:
         ~Editor() = default;
     };
 
+    /// The input handling of `editor`, which must outlive it.
     explicit ClassicTextInput(Editor &editor) : m_editor(editor) {}
 
-    // True when a key event types text (rather than a control or nothing).
+    /// True when a key event types text (rather than a control or nothing).
     static bool typesText(const QKeyEvent &event);
 
-    void keyPress(QKeyEvent *event);
-    void keyRelease(QKeyEvent *event);
-    void inputMethod(QInputMethodEvent *event);
-    // Positions are in the text box's own coordinates.
-    void mouseDown(const QMouseEvent &event, QPointF position);
-    void mouseMove(const QMouseEvent &event, QPointF position);
-    // Raises MouseUp, then Click for a left button released over the box
-    // unless the release ends a double click.
-    void mouseUp(const QMouseEvent &event, QPointF position, bool inside);
-    void doubleClick(const QMouseEvent &event);
+    /// Handles a key press: KeyDown, KeyPress, then the text box's own answer.
+    void handleKeyPress(QKeyEvent *event);
+    /// Handles a key release: KeyUp.
+    void handleKeyRelease(QKeyEvent *event);
+    /// Handles an input-method event; a commit goes through KeyPress.
+    void handleInputMethod(QInputMethodEvent *event);
+    /// Raises MouseDown; `position` is in the text box's own coordinates.
+    void handleMousePress(const QMouseEvent &event, QPointF position);
+    /// Raises MouseMove; `position` is in the text box's own coordinates.
+    void handleMouseMove(const QMouseEvent &event, QPointF position);
+    /// Raises MouseUp, then Click for a left button released over the box
+    /// unless the release ends a double click.
+    void handleMouseRelease(const QMouseEvent &event, QPointF position, bool inside);
+    /// Raises DblClick for the left button.
+    void handleDoubleClick(const QMouseEvent &event);
 
-    // Only a focus move inside the window raises got and lost focus (Tab,
-    // Shift+Tab, a click, code): not the focus leaving and coming back with
-    // the window, nor a popup menu.
-    void focusIn(const QFocusEvent &event);
-    void focusOut(const QFocusEvent &event);
-    // When the focus moved on inside the window while it was inactive, the
-    // box has lost it for good.
-    void windowActivated();
+    /// Raises got focus, but only for a focus move inside the window (Tab,
+    /// Shift+Tab, a click, code): not the focus coming back with the window
+    /// or from a popup menu.
+    void handleFocusIn(const QFocusEvent &event);
+    /// Raises lost focus, with the same exceptions as handleFocusIn().
+    void handleFocusOut(const QFocusEvent &event);
+    /// When the focus moved on inside the window while it was inactive, the
+    /// box has lost it for good.
+    void handleWindowActivated();
 
-    // The edit menu in Spanish, as Qt's own Spanish translation has it,
-    // whether or not the host loaded that translation. Owned by the caller.
+    /// The edit menu in Spanish, as Qt's own Spanish translation has it,
+    /// whether or not the host loaded that translation. Owned by the caller.
     QMenu *createEditMenu();
+    /// Shows the edit menu at `globalPosition`; it deletes itself when closed.
+    void popupEditMenu(QPoint globalPosition);
+
+Q_SIGNALS:
+    /// A key went down: virtual key code and shift mask; a code of 0 takes the key.
+    void keyDown(qint16 &keyCode, qint16 &shift);
+    /// A character or control code before it is inserted; 0 inserts nothing.
+    void keyPress(qint16 &keyAscii);
+    /// A key went up: virtual key code and shift mask.
+    void keyUp(qint16 &keyCode, qint16 &shift);
+    /// A left click over the box.
+    void click();
+    /// A left double click.
+    void doubleClick();
+    /// A mouse button went down: button mask, shift mask, position in twips.
+    void mouseDown(qint16 &button, qint16 &shift, float &x, float &y);
+    /// The mouse moved: buttons held, shift mask, position in twips.
+    void mouseMove(qint16 &button, qint16 &shift, float &x, float &y);
+    /// A mouse button went up: button mask, shift mask, position in twips.
+    void mouseUp(qint16 &button, qint16 &shift, float &x, float &y);
+    /// The box got the focus by a move inside the window.
+    void gotFocus();
+    /// The box lost the focus by a move inside the window.
+    void lostFocus();
+    /// The box's text changed, whatever changed it.
+    void textChanged();
+    /// The user edited the text; `text` is the text now.
+    void textEdited(const QString &text);
 
 private:
     // One step of typed text after key press: text to insert, or the
@@ -115,7 +153,7 @@ private:
     void applySteps(const TypedSteps &steps);
     // Carries out a control code that the host put in place of a key's own.
     void applyControlCode(qint16 code);
-    using MouseNotification = void (Editor::*)(qint16 &, qint16 &, float &, float &);
+    using MouseNotification = void (ClassicTextInput::*)(qint16 &, qint16 &, float &, float &);
     void raiseMouse(MouseNotification notification, qint16 button, const QMouseEvent &event,
                     QPointF position);
 

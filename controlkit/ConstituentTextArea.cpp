@@ -2,31 +2,34 @@
 
 #include "TextBoxRules.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
-#include <QPointer>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextDocument>
 
 namespace ControlKit {
 
-ConstituentTextArea::ConstituentTextArea(QWidget *parent) : QPlainTextEdit(parent)
+ConstituentTextArea::ConstituentTextArea(QWidget *parent) : ClassicTextWidget(parent)
 {
-    setObjectName(QStringLiteral("Text1"));
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    setAcceptDrops(false);
     viewport()->setMouseTracking(true);
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
         if (!m_settingText)
             m_content.follow(document()->toRawText(), from);
     });
+    connect(this, &QPlainTextEdit::textChanged, this, &ConstituentTextArea::reportTextChange);
+}
+
+void ConstituentTextArea::reportTextChange()
+{
+    Q_EMIT m_input.textChanged();
+    if (!m_settingText)
+        Q_EMIT m_input.textEdited(m_content.text());
 }
 
 void ConstituentTextArea::setText(const QString &text)
@@ -34,6 +37,25 @@ void ConstituentTextArea::setText(const QString &text)
     m_content.setText(text);
     const QScopedValueRollback settingText(m_settingText, true);
     setPlainText(m_content.shown());
+}
+
+Qt::Alignment ConstituentTextArea::horizontalAlignment() const
+{
+    return document()->defaultTextOption().alignment();
+}
+
+void ConstituentTextArea::setHorizontalAlignment(Qt::Alignment alignment)
+{
+    QTextOption option = document()->defaultTextOption();
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
+}
+
+void ConstituentTextArea::setBorder(bool nativeFrame, const QString &styleSheet)
+{
+    setFrameShape(nativeFrame ? QFrame::StyledPanel : QFrame::NoFrame);
+    if (styleSheet != this->styleSheet())
+        setStyleSheet(styleSheet);
 }
 
 void ConstituentTextArea::setVerticalScrollBarShown(bool shown)
@@ -51,7 +73,7 @@ QString ConstituentTextArea::fitting(const QString &text) const
     const QTextCursor cursor = textCursor();
     const qsizetype kept = m_content.text().size() -
                            m_content.lengthOf(cursor.selectionStart(), cursor.selectionEnd());
-    return TextBoxRules::fittingText(m_content.storedForm(text), kept, m_maximumLength);
+    return TextBoxRules::fittingText(m_content.storedForm(text), kept, maximumLength());
 }
 
 void ConstituentTextArea::insertTyped(const QString &text)
@@ -81,18 +103,6 @@ void ConstituentTextArea::defaultKeyPress(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
-}
-
-QMenu *ConstituentTextArea::createEditMenu()
-{
-    return m_input.createEditMenu();
-}
-
-bool ConstituentTextArea::event(QEvent *event)
-{
-    if (event->type() == QEvent::WindowActivate)
-        m_input.windowActivated();
-    return QPlainTextEdit::event(event);
 }
 
 void ConstituentTextArea::changeEvent(QEvent *event)
@@ -125,113 +135,24 @@ bool ConstituentTextArea::isEditActionAvailable(ClassicTextInput::EditAction act
     return false;
 }
 
-void ConstituentTextArea::runEditAction(ClassicTextInput::EditAction action)
-{
-    using EditAction = ClassicTextInput::EditAction;
-    switch (action) {
-    case EditAction::Undo:
-        undo();
-        break;
-    case EditAction::Redo:
-        redo();
-        break;
-    case EditAction::Cut:
-        cut();
-        break;
-    case EditAction::Copy:
-        copy();
-        break;
-    case EditAction::Paste:
-        paste();
-        break;
-    case EditAction::Delete:
-        textCursor().removeSelectedText();
-        break;
-    case EditAction::SelectAll:
-        selectAll();
-        break;
-    }
-}
-
 void ConstituentTextArea::insertFromMimeData(const QMimeData *source)
 {
-    if (!source->hasText() || m_maximumLength <= 0) {
+    if (!source->hasText() || maximumLength() <= 0) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
     insertTyped(source->text());
 }
 
-void ConstituentTextArea::keyPressEvent(QKeyEvent *event)
-{
-    m_input.keyPress(event);
-}
-
-void ConstituentTextArea::keyReleaseEvent(QKeyEvent *event)
-{
-    m_input.keyRelease(event);
-    QPlainTextEdit::keyReleaseEvent(event);
-}
-
-void ConstituentTextArea::inputMethodEvent(QInputMethodEvent *event)
-{
-    m_input.inputMethod(event);
-}
-
-QPointF ConstituentTextArea::editorPosition(const QMouseEvent &event) const
+QPointF ConstituentTextArea::boxPosition(const QMouseEvent &event) const
 {
     // Mouse events arrive in viewport coordinates; hosts see the text box's.
     return event.position() + QPointF(viewport()->pos());
 }
 
-void ConstituentTextArea::mousePressEvent(QMouseEvent *event)
+bool ConstituentTextArea::releasedOverText(const QMouseEvent &event) const
 {
-    const QPointer<ConstituentTextArea> alive(this);
-    m_input.mouseDown(*event, editorPosition(*event));
-    if (alive)
-        QPlainTextEdit::mousePressEvent(event);
-}
-
-void ConstituentTextArea::mouseMoveEvent(QMouseEvent *event)
-{
-    const QPointer<ConstituentTextArea> alive(this);
-    m_input.mouseMove(*event, editorPosition(*event));
-    if (alive)
-        QPlainTextEdit::mouseMoveEvent(event);
-}
-
-void ConstituentTextArea::mouseReleaseEvent(QMouseEvent *event)
-{
-    QPlainTextEdit::mouseReleaseEvent(event);
-    m_input.mouseUp(*event, editorPosition(*event),
-                    viewport()->rect().contains(event->position().toPoint()));
-}
-
-void ConstituentTextArea::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    const QPointer<ConstituentTextArea> alive(this);
-    QPlainTextEdit::mouseDoubleClickEvent(event);
-    if (alive)
-        m_input.doubleClick(*event);
-}
-
-void ConstituentTextArea::focusInEvent(QFocusEvent *event)
-{
-    QPlainTextEdit::focusInEvent(event);
-    m_input.focusIn(*event);
-}
-
-void ConstituentTextArea::focusOutEvent(QFocusEvent *event)
-{
-    QPlainTextEdit::focusOutEvent(event);
-    m_input.focusOut(*event);
-}
-
-void ConstituentTextArea::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createEditMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    return viewport()->rect().contains(event.position().toPoint());
 }
 
 } // namespace ControlKit

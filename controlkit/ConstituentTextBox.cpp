@@ -2,12 +2,8 @@
 
 #include "TextBoxRules.h"
 
-#include <QAction>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QMenu>
-#include <QPointer>
 
 #include <limits>
 
@@ -19,41 +15,54 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 } // namespace
 
-ConstituentTextBox::ConstituentTextBox(QWidget *parent) : QLineEdit(parent)
+ConstituentTextBox::ConstituentTextBox(QWidget *parent) : ClassicTextWidget(parent)
 {
-    setObjectName(QStringLiteral("Text1"));
     setMouseTracking(true);
-    setAcceptDrops(false);
     // QLineEdit's own limit cuts whatever it is given, text set by code too.
     setMaxLength(kUnlimited);
+    connect(this, &QLineEdit::textChanged, &m_input, &ClassicTextInput::textChanged);
+    connect(this, &QLineEdit::textEdited, &m_input, &ClassicTextInput::textEdited);
 }
 
-void ConstituentTextBox::setMaximumLength(qint32 length)
+Qt::Alignment ConstituentTextBox::horizontalAlignment() const
 {
-    m_maximumLength = qMax(0, length);
+    return alignment() & Qt::AlignHorizontal_Mask;
 }
 
-qint32 ConstituentTextBox::maximumLength() const
+void ConstituentTextBox::setHorizontalAlignment(Qt::Alignment alignment)
 {
-    return m_maximumLength;
+    setAlignment(alignment | Qt::AlignVCenter);
 }
 
-QMenu *ConstituentTextBox::createEditMenu()
+void ConstituentTextBox::setBorder(bool nativeFrame, const QString &styleSheet)
 {
-    return m_input.createEditMenu();
+    setFrame(nativeFrame);
+    m_borderStyleSheet = styleSheet;
+    applyStyleSheet();
 }
 
-bool ConstituentTextBox::event(QEvent *event)
+void ConstituentTextBox::setPasswordCharacter(const QString &character)
 {
-    if (event->type() == QEvent::WindowActivate)
-        m_input.windowActivated();
-    return QLineEdit::event(event);
+    m_passwordCharacter = character;
+    setEchoMode(character.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+    applyStyleSheet();
+}
+
+void ConstituentTextBox::applyStyleSheet()
+{
+    QString style = m_borderStyleSheet;
+    if (!m_passwordCharacter.isEmpty())
+        style += QStringLiteral("lineedit-password-character: %1;")
+                     .arg(m_passwordCharacter.front().unicode());
+    // Only a change: setting a style sheet costs each control of a form.
+    if (style != styleSheet())
+        setStyleSheet(style);
 }
 
 QString ConstituentTextBox::fitting(const QString &text) const
 {
     return TextBoxRules::fittingText(text, this->text().size() - selectedText().size(),
-                                     m_maximumLength);
+                                     maximumLength());
 }
 
 void ConstituentTextBox::insertTyped(const QString &text)
@@ -121,106 +130,24 @@ bool ConstituentTextBox::isEditActionAvailable(ClassicTextInput::EditAction acti
     return false;
 }
 
-void ConstituentTextBox::runEditAction(ClassicTextInput::EditAction action)
+void ConstituentTextBox::pasteFromClipboard()
 {
-    using EditAction = ClassicTextInput::EditAction;
-    switch (action) {
-    case EditAction::Undo:
-        undo();
-        break;
-    case EditAction::Redo:
-        redo();
-        break;
-    case EditAction::Cut:
-        cut();
-        break;
-    case EditAction::Copy:
-        copy();
-        break;
-    case EditAction::Paste:
-        if (!isReadOnly())
-            pasteFrom(QClipboard::Clipboard);
-        break;
-    case EditAction::Delete:
-        del();
-        break;
-    case EditAction::SelectAll:
-        selectAll();
-        break;
-    }
-}
-
-void ConstituentTextBox::keyPressEvent(QKeyEvent *event)
-{
-    m_input.keyPress(event);
-}
-
-void ConstituentTextBox::keyReleaseEvent(QKeyEvent *event)
-{
-    m_input.keyRelease(event);
-    QLineEdit::keyReleaseEvent(event);
-}
-
-void ConstituentTextBox::inputMethodEvent(QInputMethodEvent *event)
-{
-    m_input.inputMethod(event);
-}
-
-void ConstituentTextBox::mousePressEvent(QMouseEvent *event)
-{
-    const QPointer<ConstituentTextBox> alive(this);
-    m_input.mouseDown(*event, event->position());
-    if (alive)
-        QLineEdit::mousePressEvent(event);
-}
-
-void ConstituentTextBox::mouseMoveEvent(QMouseEvent *event)
-{
-    const QPointer<ConstituentTextBox> alive(this);
-    m_input.mouseMove(*event, event->position());
-    if (alive)
-        QLineEdit::mouseMoveEvent(event);
+    if (!isReadOnly())
+        pasteFrom(QClipboard::Clipboard);
 }
 
 void ConstituentTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
     // The middle button pastes the selection, through `pasting` like every paste.
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        if (!isReadOnly()) {
-            deselect();
-            pasteFrom(QClipboard::Selection);
-        }
-    } else {
-        QLineEdit::mouseReleaseEvent(event);
+    if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
+        ClassicTextWidget::mouseReleaseEvent(event);
+        return;
     }
-    m_input.mouseUp(*event, event->position(), rect().contains(event->position().toPoint()));
-}
-
-void ConstituentTextBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    const QPointer<ConstituentTextBox> alive(this);
-    QLineEdit::mouseDoubleClickEvent(event);
-    if (alive)
-        m_input.doubleClick(*event);
-}
-
-void ConstituentTextBox::focusInEvent(QFocusEvent *event)
-{
-    QLineEdit::focusInEvent(event);
-    m_input.focusIn(*event);
-}
-
-void ConstituentTextBox::focusOutEvent(QFocusEvent *event)
-{
-    QLineEdit::focusOutEvent(event);
-    m_input.focusOut(*event);
-}
-
-void ConstituentTextBox::contextMenuEvent(QContextMenuEvent *event)
-{
-    QMenu *menu = createEditMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    if (!isReadOnly()) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+    }
+    raiseMouseRelease(*event);
 }
 
 } // namespace ControlKit

@@ -1,13 +1,13 @@
 #pragma once
 
-// The single-line text box every typed control wraps (Text1). It reports
-// what the classic standard text box reports, with arguments by reference:
-// key down and up (virtual key code, shift mask), key press (the character's
-// ANSI code before it is inserted; 0 inserts nothing), clicks, mouse
-// down/move/up (button mask, shift mask, X and Y in twips), got and lost
-// focus.
+// The single-line text box every typed control wraps (Text1). Its input
+// handling (input()) raises what the classic standard text box reports,
+// with arguments by reference: key down and up (virtual key code, shift
+// mask), key press (the character's ANSI code before it is inserted; 0
+// inserts nothing), clicks, mouse down/move/up (button mask, shift mask, X
+// and Y in twips), got and lost focus.
 //
-// Every typed character goes through keyPress: key events, dead keys and
+// Every typed character goes through key press: key events, dead keys and
 // input-method commits alike; Backspace and control characters such as
 // Ctrl+V (22) too, so a 0 suppresses them. Text set by code is not
 // filtered; every paste (Ctrl+V, Shift+Insert, the edit menu, the middle
@@ -17,53 +17,45 @@
 // method, in whole characters (TextBoxRules::fittingText); text set by code
 // is never cut, nor is the current text when the limit is lowered.
 
-#include "ClassicTextInput.h"
+#include "ClassicTextWidget.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 
 namespace ControlKit {
 
-class ConstituentTextBox : public QLineEdit, private ClassicTextInput::Editor
+/// The single-line constituent text box, a QLineEdit.
+class ConstituentTextBox : public ClassicTextWidget<QLineEdit>
 {
     Q_OBJECT
 
 public:
+    /// A text box named Text1, child of `parent`.
     explicit ConstituentTextBox(QWidget *parent = nullptr);
 
-    // 0 means no limit.
-    void setMaximumLength(qint32 length);
-    qint32 maximumLength() const;
+    /// The text.
+    QString text() const override { return QLineEdit::text(); }
+    /// Sets the text, unfiltered and uncut.
+    void setText(const QString &text) override { QLineEdit::setText(text); }
+    /// The text's horizontal alignment.
+    Qt::Alignment horizontalAlignment() const override;
+    /// Aligns the text horizontally, centred vertically.
+    void setHorizontalAlignment(Qt::Alignment alignment) override;
+    /// QLineEdit's frame, or a flat border from `styleSheet`.
+    void setBorder(bool nativeFrame, const QString &styleSheet) override;
+    /// This line edit.
+    QWidget *pointerWidget() override { return this; }
 
-    // The Spanish edit menu the box shows; owned by the caller.
-    QMenu *createEditMenu();
+    /// Shows `character` in place of each character typed; none shows the text.
+    void setPasswordCharacter(const QString &character);
 
 Q_SIGNALS:
-    void keyDown(qint16 &keyCode, qint16 &shift);
-    void keyPress(qint16 &keyAscii);
-    void keyUp(qint16 &keyCode, qint16 &shift);
-    void click();
-    void doubleClick();
-    void mouseDown(qint16 &button, qint16 &shift, float &x, float &y);
-    void mouseMove(qint16 &button, qint16 &shift, float &x, float &y);
-    void mouseUp(qint16 &button, qint16 &shift, float &x, float &y);
-    void gotFocus();
-    void lostFocus();
-    // Before a paste: the text to insert, which a handler may change.
+    /// Before a paste: the text to insert, which a handler may change.
     void pasting(QString &text);
 
 protected:
-    bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void inputMethodEvent(QInputMethodEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
+    /// The middle button pastes through `pasting`.
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // What fits of `text` in place of the selection, in whole characters.
@@ -71,44 +63,21 @@ private:
     // Pastes what `pasting` leaves of the clipboard and what fits of it;
     // QLineEdit's own paste would cut a text set by code down to the limit.
     void pasteFrom(QClipboard::Mode mode);
+    void applyStyleSheet();
 
-    QWidget *editorWidget() override { return this; }
-    bool isLocked() const override { return isReadOnly(); }
     void insertTyped(const QString &text) override;
     void eraseBackward() override { backspace(); }
     void defaultKeyPress(QKeyEvent *event) override;
-    void defaultInputMethod(QInputMethodEvent *event) override
-    {
-        QLineEdit::inputMethodEvent(event);
-    }
     QString fitCommit(const QString &commit, const QInputMethodEvent &) override
     {
         return fitting(commit);
     }
     bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
-    void runEditAction(ClassicTextInput::EditAction action) override;
-    void raiseKeyDown(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyDown(keyCode, shift); }
-    void raiseKeyPress(qint16 &keyAscii) override { Q_EMIT keyPress(keyAscii); }
-    void raiseKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT keyUp(keyCode, shift); }
-    void raiseMouseDown(qint16 &button, qint16 &shift, float &x, float &y) override
-    {
-        Q_EMIT mouseDown(button, shift, x, y);
-    }
-    void raiseMouseMove(qint16 &button, qint16 &shift, float &x, float &y) override
-    {
-        Q_EMIT mouseMove(button, shift, x, y);
-    }
-    void raiseMouseUp(qint16 &button, qint16 &shift, float &x, float &y) override
-    {
-        Q_EMIT mouseUp(button, shift, x, y);
-    }
-    void raiseClick() override { Q_EMIT click(); }
-    void raiseDoubleClick() override { Q_EMIT doubleClick(); }
-    void raiseGotFocus() override { Q_EMIT gotFocus(); }
-    void raiseLostFocus() override { Q_EMIT lostFocus(); }
+    void pasteFromClipboard() override;
+    void deleteSelection() override { del(); }
 
-    ClassicTextInput m_input{*this};
-    qint32 m_maximumLength = 0;
+    QString m_borderStyleSheet;
+    QString m_passwordCharacter;
 };
 
 } // namespace ControlKit

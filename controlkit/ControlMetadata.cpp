@@ -4,6 +4,8 @@
 
 #include <QMetaMethod>
 
+#include <algorithm>
+
 namespace ControlKit::ControlMetadata {
 
 namespace {
@@ -68,10 +70,17 @@ QString helpString(const QMetaObject &control, const QString &member)
 
 QStringList properties(const QMetaObject &control)
 {
+    // The interface's order is that of the dispatch identifiers' declarations:
+    // a base class may declare the properties its controls share.
+    static constexpr QLatin1StringView kDispId("DispId:");
     QStringList names;
-    for (int i = Control::staticMetaObject.propertyCount(); i < control.propertyCount(); ++i) {
-        const QString name = QString::fromLatin1(control.property(i).name());
-        if (dispatchId(control, name))
+    for (int i = 0; i < control.classInfoCount(); ++i) {
+        const QLatin1StringView key(control.classInfo(i).name());
+        if (!key.startsWith(kDispId))
+            continue;
+        const QString name = key.sliced(kDispId.size());
+        const int index = control.indexOfProperty(name.toLatin1().constData());
+        if (index >= Control::staticMetaObject.propertyCount() && !names.contains(name))
             names.append(name);
     }
     return names;
@@ -84,7 +93,13 @@ QStringList methods(const QMetaObject &control)
 
 QStringList events(const QMetaObject &control)
 {
-    return ownMethods(control, QMetaMethod::Signal);
+    // A base class declares the events its controls share: the interface's
+    // order is that of the dispatch identifiers.
+    QStringList names = ownMethods(control, QMetaMethod::Signal);
+    std::stable_sort(names.begin(), names.end(), [&control](const QString &a, const QString &b) {
+        return *dispatchId(control, a) < *dispatchId(control, b);
+    });
+    return names;
 }
 
 } // namespace ControlKit::ControlMetadata

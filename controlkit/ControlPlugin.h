@@ -6,6 +6,7 @@
 //   {"className", "progId", "typeLibrary", "version", "helpString",
 //    "toolboxPicture": "<base64 PNG, 16 x 15>"}
 
+#include <QObject>
 #include <QtPlugin>
 
 class QWidget;
@@ -24,6 +25,17 @@ public:
     /// A new control, owned by `parent`; the host calls initProperties or
     /// readProperties next.
     virtual Control *create(QWidget *parent) = 0;
+};
+
+/// A control plugin that makes `ControlClass` controls. A library's plugin
+/// class adds only Q_OBJECT, its Q_PLUGIN_METADATA and
+/// Q_INTERFACES(ControlKit::ControlPlugin).
+template <class ControlClass>
+class ControlPluginOf : public QObject, public ControlPlugin
+{
+public:
+    /// A new `ControlClass`, owned by `parent`.
+    Control *create(QWidget *parent) override { return new ControlClass(parent); }
 };
 
 } // namespace ControlKit

@@ -12,23 +12,26 @@
 
 namespace ControlKit {
 
+/// The text of a multi-line text box exactly as set, beside its shown form.
 class MultiLineText
 {
 public:
+    /// The text exactly as set, with the user's edits.
     const QString &text() const { return m_text; }
-    // What the editor holds for text(), as QTextDocument::toRawText() gives
-    // it: one U+2029 per line break.
+    /// What the editor holds for text(), as QTextDocument::toRawText() gives
+    /// it: one U+2029 per line break.
     const QString &shown() const { return m_shown; }
 
+    /// Sets the text.
     void setText(const QString &text);
-    // The editor now holds `shown`, changed from about position `from` on.
+    /// The editor now holds `shown`, changed from about position `from` on.
     void follow(const QString &shown, qsizetype from);
-    // The number of characters of text() that a range of shown() stands for.
+    /// The number of characters of text() that a range of shown() stands for.
     qsizetype lengthOf(qsizetype shownFrom, qsizetype shownTo) const;
-    // User input as text() stores it: its line breaks become the text's own.
+    /// User input as text() stores it: its line breaks become the text's own.
     QString storedForm(QStringView input) const;
 
-    // Stored text as the editor shows it, one character for each line break.
+    /// Stored text as the editor shows it, one character for each line break.
     static QString shownForm(QStringView text);
 
 private:

@@ -8,11 +8,7 @@
 // design-time switch ZShowScrollBar cannot be read at run time, so it is
 // notified at design time only.
 
-#include "Control.h"
-#include "ControlKitEnums.h"
-#include "OleColor.h"
-
-#include <QPixmap>
+#include "TextControl.h"
 
 #include <memory>
 
@@ -22,7 +18,8 @@ class ConstituentTextArea;
 
 namespace QVTextMultiline {
 
-class QVTextArea : public ControlKit::Control
+/// The multi-line text area control.
+class QVTextArea : public ControlKit::TextControl
 {
     Q_OBJECT
     // clang-format off
@@ -59,122 +56,37 @@ class QVTextArea : public ControlKit::Control
     Q_CLASSINFO("DispId:MouseUp", "7")
 
     Q_CLASSINFO("Help:ZShowScrollBar", "Indica si se debe mostrar la barra de desplazamiento vertical")
-    Q_CLASSINFO("Help:ZMsgName", "Devuelve o establece el nombre para mensajes")
-    Q_CLASSINFO("Help:ZRequired", "Indica si el campo al que se refiere el dato no debe estar vacio")
-    Q_CLASSINFO("Help:BackColor", "Devuelve o establece el color de fondo usado para mostrar texto y gráficos en un objeto.")
-    Q_CLASSINFO("Help:ForeColor", "Devuelve o establece el color de primer plano usado para mostrar textos y gráficos en un objeto.")
-    Q_CLASSINFO("Help:Font", "Devuelve un objeto Font.")
-    Q_CLASSINFO("Help:Appearance", "Devuelve o establece si los objetos se dibujan en tiempo de ejecución con efectos 3D.")
-    Q_CLASSINFO("Help:BorderStyle", "Devuelve o establece el estilo del borde de un objeto.")
-    Q_CLASSINFO("Help:Refresh", "Obliga a volver a dibujar un objeto.")
-    Q_CLASSINFO("Help:Alignment", "Devuelve o establece la alineación de un control CheckBox u OptionButton, o el texto de un control.")
-    Q_CLASSINFO("Help:hwnd", "Devuelve un controlador (de Microsoft Windows) a la ventana de un objeto.")
-    Q_CLASSINFO("Help:Locked", "Determina si se puede modificar un control.")
-    Q_CLASSINFO("Help:MaxLength", "Devuelve o establece el número máximo de caracteres que se puede escribir en un control.")
-    Q_CLASSINFO("Help:MouseIcon", "Establece un icono personalizado para el mouse.")
-    Q_CLASSINFO("Help:MousePointer", "Devuelve o establece el tipo de puntero del mouse mostrado al pasar por encima de un objeto.")
-    Q_CLASSINFO("Help:Text", "Devuelve o establece el texto contenido en el control.")
 
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
-    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY FontChanged)
-    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance NOTIFY AppearanceChanged)
-    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
     Q_PROPERTY(bool ZShowScrollBar READ ZShowScrollBar WRITE setZShowScrollBar NOTIFY ZShowScrollBarChanged)
-    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment NOTIFY AlignmentChanged)
-    Q_PROPERTY(qint32 hwnd READ hwnd)
-    Q_PROPERTY(bool Locked READ Locked WRITE setLocked NOTIFY LockedChanged)
-    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
-    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
-    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY textChanged USER true)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
-    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
-    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
     // clang-format on
 
 public:
+    /// A text area, child of `parent`.
     explicit QVTextArea(QWidget *parent = nullptr);
     ~QVTextArea() override;
 
-    ControlKit::OleColor BackColor() const;
-    bool setBackColor(ControlKit::OleColor value);
-    ControlKit::OleColor ForeColor() const;
-    bool setForeColor(ControlKit::OleColor value);
-    QFont Font() const;
-    void setFont(const QFont &value);
-    ControlKit::qvAppearenceConstants Appearance() const;
-    bool setAppearance(ControlKit::qvAppearenceConstants value);
-    ControlKit::qvBorderStyleConstants BorderStyle() const;
-    bool setBorderStyle(ControlKit::qvBorderStyleConstants value);
-    // Design time only: 393 when read and 382 when set at run time.
+    /// Whether the vertical scroll bar shows; design time only (393 at run time).
     bool ZShowScrollBar() const;
+    /// Shows or hides the vertical scroll bar; design time only (382 at run time).
     bool setZShowScrollBar(bool value);
-    Q_INVOKABLE void Refresh();
-    ControlKit::AlignmentConstants Alignment() const;
-    bool setAlignment(ControlKit::AlignmentConstants value);
-    qint32 hwnd() const;
-    bool Locked() const;
-    void setLocked(bool value);
-    qint32 MaxLength() const;
-    bool setMaxLength(qint32 value);
-    QPixmap MouseIcon() const;
-    void setMouseIcon(const QPixmap &value);
-    ControlKit::MousePointerConstants MousePointer() const;
-    bool setMousePointer(ControlKit::MousePointerConstants value);
-    QString Text() const;
-    void setText(const QString &value);
-    bool Enabled() const;
-    void setEnabled(bool value);
-    QString ZMsgName() const;
-    bool setZMsgName(const QString &value);
-    bool ZRequired() const;
-    void setZRequired(bool value);
 
+    /// The constituent text box, for hosts and tests that need the widget.
     ControlKit::ConstituentTextArea *textBox() const;
 
     void initProperties() override;
     bool readProperties(const ControlKit::PropertyBag &bag) override;
     void writeProperties(ControlKit::PropertyBag &bag) const override;
 
-    QSize sizeHint() const override;
-
 Q_SIGNALS:
-    void Click();
-    void KeyDown(qint16 &KeyCode, qint16 &Shift);
-    void KeyPress(qint16 &KeyAscii);
-    void KeyUp(qint16 &KeyCode, qint16 &Shift);
-    void MouseDown(qint16 &Button, qint16 &Shift, float &X, float &Y);
-    void MouseMove(qint16 &Button, qint16 &Shift, float &X, float &Y);
-    void MouseUp(qint16 &Button, qint16 &Shift, float &X, float &Y);
-
-    // Qt's notifications beside the classic events: the text (textEdited
-    // for the user's edits only) and one notify signal per property that can
-    // change, fired when its value changes, whatever changed it.
-    void textChanged(const QString &text);
-    void textEdited(const QString &text);
-    void BackColorChanged(quint32 BackColor);
-    void ForeColorChanged(quint32 ForeColor);
-    void FontChanged(const QFont &Font);
-    void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
-    void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
+    /// ZShowScrollBar changed (at design time: it cannot be read at run time).
     void ZShowScrollBarChanged(bool ZShowScrollBar);
-    void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
-    void LockedChanged(bool Locked);
-    void MaxLengthChanged(qint32 MaxLength);
-    void MouseIconChanged(const QPixmap &MouseIcon);
-    void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
-    void EnabledChanged(bool Enabled);
-    void ZMsgNameChanged(const QString &ZMsgName);
-    void ZRequiredChanged(bool ZRequired);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    /// Refuses the double quote.
+    void filterKeyPress(qint16 &keyAscii) override;
 
 private:
-    static bool fIsAllowedChar(qint16 KeyAscii);
     void ApplyScrollBar();
-    void onTextBoxTextChanged();
 
     struct Private;
     std::unique_ptr<Private> d;

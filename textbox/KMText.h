@@ -7,6 +7,7 @@
 
 namespace KMTextBox {
 
+/// The second edition's typed text box.
 class KMText : public TypedText::TypedTextBox
 {
     Q_OBJECT
@@ -41,34 +42,12 @@ class KMText : public TypedText::TypedTextBox
     Q_CLASSINFO("DispId:fEsUnAsciiCodeDeInputDate", "1610809345")
     Q_CLASSINFO("DispId:fAutocompleteDate", "1610809346")
     Q_CLASSINFO("Help:ToolTipText", "Devuelve o establece el texto mostrado cuando el mouse se sitúa sobre un control.")
-    // clang-format on
-
-    // clang-format off
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
-    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY FontChanged)
-    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance NOTIFY AppearanceChanged)
-    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
-    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment NOTIFY AlignmentChanged)
-    Q_PROPERTY(qint32 hwnd READ hwnd)
-    Q_PROPERTY(bool Locked READ Locked WRITE setLocked NOTIFY LockedChanged)
-    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
-    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
-    Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE setPasswordChar NOTIFY PasswordCharChanged)
-    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QString FormattedText READ FormattedText DESIGNABLE false)
     Q_PROPERTY(qvDataTypes ZDataType READ ZDataType WRITE setZDataType NOTIFY ZDataTypeChanged)
-    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
-    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
-    Q_PROPERTY(quint8 ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces NOTIFY ZDecimalPlacesChanged)
     Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText NOTIFY ToolTipTextChanged)
-    // For Qt's model/view, not part of the control's interface.
-    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged USER true DESIGNABLE false STORED false)
     // clang-format on
 
 public:
+    /// The data kinds of this edition.
     enum qvDataTypes : qint32
     {
         qvString = 1,
@@ -87,8 +66,10 @@ public:
     };
     Q_ENUM(qvDataTypes)
 
+    /// A KMText, child of `parent`.
     explicit KMText(QWidget *parent = nullptr);
 
+    /// The data kind.
     qvDataTypes ZDataType() const { return qvDataTypes(dataType()); }
     /// Sets the data kind; false when refused (see lastError()).
     bool setZDataType(qvDataTypes value) { return setDataType(value); }
@@ -96,11 +77,12 @@ public:
     using TypedTextBox::setToolTipText;
     using TypedTextBox::ToolTipText;
 
-    Q_INVOKABLE void Refresh() { TypedTextBox::Refresh(); }
+    /// True for a code a date field accepts as typed.
     Q_INVOKABLE bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii) const
     {
         return TypedTextBox::fEsUnAsciiCodeDeInputDate(KeyAscii);
     }
+    /// Completes a partly typed date.
     Q_INVOKABLE QString fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,
                                           bool valAutocompleteMonth, bool valAutocompleteYear,
                                           bool valReturnEmptyDateIfResultValueIsInvalid = true,
@@ -113,25 +95,10 @@ public:
 
 Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.
-    void BackColorChanged(quint32 BackColor);
-    void ForeColorChanged(quint32 ForeColor);
-    void FontChanged(const QFont &Font);
-    void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
-    void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
-    void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
-    void LockedChanged(bool Locked);
-    void MaxLengthChanged(qint32 MaxLength);
-    void MouseIconChanged(const QPixmap &MouseIcon);
-    void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
-    void PasswordCharChanged(const QString &PasswordChar);
-    void textChanged(const QString &text);
+    /// ZDataType changed.
     void ZDataTypeChanged(qvDataTypes ZDataType);
-    void ZRequiredChanged(bool ZRequired);
-    void ZMsgNameChanged(const QString &ZMsgName);
-    void EnabledChanged(bool Enabled);
-    void ZDecimalPlacesChanged(quint8 ZDecimalPlaces);
+    /// ToolTipText changed.
     void ToolTipTextChanged(const QString &ToolTipText);
-    void valueChanged(const QVariant &value);
 };
 
 } // namespace KMTextBox

@@ -8,6 +8,7 @@
 
 namespace QVTextBox {
 
+/// The first edition's typed text box.
 class QVText : public TypedText::TypedTextBox
 {
     Q_OBJECT
@@ -39,33 +40,11 @@ class QVText : public TypedText::TypedTextBox
     Q_CLASSINFO("DispId:ZMsgName", "1745027074")
     Q_CLASSINFO("DispId:Enabled", "1745027073")
     Q_CLASSINFO("DispId:ZDecimalPlaces", "1745027072")
-    // clang-format on
-
-    // clang-format off
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
-    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
-    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY FontChanged)
-    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance NOTIFY AppearanceChanged)
-    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
-    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment NOTIFY AlignmentChanged)
-    Q_PROPERTY(qint32 hwnd READ hwnd)
-    Q_PROPERTY(bool Locked READ Locked WRITE setLocked NOTIFY LockedChanged)
-    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
-    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
-    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
-    Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE setPasswordChar NOTIFY PasswordCharChanged)
-    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY textChanged)
-    Q_PROPERTY(QString FormattedText READ FormattedText DESIGNABLE false)
     Q_PROPERTY(qvDataTypes ZDataType READ ZDataType WRITE setZDataType NOTIFY ZDataTypeChanged)
-    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
-    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
-    Q_PROPERTY(quint8 ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces NOTIFY ZDecimalPlacesChanged)
-    // For Qt's model/view, not part of the control's interface.
-    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged USER true DESIGNABLE false STORED false)
     // clang-format on
 
 public:
+    /// The data kinds of this edition.
     enum qvDataTypes : qint32
     {
         qvString = 1,
@@ -82,34 +61,18 @@ public:
     };
     Q_ENUM(qvDataTypes)
 
+    /// A QVText, child of `parent`.
     explicit QVText(QWidget *parent = nullptr);
 
+    /// The data kind.
     qvDataTypes ZDataType() const { return qvDataTypes(dataType()); }
     /// Sets the data kind; false when refused (see lastError()).
     bool setZDataType(qvDataTypes value) { return setDataType(value); }
 
-    Q_INVOKABLE void Refresh() { TypedTextBox::Refresh(); }
-
 Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.
-    void BackColorChanged(quint32 BackColor);
-    void ForeColorChanged(quint32 ForeColor);
-    void FontChanged(const QFont &Font);
-    void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
-    void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
-    void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
-    void LockedChanged(bool Locked);
-    void MaxLengthChanged(qint32 MaxLength);
-    void MouseIconChanged(const QPixmap &MouseIcon);
-    void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
-    void PasswordCharChanged(const QString &PasswordChar);
-    void textChanged(const QString &text);
+    /// ZDataType changed.
     void ZDataTypeChanged(qvDataTypes ZDataType);
-    void ZRequiredChanged(bool ZRequired);
-    void ZMsgNameChanged(const QString &ZMsgName);
-    void EnabledChanged(bool Enabled);
-    void ZDecimalPlacesChanged(quint8 ZDecimalPlaces);
-    void valueChanged(const QVariant &value);
 };
 
 } // namespace QVTextBox

@@ -1,20 +1,16 @@
 #pragma once
 
 #include "ControlPlugin.h"
-
-#include <QObject>
+#include "QVText.h"
 
 namespace QVTextBox {
 
-// The control plugin of the QVTextBox library.
-class QVTextPlugin : public QObject, public ControlKit::ControlPlugin
+/// The control plugin of the QVTextBox library.
+class QVTextPlugin : public ControlKit::ControlPluginOf<QVText>
 {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID ZunelControlPlugin_iid FILE "QVTextBox.json")
     Q_INTERFACES(ControlKit::ControlPlugin)
-
-public:
-    ControlKit::Control *create(QWidget *parent) override;
 };
 
 } // namespace QVTextBox

@@ -24,12 +24,13 @@ struct KeyPressHandler
 {
     KeyPressHandler(ConstituentTextBox *box, int from = 0, int to = 0)
     {
-        QObject::connect(box, &ConstituentTextBox::keyPress, &context, [=, this](qint16 &keyAscii) {
-            codes.append(keyAscii);
-            textBefore.append(box->text());
-            if (from == -1 || (from != 0 && keyAscii == from))
-                keyAscii = qint16(to);
-        });
+        QObject::connect(&box->input(), &ClassicTextInput::keyPress, &context,
+                         [=, this](qint16 &keyAscii) {
+                             codes.append(keyAscii);
+                             textBefore.append(box->text());
+                             if (from == -1 || (from != 0 && keyAscii == from))
+                                 keyAscii = qint16(to);
+                         });
     }
 
     QList<int> codes;
@@ -451,10 +452,10 @@ void tst_ConstituentTextBox::reportsKeyDownAndUp()
     QList<CodePair> downs;
     QList<CodePair> ups;
     QObject guard; // the box outlives this function
-    connect(m_box, &ConstituentTextBox::keyDown, &guard, [&](qint16 &code, qint16 &mask) {
+    connect(&m_box->input(), &ClassicTextInput::keyDown, &guard, [&](qint16 &code, qint16 &mask) {
         downs.append({code, mask});
     });
-    connect(m_box, &ConstituentTextBox::keyUp, &guard, [&](qint16 &code, qint16 &mask) {
+    connect(&m_box->input(), &ClassicTextInput::keyUp, &guard, [&](qint16 &code, qint16 &mask) {
         ups.append({code, mask});
     });
 
@@ -499,11 +500,11 @@ void tst_ConstituentTextBox::reportsMouseButtonsInTwips()
     QList<Report> downs;
     QList<Report> ups;
     QObject guard;
-    connect(m_box, &ConstituentTextBox::mouseDown, &guard,
+    connect(&m_box->input(), &ClassicTextInput::mouseDown, &guard,
             [&](qint16 &b, qint16 &s, float &x, float &y) {
                 downs.append({b, s, x, y});
             });
-    connect(m_box, &ConstituentTextBox::mouseUp, &guard,
+    connect(&m_box->input(), &ClassicTextInput::mouseUp, &guard,
             [&](qint16 &b, qint16 &s, float &x, float &y) {
                 ups.append({b, s, x, y});
             });
@@ -536,8 +537,8 @@ void tst_ConstituentTextBox::raisesClickOnLeftClick()
     QFETCH(int, button);
     QFETCH(int, clicks);
 
-    QSignalSpy click(m_box, &ConstituentTextBox::click);
-    QSignalSpy doubleClick(m_box, &ConstituentTextBox::doubleClick);
+    QSignalSpy click(&m_box->input(), &ClassicTextInput::click);
+    QSignalSpy doubleClick(&m_box->input(), &ClassicTextInput::doubleClick);
     QTest::mouseClick(m_box, Qt::MouseButton(button));
 
     QCOMPARE(click.size(), clicks);
@@ -546,8 +547,8 @@ void tst_ConstituentTextBox::raisesClickOnLeftClick()
 
 void tst_ConstituentTextBox::raisesDoubleClick()
 {
-    QSignalSpy click(m_box, &ConstituentTextBox::click);
-    QSignalSpy doubleClick(m_box, &ConstituentTextBox::doubleClick);
+    QSignalSpy click(&m_box->input(), &ClassicTextInput::click);
+    QSignalSpy doubleClick(&m_box->input(), &ClassicTextInput::doubleClick);
 
     // Press, release, double click, release: one click, then the double click.
     QTest::mouseClick(m_box, Qt::LeftButton);
@@ -566,13 +567,13 @@ void tst_ConstituentTextBox::reportsFocusMoves()
 {
     QStringList events;
     QObject guard; // cleanup() moves the focus again
-    connect(m_box, &ConstituentTextBox::gotFocus, &guard,
+    connect(&m_box->input(), &ClassicTextInput::gotFocus, &guard,
             [&] { events << QStringLiteral("box got"); });
-    connect(m_box, &ConstituentTextBox::lostFocus, &guard,
+    connect(&m_box->input(), &ClassicTextInput::lostFocus, &guard,
             [&] { events << QStringLiteral("box lost"); });
-    connect(m_other, &ConstituentTextBox::gotFocus, &guard,
+    connect(&m_other->input(), &ClassicTextInput::gotFocus, &guard,
             [&] { events << QStringLiteral("other got"); });
-    connect(m_other, &ConstituentTextBox::lostFocus, &guard,
+    connect(&m_other->input(), &ClassicTextInput::lostFocus, &guard,
             [&] { events << QStringLiteral("other lost"); });
 
     m_other->setFocus(Qt::TabFocusReason);
@@ -590,9 +591,9 @@ void tst_ConstituentTextBox::pairsKeyDownAndUpOfShiftedKeys()
     QList<int> downs;
     QList<int> ups;
     QObject guard;
-    connect(m_box, &ConstituentTextBox::keyDown, &guard,
+    connect(&m_box->input(), &ClassicTextInput::keyDown, &guard,
             [&](qint16 &code, qint16 &) { downs.append(code); });
-    connect(m_box, &ConstituentTextBox::keyUp, &guard,
+    connect(&m_box->input(), &ClassicTextInput::keyUp, &guard,
             [&](qint16 &code, qint16 &) { ups.append(code); });
 
     // Shift+2 on a Spanish keyboard as X11 delivers it, Shift let go first.
@@ -704,10 +705,11 @@ void tst_ConstituentTextBox::unusedKeysReachTheWindow()
     auto *box = new ConstituentTextBox(&window);
     box->setText(QStringLiteral("ab"));
     if (zeroKeyCode)
-        connect(box, &ConstituentTextBox::keyDown, &window,
+        connect(&box->input(), &ClassicTextInput::keyDown, &window,
                 [](qint16 &code, qint16 &) { code = 0; });
     if (zeroKeyAscii)
-        connect(box, &ConstituentTextBox::keyPress, &window, [](qint16 &code) { code = 0; });
+        connect(&box->input(), &ClassicTextInput::keyPress, &window,
+                [](qint16 &code) { code = 0; });
 
     QTest::keyClick(box, Qt::Key(key));
 
@@ -779,8 +781,9 @@ void tst_ConstituentTextBox::windowSwitchesAreNoFocusMoves()
 {
     QStringList events;
     QObject guard;
-    connect(m_box, &ConstituentTextBox::gotFocus, &guard, [&] { events << QStringLiteral("got"); });
-    connect(m_box, &ConstituentTextBox::lostFocus, &guard,
+    connect(&m_box->input(), &ClassicTextInput::gotFocus, &guard,
+            [&] { events << QStringLiteral("got"); });
+    connect(&m_box->input(), &ClassicTextInput::lostFocus, &guard,
             [&] { events << QStringLiteral("lost"); });
 
     QWidget otherWindow;
@@ -811,9 +814,9 @@ void tst_ConstituentTextBox::focusMovedWhileInactiveIsLostOnReturn()
 {
     QStringList events;
     QObject guard;
-    connect(m_box, &ConstituentTextBox::lostFocus, &guard,
+    connect(&m_box->input(), &ClassicTextInput::lostFocus, &guard,
             [&] { events << QStringLiteral("box lost"); });
-    connect(m_other, &ConstituentTextBox::gotFocus, &guard,
+    connect(&m_other->input(), &ClassicTextInput::gotFocus, &guard,
             [&] { events << QStringLiteral("other got"); });
 
     QWidget otherWindow;

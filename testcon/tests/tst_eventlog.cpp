@@ -1,3 +1,4 @@
+#include "ConstituentTextArea.h"
 #include "Control.h"
 #include "ControlMetadata.h"
 #include "ControlRegistry.h"
@@ -367,7 +368,9 @@ void tst_EventLog::textAreaEventsAreLoggedToo()
     typeKey(form.editor(), Qt::Key_X, QStringLiteral("x"));
     // A plain text editor takes the mouse on its viewport.
     QWidget *viewport = static_cast<QPlainTextEdit *>(form.editor())->viewport();
-    QSignalSpy editorDoubleClicks(form.editor(), SIGNAL(doubleClick()));
+    auto *editor = qobject_cast<ControlKit::ConstituentTextArea *>(form.editor());
+    QVERIFY(editor);
+    QSignalSpy editorDoubleClicks(&editor->input(), &ControlKit::ClassicTextInput::doubleClick);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
         sendMouse(viewport, type, Qt::LeftButton, {}, QPointF(4, 4));

@@ -8,13 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QDataWidgetMapper>
+#include <QDialog>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -114,6 +113,8 @@ private Q_SLOTS:
     void aControlBeingSetUpTakesDesignTimeMembers();
     void aControlCreatedByClassStartsEmpty();
     void passwordCharFollowsTheKindWhenSet();
+    void fontReachesATextBoxWithAStyleSheet_data();
+    void fontReachesATextBoxWithAStyleSheet();
     void decimalPlacesFollowTheKindWhenSet_data();
     void decimalPlacesFollowTheKindWhenSet();
     void textSetByCodeIsNotFiltered();
@@ -331,6 +332,37 @@ void tst_KMText::passwordCharFollowsTheKindWhenSet()
     control.setZDataType(KMText::qvInteger);
     QCOMPARE(control.PasswordChar(), QStringLiteral("*"));
     QCOMPARE(control.textBox()->echoMode(), QLineEdit::Password);
+}
+
+void tst_KMText::fontReachesATextBoxWithAStyleSheet_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("password character")
+        << QStringLiteral("PasswordChar") << QVariant(QStringLiteral("*"));
+    QTest::newRow("flat border") << QStringLiteral("Appearance")
+                                 << QVariant::fromValue(ControlKit::qvFlat);
+}
+
+// The look's style sheet must not keep the text box on its old font, which
+// Font would read back and a property bag would save.
+void tst_KMText::fontReachesATextBoxWithAStyleSheet()
+{
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    ControlKit::PropertyBag bag;
+    {
+        KMText control;
+        QVERIFY(control.setProperty(property.toLatin1().constData(), value));
+        control.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
+        QCOMPARE(control.Font().pointSize(), 14);
+        QVERIFY(control.textBox()->font().bold());
+        control.writeProperties(bag);
+    }
+    KMText copy;
+    QVERIFY(copy.readProperties(bag));
+    QCOMPARE(copy.Font().pointSize(), 14);
 }
 
 void tst_KMText::decimalPlacesFollowTheKindWhenSet_data()

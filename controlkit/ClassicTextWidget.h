@@ -1,0 +1,180 @@
+#pragma once
+
+// The part both constituent text boxes share, over the Qt editor each one
+// wraps (QLineEdit or QPlainTextEdit): the editor's events go to the classic
+// input handling, which raises the notifications, and the edit menu runs the
+// editor's own actions.
+
+#include "ClassicTextInput.h"
+#include "ConstituentText.h"
+
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace ControlKit {
+
+/// A Qt text editor that behaves as the classic standard text box.
+template <class TextEditor>
+class ClassicTextWidget : public TextEditor,
+                          public ConstituentText,
+                          protected ClassicTextInput::Editor
+{
+public:
+    /// This editor.
+    QWidget *widget() override { return this; }
+    /// This editor.
+    const QWidget *widget() const override { return this; }
+    /// The input handling, which raises the notifications.
+    ClassicTextInput &input() override { return m_input; }
+    /// The most the user may add; 0 means no limit.
+    qint32 maximumLength() const override { return m_maximumLength; }
+    /// Sets the limit; the current text is never cut.
+    void setMaximumLength(qint32 length) override { m_maximumLength = qMax(0, length); }
+    /// True when the editor is read-only.
+    bool isLocked() const override { return this->isReadOnly(); }
+    /// Makes the editor read-only or editable.
+    void setLocked(bool locked) override { this->setReadOnly(locked); }
+    /// Selects the whole text.
+    void selectWholeText() override { this->selectAll(); }
+
+    /// The Spanish edit menu the box shows; owned by the caller.
+    QMenu *createEditMenu() { return m_input.createEditMenu(); }
+
+protected:
+    /// An editor named Text1 that takes no drops.
+    explicit ClassicTextWidget(QWidget *parent) : TextEditor(parent)
+    {
+        this->setObjectName(QStringLiteral("Text1"));
+        this->setAcceptDrops(false);
+    }
+
+    /// Where a mouse event happened, in the text box's own coordinates.
+    virtual QPointF boxPosition(const QMouseEvent &event) const { return event.position(); }
+    /// True when a mouse button was released over the text.
+    virtual bool releasedOverText(const QMouseEvent &event) const
+    {
+        return this->rect().contains(event.position().toPoint());
+    }
+    /// The edit menu's "Pegar".
+    virtual void pasteFromClipboard() = 0;
+    /// The edit menu's "Borrar".
+    virtual void deleteSelection() = 0;
+
+    /// This editor.
+    QWidget *editorWidget() override { return this; }
+    /// The Qt editor's own input-method handling.
+    void defaultInputMethod(QInputMethodEvent *event) override
+    {
+        TextEditor::inputMethodEvent(event);
+    }
+
+    /// Runs an edit menu entry on the Qt editor.
+    void runEditAction(ClassicTextInput::EditAction action) override
+    {
+        using EditAction = ClassicTextInput::EditAction;
+        switch (action) {
+        case EditAction::Undo:
+            this->undo();
+            break;
+        case EditAction::Redo:
+            this->redo();
+            break;
+        case EditAction::Cut:
+            this->cut();
+            break;
+        case EditAction::Copy:
+            this->copy();
+            break;
+        case EditAction::Paste:
+            pasteFromClipboard();
+            break;
+        case EditAction::Delete:
+            deleteSelection();
+            break;
+        case EditAction::SelectAll:
+            this->selectAll();
+            break;
+        }
+    }
+
+    /// Notes window activation for the focus rules.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            m_input.handleWindowActivated();
+        return TextEditor::event(event);
+    }
+    /// Through the classic input handling.
+    void keyPressEvent(QKeyEvent *event) override { m_input.handleKeyPress(event); }
+    /// Raises KeyUp, then the Qt editor's own handling.
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        m_input.handleKeyRelease(event);
+        TextEditor::keyReleaseEvent(event);
+    }
+    /// Commits go through key press.
+    void inputMethodEvent(QInputMethodEvent *event) override { m_input.handleInputMethod(event); }
+    /// Raises MouseDown, then the Qt editor's own handling.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QPointer<QWidget> alive(this);
+        m_input.handleMousePress(*event, boxPosition(*event));
+        if (alive)
+            TextEditor::mousePressEvent(event);
+    }
+    /// Raises MouseMove, then the Qt editor's own handling.
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        const QPointer<QWidget> alive(this);
+        m_input.handleMouseMove(*event, boxPosition(*event));
+        if (alive)
+            TextEditor::mouseMoveEvent(event);
+    }
+    /// The Qt editor's own handling, then MouseUp and Click.
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        TextEditor::mouseReleaseEvent(event);
+        raiseMouseRelease(*event);
+    }
+    /// MouseUp and Click for a release the editor has handled.
+    void raiseMouseRelease(const QMouseEvent &event)
+    {
+        m_input.handleMouseRelease(event, boxPosition(event), releasedOverText(event));
+    }
+    /// The Qt editor's own handling, then DblClick.
+    void mouseDoubleClickEvent(QMouseEvent *event) override
+    {
+        const QPointer<QWidget> alive(this);
+        TextEditor::mouseDoubleClickEvent(event);
+        if (alive)
+            m_input.handleDoubleClick(*event);
+    }
+    /// The Qt editor's own handling, then got focus.
+    void focusInEvent(QFocusEvent *event) override
+    {
+        TextEditor::focusInEvent(event);
+        m_input.handleFocusIn(*event);
+    }
+    /// The Qt editor's own handling, then lost focus.
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        TextEditor::focusOutEvent(event);
+        m_input.handleFocusOut(*event);
+    }
+    /// Shows the Spanish edit menu.
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        m_input.popupEditMenu(event->globalPos());
+    }
+
+    /// The input handling; it raises the notifications.
+    ClassicTextInput m_input{*this};
+
+private:
+    qint32 m_maximumLength = 0;
+};
+
+} // namespace ControlKit

@@ -1,0 +1,53 @@
+#pragma once
+
+// What a text control needs of its constituent text box (Text1), whether
+// single-line (ConstituentTextBox) or multi-line (ConstituentTextArea).
+
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace ControlKit {
+
+class ClassicTextInput;
+
+/// The constituent text box as a text control sees it.
+class ConstituentText
+{
+public:
+    /// The text box's widget.
+    virtual QWidget *widget() = 0;
+    /// The text box's widget.
+    virtual const QWidget *widget() const = 0;
+    /// The input handling, which raises the text box's notifications.
+    virtual ClassicTextInput &input() = 0;
+
+    /// The text, exactly as set or edited.
+    virtual QString text() const = 0;
+    /// Sets the text without filtering or cutting it; no user edit.
+    virtual void setText(const QString &text) = 0;
+    /// The most the user may type, paste or commit; 0 means no limit.
+    virtual qint32 maximumLength() const = 0;
+    /// Sets the limit; the current text is never cut.
+    virtual void setMaximumLength(qint32 length) = 0;
+    /// True when the text takes no changes from the user.
+    virtual bool isLocked() const = 0;
+    /// Locks or unlocks the text against the user's changes.
+    virtual void setLocked(bool locked) = 0;
+    /// The text's horizontal alignment.
+    virtual Qt::Alignment horizontalAlignment() const = 0;
+    /// Aligns the text horizontally.
+    virtual void setHorizontalAlignment(Qt::Alignment alignment) = 0;
+    /// The editor's own frame, or none and a flat border from `styleSheet`.
+    virtual void setBorder(bool nativeFrame, const QString &styleSheet) = 0;
+    /// The widget whose mouse pointer the user sees over the text.
+    virtual QWidget *pointerWidget() = 0;
+    /// Selects the whole text.
+    virtual void selectWholeText() = 0;
+
+protected:
+    ~ConstituentText() = default;
+};
+
+} // namespace ControlKit

@@ -1,0 +1,473 @@
+#include "TextControl.h"
+
+#include "ClassicTextInput.h"
+#include "ConstituentText.h"
+#include "PropertyBag.h"
+#include "TextBoxRules.h"
+#include "Twips.h"
+
+#include <QEvent>
+
+namespace ControlKit {
+
+namespace {
+
+const QString kBackColor = QStringLiteral("BackColor");
+const QString kForeColor = QStringLiteral("ForeColor");
+const QString kFont = QStringLiteral("Font");
+const QString kAppearance = QStringLiteral("Appearance");
+const QString kBorderStyle = QStringLiteral("BorderStyle");
+const QString kAlignment = QStringLiteral("Alignment");
+const QString kLocked = QStringLiteral("Locked");
+const QString kMaxLength = QStringLiteral("MaxLength");
+const QString kMouseIcon = QStringLiteral("MouseIcon");
+const QString kMousePointer = QStringLiteral("MousePointer");
+const QString kText = QStringLiteral("Text");
+const QString kEnabled = QStringLiteral("Enabled");
+const QString kZMsgName = QStringLiteral("ZMsgName");
+const QString kZRequired = QStringLiteral("ZRequired");
+
+constexpr qint16 kDefaultAppearance = qv3D;
+constexpr qint16 kDefaultBorderStyle = qvFixedSingle;
+
+} // namespace
+
+struct TextControl::Private
+{
+    explicit Private(QSize designSize) : designSize(designSize) {}
+
+    const QSize designSize;
+    ConstituentText *text1 = nullptr;
+
+    // What the text box holds, as the host set it.
+    OleColor backColor = kSystemWindowBackground;
+    OleColor foreColor = kSystemWindowText;
+    qint16 appearance = kDefaultAppearance;
+    qint16 borderStyle = kDefaultBorderStyle;
+    qint16 mousePointer = vbDefault;
+    QPixmap mouseIcon;
+    QString msgName;
+    bool required = false;
+
+    // The text box's own checks live in TextBoxRules; these apply checked values.
+    void applyColors(OleColor back, OleColor fore)
+    {
+        // The window colours are what a text box without colours of its own
+        // shows: no palette of its own, which would cost every control.
+        QWidget &box = *text1->widget();
+        if (back != kSystemWindowBackground || fore != kSystemWindowText ||
+            box.testAttribute(Qt::WA_SetPalette))
+            TextBoxRules::applyColors(box, TextBoxRules::resolvedColor(back, box),
+                                      TextBoxRules::resolvedColor(fore, box));
+        backColor = back;
+        foreColor = fore;
+    }
+
+    void applyBorder(qint32 newAppearance, qint32 newBorderStyle)
+    {
+        appearance = qint16(newAppearance);
+        borderStyle = qint16(newBorderStyle);
+        text1->setBorder(TextBoxRules::hasNativeFrame(appearance, borderStyle),
+                         TextBoxRules::flatBorderStyleSheet(appearance, borderStyle));
+    }
+
+    qint16 alignment() const { return TextBoxRules::alignmentOf(text1->horizontalAlignment()); }
+
+    void applyAlignment(qint32 value)
+    {
+        text1->setHorizontalAlignment(TextBoxRules::horizontalAlignment(qint16(value)));
+    }
+
+    // Only a cursor the text box does not show yet: setting one costs each
+    // control of a form, and a new text box shows the default one already.
+    void applyCursor(qint32 pointer, const QPixmap &icon)
+    {
+        mousePointer = qint16(pointer);
+        mouseIcon = icon;
+        QWidget &box = *text1->pointerWidget();
+        const QCursor cursor = TextBoxRules::cursor(mousePointer, mouseIcon);
+        if (cursor.shape() == Qt::BitmapCursor || cursor.shape() != box.cursor().shape())
+            box.setCursor(cursor);
+    }
+};
+
+TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
+                         QWidget *parent)
+    : Control(parent), d(std::make_unique<Private>(designSize))
+{
+    using Twips::toPixels;
+    d->text1 = createTextBox(this);
+    QWidget *box = d->text1->widget();
+    box->setGeometry(QRect(toPixels(designTextBox.x()), toPixels(designTextBox.y()),
+                           toPixels(designTextBox.width()), toPixels(designTextBox.height())));
+    d->applyColors(d->backColor, d->foreColor);
+    d->applyBorder(d->appearance, d->borderStyle);
+    d->applyCursor(d->mousePointer, d->mouseIcon);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(box);
+    setAutoFillBackground(true);
+    resize(sizeHint());
+    relayTextBoxEvents();
+}
+
+TextControl::~TextControl()
+{
+    // The text box outlives this part of the object: its last focus-out
+    // must not reach a control that is half destroyed.
+    d->text1->input().disconnect(this);
+    d->text1->widget()->disconnect(this);
+}
+
+void TextControl::relayTextBoxEvents()
+{
+    ClassicTextInput *input = &d->text1->input();
+    connect(input, &ClassicTextInput::keyDown, this, [this](qint16 &keyCode, qint16 &shift) {
+        filterKeyDown(keyCode);
+        Q_EMIT KeyDown(keyCode, shift);
+    });
+    connect(input, &ClassicTextInput::keyPress, this, [this](qint16 &keyAscii) {
+        filterKeyPress(keyAscii);
+        Q_EMIT KeyPress(keyAscii);
+    });
+    connect(input, &ClassicTextInput::gotFocus, this, [this] { d->text1->selectWholeText(); });
+    connect(input, &ClassicTextInput::lostFocus, this, [this] {
+        formatOnLeaving();
+        relayFocusOut();
+    });
+    // Text, and what follows from it, changes with the text box's text.
+    connect(input, &ClassicTextInput::textChanged, this, &TextControl::notifyPropertyChanges);
+}
+
+void TextControl::connectNotify(const QMetaMethod &signal)
+{
+    Control::connectNotify(signal);
+    relayOnDemand(signal, &TextControl::Click, &ClassicTextInput::click);
+    relayOnDemand(signal, &TextControl::KeyUp, &ClassicTextInput::keyUp);
+    relayOnDemand(signal, &TextControl::MouseDown, &ClassicTextInput::mouseDown);
+    relayOnDemand(signal, &TextControl::MouseMove, &ClassicTextInput::mouseMove);
+    relayOnDemand(signal, &TextControl::MouseUp, &ClassicTextInput::mouseUp);
+    relayOnDemand(signal, &TextControl::textEdited, &ClassicTextInput::textEdited);
+}
+
+ConstituentText &TextControl::text1() const
+{
+    return *d->text1;
+}
+
+void TextControl::filterKeyDown(qint16 &) {}
+
+void TextControl::filterKeyPress(qint16 &) {}
+
+void TextControl::formatOnLeaving() {}
+
+OleColor TextControl::BackColor() const
+{
+    return d->backColor;
+}
+
+bool TextControl::setBackColor(OleColor value)
+{
+    if (!passes(TextBoxRules::checkColor(value, *d->text1->widget(), kBackColor)))
+        return false;
+    d->applyColors(value, d->foreColor);
+    reportChange(kBackColor);
+    return true;
+}
+
+OleColor TextControl::ForeColor() const
+{
+    return d->foreColor;
+}
+
+bool TextControl::setForeColor(OleColor value)
+{
+    if (!passes(TextBoxRules::checkColor(value, *d->text1->widget(), kForeColor)))
+        return false;
+    d->applyColors(d->backColor, value);
+    reportChange(kForeColor);
+    return true;
+}
+
+QFont TextControl::Font() const
+{
+    return d->text1->widget()->font();
+}
+
+void TextControl::setFont(const QFont &value)
+{
+    applyOwnFont(value);
+    reportChange(kFont);
+}
+
+qvAppearenceConstants TextControl::Appearance() const
+{
+    return qvAppearenceConstants(d->appearance);
+}
+
+bool TextControl::setAppearance(qvAppearenceConstants value)
+{
+    if (!passes(TextBoxRules::checkAppearance(value)))
+        return false;
+    d->applyBorder(value, d->borderStyle);
+    reportChange(kAppearance);
+    return true;
+}
+
+qvBorderStyleConstants TextControl::BorderStyle() const
+{
+    return qvBorderStyleConstants(d->borderStyle);
+}
+
+bool TextControl::setBorderStyle(qvBorderStyleConstants value)
+{
+    if (!passes(TextBoxRules::checkBorderStyle(value)))
+        return false;
+    d->applyBorder(d->appearance, value);
+    reportChange(kBorderStyle);
+    return true;
+}
+
+AlignmentConstants TextControl::Alignment() const
+{
+    return AlignmentConstants(d->alignment());
+}
+
+bool TextControl::setAlignment(AlignmentConstants value)
+{
+    if (!passes(TextBoxRules::checkAlignment(value)))
+        return false;
+    d->applyAlignment(value);
+    reportChange(kAlignment);
+    return true;
+}
+
+qint32 TextControl::hwnd() const
+{
+    return qint32(d->text1->widget()->winId());
+}
+
+bool TextControl::Locked() const
+{
+    return d->text1->isLocked();
+}
+
+void TextControl::setLocked(bool value)
+{
+    d->text1->setLocked(value);
+    reportChange(kLocked);
+}
+
+qint32 TextControl::MaxLength() const
+{
+    return d->text1->maximumLength();
+}
+
+bool TextControl::setMaxLength(qint32 value)
+{
+    if (!passes(TextBoxRules::checkMaxLength(value)))
+        return false;
+    d->text1->setMaximumLength(value);
+    reportChange(kMaxLength);
+    return true;
+}
+
+QPixmap TextControl::MouseIcon() const
+{
+    return d->mouseIcon;
+}
+
+void TextControl::setMouseIcon(const QPixmap &value)
+{
+    d->applyCursor(d->mousePointer, value);
+    reportChange(kMouseIcon);
+}
+
+MousePointerConstants TextControl::MousePointer() const
+{
+    return MousePointerConstants(d->mousePointer);
+}
+
+bool TextControl::setMousePointer(MousePointerConstants value)
+{
+    if (!passes(TextBoxRules::checkMousePointer(value)))
+        return false;
+    d->applyCursor(value, d->mouseIcon);
+    reportChange(kMousePointer);
+    return true;
+}
+
+QString TextControl::Text() const
+{
+    return d->text1->text();
+}
+
+void TextControl::setText(const QString &value)
+{
+    d->text1->setText(value);
+    reportChange(kText);
+}
+
+bool TextControl::Enabled() const
+{
+    return isOwnWindowEnabled();
+}
+
+void TextControl::setEnabled(bool value)
+{
+    applyOwnEnabled(value);
+    reportChange(kEnabled);
+}
+
+QString TextControl::ZMsgName() const
+{
+    return d->msgName;
+}
+
+bool TextControl::setZMsgName(const QString &value)
+{
+    if (userMode())
+        return refuse(ControlError(ControlError::CannotSetAtRunTime, kZMsgName));
+    d->msgName = value;
+    reportChange(kZMsgName);
+    return true;
+}
+
+bool TextControl::ZRequired() const
+{
+    return d->required;
+}
+
+bool TextControl::setZRequired(bool value)
+{
+    d->required = value;
+    reportChange(kZRequired);
+    return true;
+}
+
+void TextControl::Refresh()
+{
+    repaint();
+}
+
+void TextControl::initProperties()
+{
+    const PropertyUpdate update(*this);
+    setFont(ambientFont());
+    followAmbientBackColor();
+    d->msgName.clear();
+    d->required = false;
+    setText(QString());
+}
+
+TextControl::StoredProperties TextControl::readStoredProperties(const PropertyBag &bag) const
+{
+    return {bag.readColor(kBackColor, kSystemWindowBackground),
+            bag.readColor(kForeColor, kSystemWindowText),
+            bag.readFont(kFont, ambientFont()),
+            bag.readInt16(kAppearance, kDefaultAppearance),
+            bag.readInt16(kBorderStyle, kDefaultBorderStyle),
+            bag.readInt16(kAlignment, vbLeftJustify),
+            bag.readBool(kLocked, false),
+            bag.readInt32(kMaxLength, 0),
+            bag.readPicture(kMouseIcon),
+            bag.readInt16(kMousePointer, vbDefault),
+            bag.readString(kText, QString()),
+            bag.readBool(kEnabled, true),
+            bag.readString(kZMsgName, QString()),
+            bag.readBool(kZRequired, false)};
+}
+
+ControlError TextControl::checkStoredProperties(const StoredProperties &values) const
+{
+    const QWidget &box = *d->text1->widget();
+    for (const ControlError &check : {TextBoxRules::checkColor(values.backColor, box, kBackColor),
+                                      TextBoxRules::checkColor(values.foreColor, box, kForeColor),
+                                      TextBoxRules::checkAppearance(values.appearance),
+                                      TextBoxRules::checkBorderStyle(values.borderStyle),
+                                      TextBoxRules::checkAlignment(values.alignment),
+                                      TextBoxRules::checkMaxLength(values.maxLength),
+                                      TextBoxRules::checkMousePointer(values.mousePointer)}) {
+        if (!check.isNull())
+            return check;
+    }
+    return {};
+}
+
+void TextControl::applyStoredProperties(const StoredProperties &values)
+{
+    d->applyColors(values.backColor, values.foreColor);
+    applyOwnFont(values.font);
+    d->applyBorder(values.appearance, values.borderStyle);
+    d->applyAlignment(values.alignment);
+    d->text1->setLocked(values.locked);
+    d->text1->setMaximumLength(values.maxLength);
+    setMouseIcon(values.mouseIcon);
+    d->applyCursor(values.mousePointer, d->mouseIcon);
+    d->text1->setText(values.text);
+    applyOwnEnabled(values.enabled);
+    d->msgName = values.msgName;
+    d->required = values.required;
+}
+
+void TextControl::writeStoredProperties(PropertyBag &bag,
+                                        std::initializer_list<QStringView> names) const
+{
+    for (const QStringView name : names) {
+        if (name == kBackColor)
+            bag.writeColor(kBackColor, d->backColor, kSystemWindowBackground);
+        else if (name == kForeColor)
+            bag.writeColor(kForeColor, d->foreColor, kSystemWindowText);
+        else if (name == kFont)
+            bag.write(kFont, Font(), ambientFont());
+        else if (name == kAppearance)
+            bag.write(kAppearance, d->appearance, kDefaultAppearance);
+        else if (name == kBorderStyle)
+            bag.write(kBorderStyle, d->borderStyle, kDefaultBorderStyle);
+        else if (name == kAlignment)
+            bag.write(kAlignment, d->alignment(), qint16(vbLeftJustify));
+        else if (name == kLocked)
+            bag.write(kLocked, Locked(), false);
+        else if (name == kMaxLength)
+            bag.write(kMaxLength, MaxLength(), 0);
+        else if (name == kMouseIcon)
+            bag.write(kMouseIcon, d->mouseIcon, QPixmap());
+        else if (name == kMousePointer)
+            bag.write(kMousePointer, d->mousePointer, qint16(vbDefault));
+        else if (name == kText)
+            bag.write(kText, Text(), QString());
+        else if (name == kEnabled)
+            bag.write(kEnabled, Enabled(), true);
+        else if (name == kZMsgName)
+            bag.write(kZMsgName, d->msgName, QString());
+        else if (name == kZRequired)
+            bag.write(kZRequired, d->required, false);
+        else
+            Q_ASSERT_X(false, "TextControl::writeStoredProperties", "not a shared property");
+    }
+}
+
+QSize TextControl::sizeHint() const
+{
+    return Twips::toPixels(d->designSize);
+}
+
+void TextControl::changeEvent(QEvent *event)
+{
+    // A text box with a style sheet (a flat border, a password character)
+    // keeps the font it had when the sheet was set: hand it the new one
+    // before the change is reported, so that Font reads it.
+    if (event->type() == QEvent::FontChange) {
+        QWidget *box = d->text1->widget();
+        if (!box->styleSheet().isEmpty() && box->font() != font())
+            box->setFont(font());
+    }
+    Control::changeEvent(event);
+}
+
+void TextControl::resizeEvent(QResizeEvent *event)
+{
+    Control::resizeEvent(event);
+    d->text1->widget()->setGeometry(rect());
+}
+
+} // namespace ControlKit

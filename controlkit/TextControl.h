@@ -1,0 +1,263 @@
+#pragma once
+
+// Base of the controls that wrap a constituent text box (Text1), in the
+// manner of QAbstractSpinBox: it owns the text box, which always fills the
+// control, the properties every text control passes through to it, their
+// property-bag form, the relay of the text box's notifications as the
+// control's events, and the focus behaviour (select all on entering, format
+// on leaving). A control adds its own members and two hooks:
+// filterKeyPress() and formatOnLeaving(), besides filterKeyDown().
+//
+// The shared properties are declared here with their notify signals; each
+// control declares its interface's dispatch identifiers, which give the
+// properties' order (ControlMetadata), and its own members. Setters
+// that refuse a value return false, change and report nothing and leave the
+// refusal in lastError(); every accepted change is reported to the site.
+
+#include "ClassicTextInput.h"
+#include "Control.h"
+#include "ControlKitEnums.h"
+#include "OleColor.h"
+
+#include <QMetaMethod>
+#include <QPixmap>
+
+#include <initializer_list>
+#include <memory>
+
+namespace ControlKit {
+
+class ConstituentText;
+
+/// Base of the controls that wrap a constituent text box.
+class TextControl : public Control
+{
+    Q_OBJECT
+    // Help strings every text control shares.
+    // clang-format off
+    Q_CLASSINFO("Help:BackColor", "Devuelve o establece el color de fondo usado para mostrar texto y gráficos en un objeto.")
+    Q_CLASSINFO("Help:ForeColor", "Devuelve o establece el color de primer plano usado para mostrar textos y gráficos en un objeto.")
+    Q_CLASSINFO("Help:Font", "Devuelve un objeto Font.")
+    Q_CLASSINFO("Help:Appearance", "Devuelve o establece si los objetos se dibujan en tiempo de ejecución con efectos 3D.")
+    Q_CLASSINFO("Help:BorderStyle", "Devuelve o establece el estilo del borde de un objeto.")
+    Q_CLASSINFO("Help:Alignment", "Devuelve o establece la alineación de un control CheckBox u OptionButton, o el texto de un control.")
+    Q_CLASSINFO("Help:hwnd", "Devuelve un controlador (de Microsoft Windows) a la ventana de un objeto.")
+    Q_CLASSINFO("Help:Locked", "Determina si se puede modificar un control.")
+    Q_CLASSINFO("Help:MaxLength", "Devuelve o establece el número máximo de caracteres que se puede escribir en un control.")
+    Q_CLASSINFO("Help:MouseIcon", "Establece un icono personalizado para el mouse.")
+    Q_CLASSINFO("Help:MousePointer", "Devuelve o establece el tipo de puntero del mouse mostrado al pasar por encima de un objeto.")
+    Q_CLASSINFO("Help:Text", "Devuelve o establece el texto contenido en el control.")
+    Q_CLASSINFO("Help:Refresh", "Obliga a volver a dibujar un objeto.")
+    Q_CLASSINFO("Help:ZMsgName", "Devuelve o establece el nombre para mensajes")
+    Q_CLASSINFO("Help:ZRequired", "Indica si el campo al que se refiere el dato no debe estar vacio")
+
+    // The properties every text control shares; each control gives their
+    // order in its interface by its dispatch identifiers (ControlMetadata).
+    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(quint32 ForeColor READ ForeColor WRITE setForeColor NOTIFY ForeColorChanged)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont NOTIFY FontChanged)
+    Q_PROPERTY(ControlKit::qvAppearenceConstants Appearance READ Appearance WRITE setAppearance NOTIFY AppearanceChanged)
+    Q_PROPERTY(ControlKit::qvBorderStyleConstants BorderStyle READ BorderStyle WRITE setBorderStyle NOTIFY BorderStyleChanged)
+    Q_PROPERTY(ControlKit::AlignmentConstants Alignment READ Alignment WRITE setAlignment NOTIFY AlignmentChanged)
+    Q_PROPERTY(qint32 hwnd READ hwnd)
+    Q_PROPERTY(bool Locked READ Locked WRITE setLocked NOTIFY LockedChanged)
+    Q_PROPERTY(qint32 MaxLength READ MaxLength WRITE setMaxLength NOTIFY MaxLengthChanged)
+    Q_PROPERTY(QPixmap MouseIcon READ MouseIcon WRITE setMouseIcon NOTIFY MouseIconChanged)
+    Q_PROPERTY(ControlKit::MousePointerConstants MousePointer READ MousePointer WRITE setMousePointer NOTIFY MousePointerChanged)
+    // The user property of a control that has no typed value.
+    Q_PROPERTY(QString Text READ Text WRITE setText NOTIFY textChanged USER true)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
+    Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
+    Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
+    // clang-format on
+
+public:
+    ~TextControl() override;
+
+    /// Background colour of the text box (OLE colour).
+    OleColor BackColor() const;
+    /// Sets the background colour; false (380) for a colour the box cannot show.
+    bool setBackColor(OleColor value);
+    /// Text colour of the text box (OLE colour).
+    OleColor ForeColor() const;
+    /// Sets the text colour; false (380) for a colour the box cannot show.
+    bool setForeColor(OleColor value);
+    /// The text box's font.
+    QFont Font() const;
+    /// Sets the control's font, which the text box follows.
+    void setFont(const QFont &value);
+    /// Flat or 3D look.
+    qvAppearenceConstants Appearance() const;
+    /// Sets the look; false (380) for an unknown value.
+    bool setAppearance(qvAppearenceConstants value);
+    /// Border or none.
+    qvBorderStyleConstants BorderStyle() const;
+    /// Sets the border; false (380) for an unknown value.
+    bool setBorderStyle(qvBorderStyleConstants value);
+    /// Horizontal alignment of the text.
+    AlignmentConstants Alignment() const;
+    /// Aligns the text; false (380) for an unknown value.
+    bool setAlignment(AlignmentConstants value);
+    /// The text box's native window handle.
+    qint32 hwnd() const;
+    /// True when the user cannot change the text.
+    bool Locked() const;
+    /// Locks or unlocks the text against the user's changes.
+    void setLocked(bool value);
+    /// The most characters the user may enter; 0 means no limit.
+    qint32 MaxLength() const;
+    /// Sets the limit, never cutting the current text; false (380) when negative.
+    bool setMaxLength(qint32 value);
+    /// The custom mouse pointer used with vbCustom.
+    QPixmap MouseIcon() const;
+    /// Sets the custom mouse pointer.
+    void setMouseIcon(const QPixmap &value);
+    /// The mouse pointer over the text.
+    MousePointerConstants MousePointer() const;
+    /// Sets the mouse pointer; false (380) for an unknown value.
+    bool setMousePointer(MousePointerConstants value);
+    /// The text, exactly as set or typed.
+    QString Text() const;
+    /// Sets the text, unfiltered and uncut.
+    void setText(const QString &value);
+    /// True when the control's own window is enabled, whatever its parents'.
+    bool Enabled() const;
+    /// Enables or disables the control.
+    void setEnabled(bool value);
+    /// The field's name for the host's messages.
+    QString ZMsgName() const;
+    /// Sets the field's name; design time only (382 at run time).
+    bool setZMsgName(const QString &value);
+    /// True when the field must not be left empty.
+    bool ZRequired() const;
+    /// Sets ZRequired; false when the control refuses it.
+    virtual bool setZRequired(bool value);
+    /// Repaints the control at once.
+    Q_INVOKABLE void Refresh();
+
+    /// A new instance: font and background from the container, empty text.
+    void initProperties() override;
+    /// The design size of a new control.
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /// A left click on the text box.
+    void Click();
+    /// A key went down: virtual key code and shift mask, by reference.
+    void KeyDown(qint16 &KeyCode, qint16 &Shift);
+    /// A character before it is inserted, by reference; 0 inserts nothing.
+    void KeyPress(qint16 &KeyAscii);
+    /// A key went up: virtual key code and shift mask, by reference.
+    void KeyUp(qint16 &KeyCode, qint16 &Shift);
+    /// A mouse button went down over the text box (position in twips).
+    void MouseDown(qint16 &Button, qint16 &Shift, float &X, float &Y);
+    /// The mouse moved over the text box (position in twips).
+    void MouseMove(qint16 &Button, qint16 &Shift, float &X, float &Y);
+    /// A mouse button went up (position in twips).
+    void MouseUp(qint16 &Button, qint16 &Shift, float &X, float &Y);
+    /// Qt's textEdited beside the classic events: the user's edits only.
+    void textEdited(const QString &text);
+
+    // Notify signals: each fires when its property's value changes,
+    // whatever changed it.
+    /// BackColor changed.
+    void BackColorChanged(quint32 BackColor);
+    /// ForeColor changed.
+    void ForeColorChanged(quint32 ForeColor);
+    /// Font changed.
+    void FontChanged(const QFont &Font);
+    /// Appearance changed.
+    void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
+    /// BorderStyle changed.
+    void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
+    /// Alignment changed.
+    void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
+    /// Locked changed.
+    void LockedChanged(bool Locked);
+    /// MaxLength changed.
+    void MaxLengthChanged(qint32 MaxLength);
+    /// MouseIcon changed.
+    void MouseIconChanged(const QPixmap &MouseIcon);
+    /// MousePointer changed.
+    void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
+    /// Text changed, by code or by the user.
+    void textChanged(const QString &text);
+    /// Enabled changed.
+    void EnabledChanged(bool Enabled);
+    /// ZMsgName changed.
+    void ZMsgNameChanged(const QString &ZMsgName);
+    /// ZRequired changed.
+    void ZRequiredChanged(bool ZRequired);
+
+protected:
+    /// Makes a constituent text box, child of `parent`.
+    using TextBoxFactory = ConstituentText *(*)(QWidget *parent);
+    /// Makes Text1 with `createTextBox` and lays it out as a new control of
+    /// `designSize` (twips) with the box at `designTextBox`.
+    TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
+                QWidget *parent);
+
+    /// The constituent text box.
+    ConstituentText &text1() const;
+
+    /// Hook: a key code before KeyDown; setting it to 0 takes the key.
+    virtual void filterKeyDown(qint16 &keyCode);
+    /// Hook: a KeyAscii before KeyPress; setting it to 0 inserts nothing.
+    virtual void filterKeyPress(qint16 &keyAscii);
+    /// Hook: the focus moved on from the text box; the text may be rewritten.
+    virtual void formatOnLeaving();
+
+    /// The shared properties as a property bag holds them.
+    struct StoredProperties
+    {
+        OleColor backColor;  ///< BackColor
+        OleColor foreColor;  ///< ForeColor
+        QFont font;          ///< Font
+        qint16 appearance;   ///< Appearance
+        qint16 borderStyle;  ///< BorderStyle
+        qint16 alignment;    ///< Alignment
+        bool locked;         ///< Locked
+        qint32 maxLength;    ///< MaxLength
+        QPixmap mouseIcon;   ///< MouseIcon
+        qint16 mousePointer; ///< MousePointer
+        QString text;        ///< Text
+        bool enabled;        ///< Enabled
+        QString msgName;     ///< ZMsgName
+        bool required;       ///< ZRequired
+    };
+    /// Reads the shared properties; a bad value is left in the bag's read error.
+    StoredProperties readStoredProperties(const PropertyBag &bag) const;
+    /// The first refusal among `values`, or a null error.
+    ControlError checkStoredProperties(const StoredProperties &values) const;
+    /// Applies checked values without the setters' run-time checks.
+    void applyStoredProperties(const StoredProperties &values);
+    /// Saves the shared properties `names` that differ from their defaults,
+    /// in that order: each control keeps its own order in the bag.
+    void writeStoredProperties(PropertyBag &bag, std::initializer_list<QStringView> names) const;
+
+    /// Text1 always fills the control.
+    void resizeEvent(QResizeEvent *event) override;
+    /// Text1 follows the control's font, also under a style sheet.
+    void changeEvent(QEvent *event) override;
+    /// Relays an event of the text box once somebody listens to it.
+    void connectNotify(const QMetaMethod &signal) override;
+
+    /// Relays `inputSignal` as `controlSignal` when `signal` is the latter:
+    /// an event nobody listens to costs each control of a form nothing.
+    template <class Receiver, typename... Args, typename InputSignal>
+    void relayOnDemand(const QMetaMethod &signal, void (Receiver::*controlSignal)(Args...),
+                       InputSignal inputSignal)
+    {
+        if (signal == QMetaMethod::fromSignal(controlSignal))
+            connect(&text1().input(), inputSignal, static_cast<Receiver *>(this), controlSignal,
+                    Qt::UniqueConnection);
+    }
+
+private:
+    void relayTextBoxEvents();
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace ControlKit
