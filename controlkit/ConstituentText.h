@@ -49,6 +49,7 @@ public:
     virtual void selectWholeText() = 0;
 
 protected:
+    /// Not deleted through this interface: the text box is a widget its control owns.
     ~ConstituentText() = default;
 };
 

@@ -73,6 +73,7 @@ class CONTROLKIT_EXPORT TextControl : public Control
     // clang-format on
 
 public:
+    /// Destroys the control; its text box's last notifications no longer reach it.
     ~TextControl() override;
 
     /// Background colour of the text box (OLE colour).
