@@ -64,6 +64,7 @@ class QVTEXTAREA_EXPORT QVTextArea : public ControlKit::TextControl
 public:
     /// A text area, child of `parent`.
     explicit QVTextArea(QWidget *parent = nullptr);
+    /// Destroys the control and its text box.
     ~QVTextArea() override;
 
     /// Whether the vertical scroll bar shows; design time only (393 at run time).

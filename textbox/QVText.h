@@ -48,17 +48,17 @@ public:
     /// The data kinds of this edition.
     enum qvDataTypes : qint32
     {
-        qvString = 1,
-        qvAlfaNumeric = 2,
-        qvInteger = 3,
-        qvIntegerNoSign = 4,
-        qvLong = 5,
-        qvLongNoSign = 6,
-        qvCurrency = 7,
-        qvCurrencyNoSign = 8,
-        qvDouble = 9,
-        qvDoubleNoSign = 10,
-        qvDate = 11,
+        qvString = 1,         ///< Any text.
+        qvAlfaNumeric = 2,    ///< Letters A-Z, digits, blanks and the signs * . and '.
+        qvInteger = 3,        ///< A whole number, signed.
+        qvIntegerNoSign = 4,  ///< A whole number without sign.
+        qvLong = 5,           ///< A long whole number, signed.
+        qvLongNoSign = 6,     ///< A long whole number without sign.
+        qvCurrency = 7,       ///< An amount with decimal places (at most 4), signed.
+        qvCurrencyNoSign = 8, ///< An amount with decimal places (at most 4), without sign.
+        qvDouble = 9,         ///< A number with decimal places, signed.
+        qvDoubleNoSign = 10,  ///< A number with decimal places, without sign.
+        qvDate = 11,          ///< A date, completed as typed.
     };
     Q_ENUM(qvDataTypes)
 

@@ -60,6 +60,7 @@ class TYPEDTEXTBOX_EXPORT TypedTextBox : public ControlKit::TextControl
     // clang-format on
 
 public:
+    /// Destroys the control and its text box.
     ~TypedTextBox() override;
 
     /// The character shown in place of each one typed; empty shows the text.
