@@ -147,6 +147,9 @@ void Control::changeEvent(QEvent *event)
 void Control::connectNotify(const QMetaMethod &signal)
 {
     QWidget::connectNotify(signal);
+    // Qt's own connections (destroyed, for one) need no notifier.
+    if (!PropertyNotifier::propertyNotifiedBy(*metaObject(), signal).isValid())
+        return;
     if (!m_notifier)
         m_notifier = std::make_unique<PropertyNotifier>(
             *this, [this](const QMetaProperty &property) { return readQuietly(property); });

@@ -25,29 +25,29 @@ bool sameValue(const QVariant &a, const QVariant &b)
 
 } // namespace
 
-QMetaProperty PropertyNotifier::propertyNotifiedBy(const QMetaMethod &signal) const
+QMetaProperty PropertyNotifier::propertyNotifiedBy(const QMetaObject &meta,
+                                                   const QMetaMethod &signal)
 {
     if (!signal.isValid() || signal.methodType() != QMetaMethod::Signal)
         return {};
-    const QMetaObject *meta = m_owner.metaObject();
     const QByteArray name = signal.name();
     if (!name.endsWith("Changed") || name.size() == 7)
         return {};
     QByteArray propertyName = name.chopped(7);
-    int index = meta->indexOfProperty(propertyName.constData());
+    int index = meta.indexOfProperty(propertyName.constData());
     if (index < 0) {
         propertyName = propertyName.left(1).toUpper() + propertyName.mid(1);
-        index = meta->indexOfProperty(propertyName.constData());
+        index = meta.indexOfProperty(propertyName.constData());
     }
     if (index < 0)
         return {};
-    const QMetaProperty property = meta->property(index);
+    const QMetaProperty property = meta.property(index);
     return property.notifySignal() == signal ? property : QMetaProperty();
 }
 
 void PropertyNotifier::connected(const QMetaMethod &signal)
 {
-    const QMetaProperty property = propertyNotifiedBy(signal);
+    const QMetaProperty property = propertyNotifiedBy(*m_owner.metaObject(), signal);
     if (!property.isValid())
         return;
     const auto known = std::find_if(m_watched.begin(), m_watched.end(), [&](const Watched &w) {

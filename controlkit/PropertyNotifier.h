@@ -44,6 +44,11 @@ public:
     /// from the one last seen.
     void notifyChanges(const IsConnected &isConnected);
 
+    /// The property of `meta` that `signal` notifies, named after it
+    /// ("FontChanged" notifies "Font", Qt's "textChanged" notifies "Text");
+    /// invalid for any other signal.
+    static QMetaProperty propertyNotifiedBy(const QMetaObject &meta, const QMetaMethod &signal);
+
 private:
     struct Watched
     {
@@ -51,10 +56,6 @@ private:
         std::optional<QVariant> last;
     };
 
-    // The property that `signal` notifies, named after it ("FontChanged"
-    // notifies "Font", Qt's "textChanged" notifies "Text"); invalid for any
-    // other signal.
-    QMetaProperty propertyNotifiedBy(const QMetaMethod &signal) const;
     void emitNotify(const QMetaProperty &property, QVariant value);
 
     QObject &m_owner;
