@@ -2,6 +2,7 @@
 #include "ControlMetadata.h"
 #include "ControlRegistry.h"
 #include "ControlSite.h"
+#include "FakeSite.h"
 #include "PropertyGrid.h"
 
 #include <QComboBox>
@@ -15,20 +16,6 @@
 using TestContainer::PropertyGrid;
 
 namespace {
-
-class FakeSite : public ControlKit::ControlSite
-{
-public:
-    QFont ambientFont() const override { return font; }
-    ControlKit::OleColor ambientBackColor() const override { return backColor; }
-    bool ambientUserMode() const override { return userMode; }
-    void propertyChanged(const QString &name) override { reported.append(name); }
-
-    QFont font = QFont(QStringLiteral("DejaVu Sans"), 10);
-    ControlKit::OleColor backColor = ControlKit::kSystemWindowBackground;
-    bool userMode = false;
-    QStringList reported;
-};
 
 // A new control from the build tree's plugins on its own site, shown in a
 // grid, at design time or at run time.

@@ -3,6 +3,7 @@
 #include "ControlException.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
+#include "FakeSite.h"
 #include "PropertyBag.h"
 #include "QVTextArea.h"
 #include "UserInput.h"
@@ -25,27 +26,6 @@ using ControlKit::ControlError;
 using QVTextMultiline::QVTextArea;
 
 namespace {
-
-class FakeSite : public ControlKit::ControlSite
-{
-public:
-    QFont ambientFont() const override { return QFont(QStringLiteral("DejaVu Sans"), 10); }
-    ControlKit::OleColor ambientBackColor() const override { return backColor; }
-    bool ambientUserMode() const override { return userMode; }
-    void propertyChanged(const QString &name) override { reported.append(name); }
-
-    ControlKit::OleColor backColor = ControlKit::kSystemWindowBackground;
-    bool userMode = false;
-    QStringList reported;
-};
-
-// Runs a call and gives the error number the control refused it with, 0 when none.
-int errorOf(ControlKit::Control &control, const std::function<void()> &call)
-{
-    control.clearError();
-    call();
-    return control.lastError().number();
-}
 
 // A text area on a site, as a new instance.
 struct Placed

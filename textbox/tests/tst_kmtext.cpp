@@ -2,6 +2,7 @@
 #include "ControlError.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
+#include "FakeSite.h"
 #include "KMText.h"
 #include "PropertyBag.h"
 #include "RegionalText.h"
@@ -26,18 +27,10 @@ using KMTextBox::KMText;
 
 namespace {
 
-class FakeSite : public ControlKit::ControlSite
+// An ambient back colour no default equals, so a test sees whether a control took it.
+struct DistinctSite : FakeSite
 {
-public:
-    QFont ambientFont() const override { return font; }
-    ControlKit::OleColor ambientBackColor() const override { return backColor; }
-    bool ambientUserMode() const override { return userMode; }
-    void propertyChanged(const QString &name) override { reported.append(name); }
-
-    QFont font = QFont(QStringLiteral("DejaVu Sans"), 10);
-    ControlKit::OleColor backColor = 0x00C0FFEE;
-    bool userMode = false;
-    QStringList reported;
+    DistinctSite() { backColor = 0x00C0FFEE; }
 };
 
 // A form with two controls on one site, shown and active, at run time.
@@ -69,18 +62,10 @@ struct Form
     KMText *first() const { return controls[0]; }
     KMText *second() const { return controls[1]; }
 
-    FakeSite site;
+    DistinctSite site;
     QWidget window;
     KMText *controls[2] = {};
 };
-
-// Runs a call and gives the error number the control refused it with, 0 when none.
-int errorOf(ControlKit::Control &control, const std::function<void()> &call)
-{
-    control.clearError();
-    call();
-    return control.lastError().number();
-}
 
 QVariantMap stateOf(KMText &control)
 {
@@ -168,7 +153,7 @@ private Q_SLOTS:
 
 void tst_KMText::newInstanceTakesTheContainersFontAndAnEmptyText()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     control.initProperties();
@@ -215,7 +200,7 @@ void tst_KMText::refusedValuesChangeAndReportNothing()
     QFETCH(bool, runTime);
     QFETCH(int, error);
 
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     control.initProperties();
@@ -254,7 +239,7 @@ void tst_KMText::acceptedValuesAreReported()
     QFETCH(QString, property);
     QFETCH(QVariant, value);
 
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     QVERIFY(control.setProperty(property.toLatin1().constData(), value));
@@ -266,7 +251,7 @@ void tst_KMText::acceptedValuesAreReported()
 
 void tst_KMText::requiredAndMessageNameAreDesignTimeOnly()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     control.setZRequired(true);
@@ -430,7 +415,7 @@ void tst_KMText::formattedTextKeepsATextThatIsNoNumber()
 
 void tst_KMText::ambientBackColorIsCaseSensitive()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     const QColor before = control.palette().color(control.backgroundRole());
@@ -452,7 +437,7 @@ void tst_KMText::hwndIsTheTextBoxWindow()
 
 void tst_KMText::propertyBagRoundTrip()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText original;
     original.setSite(&site);
     original.initProperties();
@@ -499,7 +484,7 @@ void tst_KMText::propertyBagRoundTrip()
 
 void tst_KMText::defaultsWriteNothing()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     control.initProperties();
@@ -510,7 +495,7 @@ void tst_KMText::defaultsWriteNothing()
 
 void tst_KMText::missingKeysGiveTheDefaults()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     control.readProperties(ControlKit::PropertyBag());
@@ -530,7 +515,7 @@ void tst_KMText::missingKeysGiveTheDefaults()
 
 void tst_KMText::readingReportsOnlyMouseIcon()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     ControlKit::PropertyBag bag;
@@ -554,7 +539,7 @@ void tst_KMText::bagFailuresReachTheCaller()
 
 void tst_KMText::aRefusedBagChangesNothing()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     control.setText(QStringLiteral("antes"));
@@ -942,7 +927,7 @@ void tst_KMText::escapeCancelsTheDialogAndEnterMovesOn()
 {
     QDialog dialog;
     auto *layout = new QVBoxLayout(&dialog);
-    FakeSite site;
+    DistinctSite site;
     site.userMode = true;
     KMText *controls[2] = {new KMText(&dialog), new KMText(&dialog)};
     for (KMText *control : controls) {
@@ -1145,7 +1130,7 @@ void tst_KMText::changesAreNotifiedOnce()
     QFETCH(QString, property);
     QFETCH(QVariant, value);
 
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     const QByteArray name = property.toLatin1();
@@ -1173,7 +1158,7 @@ void tst_KMText::refusedValuesNotifyNothing()
     QFETCH(QVariant, value);
     QFETCH(bool, runTime);
 
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     site.userMode = runTime;
@@ -1188,7 +1173,7 @@ void tst_KMText::refusedValuesNotifyNothing()
 
 void tst_KMText::readingPropertiesNotifiesWhatChanged()
 {
-    FakeSite site;
+    DistinctSite site;
     KMText control;
     control.setSite(&site);
     control.initProperties();
@@ -1216,7 +1201,7 @@ void tst_KMText::readingPropertiesNotifiesWhatChanged()
 
 void tst_KMText::hostCallsThroughQWidgetReachTheControl()
 {
-    FakeSite site;
+    DistinctSite site;
     QWidget parent;
     auto *control = new KMText(&parent);
     control->setSite(&site);

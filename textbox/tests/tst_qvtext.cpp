@@ -2,6 +2,7 @@
 #include "ControlError.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
+#include "FakeSite.h"
 #include "KMText.h"
 #include "PropertyBag.h"
 #include "QVText.h"
@@ -17,29 +18,6 @@ using ControlKit::ControlError;
 using QVTextBox::QVText;
 
 namespace {
-
-class FakeSite : public ControlKit::ControlSite
-{
-public:
-    QFont ambientFont() const override { return QFont(QStringLiteral("DejaVu Sans"), 10); }
-    ControlKit::OleColor ambientBackColor() const override
-    {
-        return ControlKit::kSystemWindowBackground;
-    }
-    bool ambientUserMode() const override { return userMode; }
-    void propertyChanged(const QString &name) override { reported.append(name); }
-
-    bool userMode = false;
-    QStringList reported;
-};
-
-// Runs a call and gives the error number the control refused it with, 0 when none.
-int errorOf(ControlKit::Control &control, const std::function<void()> &call)
-{
-    control.clearError();
-    call();
-    return control.lastError().number();
-}
 
 // Two first-edition controls in an active window; the first has the focus.
 struct Form
