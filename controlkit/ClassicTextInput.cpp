@@ -10,11 +10,13 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStyleHints>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace ControlKit {
 
@@ -48,6 +50,20 @@ QString shortcutHint(QKeySequence::StandardKey key)
     return u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
+// Tells the owner, if any; false when it destroyed the text box, so that
+// no signal is raised from a deleted object.
+template <typename... Args>
+bool ownerHeard(ClassicTextInput::Owner *owner, ClassicTextInput::Editor &editor,
+                void (ClassicTextInput::Owner::*notification)(Args...),
+                std::type_identity_t<Args>... args)
+{
+    if (!owner)
+        return true;
+    const QPointer<QWidget> alive(editor.editorWidget());
+    (owner->*notification)(args...);
+    return !alive.isNull();
+}
+
 QString textOf(char32_t character)
 {
     return QString::fromUcs4(&character, 1);
@@ -63,6 +79,49 @@ bool ClassicTextInput::typesText(const QKeyEvent &event)
            !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
 }
 
+void ClassicTextInput::raiseKeyDown(qint16 &keyCode, qint16 &shift)
+{
+    if (ownerHeard(m_owner, m_editor, &Owner::onKeyDown, keyCode, shift))
+        Q_EMIT keyDown(keyCode, shift);
+}
+
+void ClassicTextInput::raiseKeyPress(qint16 &keyAscii)
+{
+    if (ownerHeard(m_owner, m_editor, &Owner::onKeyPress, keyAscii))
+        Q_EMIT keyPress(keyAscii);
+}
+
+void ClassicTextInput::raiseGotFocus()
+{
+    if (ownerHeard(m_owner, m_editor, &Owner::onGotFocus))
+        Q_EMIT gotFocus();
+}
+
+void ClassicTextInput::raiseLostFocus()
+{
+    if (ownerHeard(m_owner, m_editor, &Owner::onLostFocus))
+        Q_EMIT lostFocus();
+}
+
+void ClassicTextInput::reportTextChanged()
+{
+    if (ownerHeard(m_owner, m_editor, &Owner::onTextChanged))
+        Q_EMIT textChanged();
+}
+
+void ClassicTextInput::reportPasting(QString &text)
+{
+    if (ownerHeard(m_owner, m_editor, &Owner::onPasting, text))
+        Q_EMIT pasting(text);
+}
+
+void ClassicTextInput::connectNotify(const QMetaMethod &signal)
+{
+    QObject::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&ClassicTextInput::textEdited))
+        m_editor.reportEdits();
+}
+
 void ClassicTextInput::handleKeyPress(QKeyEvent *event)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
@@ -70,7 +129,7 @@ void ClassicTextInput::handleKeyPress(QKeyEvent *event)
     qint16 keyCode = pressed;
     qint16 shift = VirtualKeys::shiftMask(event->modifiers());
     if (keyCode != 0)
-        Q_EMIT keyDown(keyCode, shift);
+        raiseKeyDown(keyCode, shift);
     if (!alive)
         return;
     // Key down took the key (Enter moving to the next field): the window
@@ -79,7 +138,7 @@ void ClassicTextInput::handleKeyPress(QKeyEvent *event)
 
     if (const qint16 control = VirtualKeys::controlCode(*event)) {
         qint16 keyAscii = control;
-        Q_EMIT keyPress(keyAscii);
+        raiseKeyPress(keyAscii);
         if (!alive)
             return;
         if (keyAscii == control) {
@@ -160,7 +219,7 @@ ClassicTextInput::TypedSteps ClassicTextInput::passThroughKeyPress(const QString
             break;
         const qint16 original = AnsiCodePage::typedCode(character);
         qint16 keyAscii = original;
-        Q_EMIT keyPress(keyAscii);
+        raiseKeyPress(keyAscii);
         if (keyAscii == original) {
             addText(character);
         } else if (keyAscii > 0 && keyAscii < 32) {
@@ -249,7 +308,7 @@ void ClassicTextInput::handleFocusIn(const QFocusEvent &event)
                            (event.reason() == Qt::ActiveWindowFocusReason && m_focusLeftWithWindow);
     m_focusLeftWithWindow = false;
     if (!comesBack)
-        Q_EMIT gotFocus();
+        raiseGotFocus();
 }
 
 void ClassicTextInput::handleFocusOut(const QFocusEvent &event)
@@ -257,7 +316,7 @@ void ClassicTextInput::handleFocusOut(const QFocusEvent &event)
     if (event.reason() == Qt::ActiveWindowFocusReason)
         m_focusLeftWithWindow = true;
     else if (event.reason() != Qt::PopupFocusReason)
-        Q_EMIT lostFocus();
+        raiseLostFocus();
 }
 
 void ClassicTextInput::handleWindowActivated()
@@ -265,7 +324,7 @@ void ClassicTextInput::handleWindowActivated()
     QWidget *box = m_editor.editorWidget();
     if (m_focusLeftWithWindow && box->window()->focusWidget() != box) {
         m_focusLeftWithWindow = false;
-        Q_EMIT lostFocus();
+        raiseLostFocus();
     }
 }
 

@@ -71,13 +71,41 @@ public:
         virtual bool isEditActionAvailable(EditAction action) const = 0;
         /// Runs the edit menu's `action`.
         virtual void runEditAction(EditAction action) = 0;
+        /// Somebody listens to textEdited: report the user's edits from now on.
+        virtual void reportEdits() = 0;
 
     protected:
         ~Editor() = default;
     };
 
+    /// The control that owns the text box. It hears what it acts on itself
+    /// by direct call, before any slot connected to the signals: a form of
+    /// many controls then pays for no connections.
+    class Owner
+    {
+    public:
+        /// Before keyDown.
+        virtual void onKeyDown(qint16 &keyCode, qint16 &shift) = 0;
+        /// Before keyPress.
+        virtual void onKeyPress(qint16 &keyAscii) = 0;
+        /// Before gotFocus.
+        virtual void onGotFocus() = 0;
+        /// Before lostFocus.
+        virtual void onLostFocus() = 0;
+        /// Before textChanged.
+        virtual void onTextChanged() = 0;
+        /// Before pasting.
+        virtual void onPasting(QString &text) = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
     /// The input handling of `editor`, which must outlive it.
     explicit ClassicTextInput(Editor &editor) : m_editor(editor) {}
+
+    /// Makes `owner` hear the notifications first; none stops that.
+    void setOwner(Owner *owner) { m_owner = owner; }
 
     /// True when a key event types text (rather than a control or nothing).
     static bool typesText(const QKeyEvent &event);
@@ -114,6 +142,11 @@ public:
     /// Shows the edit menu at `globalPosition`; it deletes itself when closed.
     void popupEditMenu(QPoint globalPosition);
 
+    /// The text changed, whatever changed it: tells the owner, then raises textChanged.
+    void reportTextChanged();
+    /// A paste is about to insert `text`: the owner, then pasting, may change it.
+    void reportPasting(QString &text);
+
 Q_SIGNALS:
     /// A key went down: virtual key code and shift mask; a code of 0 takes the key.
     void keyDown(qint16 &keyCode, qint16 &shift);
@@ -139,8 +172,22 @@ Q_SIGNALS:
     void textChanged();
     /// The user edited the text; `text` is the text now.
     void textEdited(const QString &text);
+    /// Before a paste that the text box offers (the single-line one offers
+    /// every paste): the text to insert, which a handler may change.
+    void pasting(QString &text);
+
+protected:
+    /// The text box reports the user's edits once textEdited has a listener.
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
+    // The notifications the owner hears first; no signal follows once the
+    // owner has destroyed the text box.
+    void raiseKeyDown(qint16 &keyCode, qint16 &shift);
+    void raiseKeyPress(qint16 &keyAscii);
+    void raiseGotFocus();
+    void raiseLostFocus();
+
     // One step of typed text after key press: text to insert, or the
     // control code the host put in place of a character.
     struct TypedStep
@@ -160,6 +207,7 @@ private:
                     QPointF position);
 
     Editor &m_editor;
+    Owner *m_owner = nullptr;
     bool m_releaseEndsDoubleClick = false;
     bool m_focusLeftWithWindow = false;
 };

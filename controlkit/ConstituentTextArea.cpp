@@ -27,8 +27,10 @@ ConstituentTextArea::ConstituentTextArea(QWidget *parent) : ClassicTextWidget(pa
 
 void ConstituentTextArea::reportTextChange()
 {
-    Q_EMIT m_input.textChanged();
-    if (!m_settingText)
+    const bool edited = !m_settingText;
+    const QPointer<QWidget> alive(this);
+    m_input.reportTextChanged();
+    if (edited && alive)
         Q_EMIT m_input.textEdited(m_content.text());
 }
 

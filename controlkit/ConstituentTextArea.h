@@ -70,6 +70,7 @@ private:
     }
     bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
     void pasteFromClipboard() override { paste(); }
+    void reportEdits() override {} // reportTextChange() raises them
     void deleteSelection() override { textCursor().removeSelectedText(); }
 
     MultiLineText m_content;

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QPointer>
 
 #include <limits>
 
@@ -18,10 +19,25 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 ConstituentTextBox::ConstituentTextBox(QWidget *parent) : ClassicTextWidget(parent)
 {
     setMouseTracking(true);
-    // QLineEdit's own limit cuts whatever it is given, text set by code too.
-    setMaxLength(kUnlimited);
-    connect(this, &QLineEdit::textChanged, &m_input, &ClassicTextInput::textChanged);
-    connect(this, &QLineEdit::textEdited, &m_input, &ClassicTextInput::textEdited);
+    connect(this, &QLineEdit::textChanged, &m_input, &ClassicTextInput::reportTextChanged);
+}
+
+void ConstituentTextBox::setText(const QString &text)
+{
+    allowLength(text.size());
+    QLineEdit::setText(text);
+}
+
+void ConstituentTextBox::allowLength(qsizetype length)
+{
+    if (length > maxLength())
+        setMaxLength(kUnlimited);
+}
+
+void ConstituentTextBox::reportEdits()
+{
+    connect(this, &QLineEdit::textEdited, &m_input, &ClassicTextInput::textEdited,
+            Qt::UniqueConnection);
 }
 
 Qt::Alignment ConstituentTextBox::horizontalAlignment() const
@@ -59,10 +75,12 @@ void ConstituentTextBox::applyStyleSheet()
         setStyleSheet(style);
 }
 
-QString ConstituentTextBox::fitting(const QString &text) const
+QString ConstituentTextBox::fitting(const QString &text)
 {
-    return TextBoxRules::fittingText(text, this->text().size() - selectedText().size(),
-                                     maximumLength());
+    const qsizetype kept = this->text().size() - selectedText().size();
+    QString fits = TextBoxRules::fittingText(text, kept, maximumLength());
+    allowLength(kept + fits.size());
+    return fits;
 }
 
 void ConstituentTextBox::insertTyped(const QString &text)
@@ -99,8 +117,9 @@ void ConstituentTextBox::pasteFrom(QClipboard::Mode mode)
         return;
     QString text = QGuiApplication::clipboard()->text(mode);
     if (!text.isEmpty()) {
-        Q_EMIT pasting(text);
-        if (text.isEmpty())
+        const QPointer<QWidget> alive(this);
+        m_input.reportPasting(text);
+        if (!alive || text.isEmpty())
             return; // refused: the selection stays
     }
     const QString fits = fitting(text);
@@ -138,7 +157,7 @@ void ConstituentTextBox::pasteFromClipboard()
 
 void ConstituentTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The middle button pastes the selection, through `pasting` like every paste.
+    // The middle button pastes the selection, through the input's `pasting` like every paste.
     if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
         ClassicTextWidget::mouseReleaseEvent(event);
         return;

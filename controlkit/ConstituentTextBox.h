@@ -11,7 +11,7 @@
 // input-method commits alike; Backspace and control characters such as
 // Ctrl+V (22) too, so a 0 suppresses them. Text set by code is not
 // filtered; every paste (Ctrl+V, Shift+Insert, the edit menu, the middle
-// button) is offered to `pasting` first, which may change it or empty it to
+// button) is offered to the input's `pasting` first, which may change it or empty it to
 // refuse it. Locked (read-only) holds for every way of typing. The maximum
 // length limits what the user types, pastes or commits through an input
 // method, in whole characters (TextBoxRules::fittingText); text set by code
@@ -37,7 +37,7 @@ public:
     /// The text.
     QString text() const override { return QLineEdit::text(); }
     /// Sets the text, unfiltered and uncut.
-    void setText(const QString &text) override { QLineEdit::setText(text); }
+    void setText(const QString &text) override;
     /// The text's horizontal alignment.
     Qt::Alignment horizontalAlignment() const override;
     /// Aligns the text horizontally, centred vertically.
@@ -50,18 +50,19 @@ public:
     /// Shows `character` in place of each character typed; none shows the text.
     void setPasswordCharacter(const QString &character);
 
-Q_SIGNALS:
-    /// Before a paste: the text to insert, which a handler may change.
-    void pasting(QString &text);
-
 protected:
-    /// The middle button pastes through `pasting`.
+    /// The middle button pastes through the input's `pasting`.
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    // What fits of `text` in place of the selection, in whole characters.
-    QString fitting(const QString &text) const;
-    // Pastes what `pasting` leaves of the clipboard and what fits of it;
+    // What fits of `text` in place of the selection, in whole characters;
+    // QLineEdit is made to take it all.
+    QString fitting(const QString &text);
+    // QLineEdit cuts what goes beyond a limit of its own (32,767 by default).
+    // Lifting it lays the text out again, which would cost every control of a
+    // form: only a text that needs more lifts it.
+    void allowLength(qsizetype length);
+    // Pastes what the input's `pasting` leaves of the clipboard and what fits of it;
     // QLineEdit's own paste would cut a text set by code down to the limit.
     void pasteFrom(QClipboard::Mode mode);
     void applyStyleSheet();
@@ -76,6 +77,7 @@ private:
     bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
     void pasteFromClipboard() override;
     void deleteSelection() override { del(); }
+    void reportEdits() override;
 
     QString m_borderStyleSheet;
     QString m_passwordCharacter;

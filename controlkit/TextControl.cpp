@@ -32,10 +32,12 @@ constexpr qint16 kDefaultBorderStyle = qvFixedSingle;
 
 } // namespace
 
-struct TextControl::Private
+// Hears Text1's input first, by direct call (ClassicTextInput::Owner).
+struct TextControl::Private final : ClassicTextInput::Owner
 {
-    explicit Private(QSize designSize) : designSize(designSize) {}
+    Private(TextControl &control, QSize designSize) : q(control), designSize(designSize) {}
 
+    TextControl &q;
     const QSize designSize;
     ConstituentText *text1 = nullptr;
 
@@ -89,11 +91,31 @@ struct TextControl::Private
         if (cursor.shape() == Qt::BitmapCursor || cursor.shape() != box.cursor().shape())
             box.setCursor(cursor);
     }
+
+    void onKeyDown(qint16 &keyCode, qint16 &shift) override
+    {
+        q.filterKeyDown(keyCode);
+        Q_EMIT q.KeyDown(keyCode, shift);
+    }
+    void onKeyPress(qint16 &keyAscii) override
+    {
+        q.filterKeyPress(keyAscii);
+        Q_EMIT q.KeyPress(keyAscii);
+    }
+    void onGotFocus() override { text1->selectWholeText(); }
+    void onLostFocus() override
+    {
+        q.formatOnLeaving();
+        q.relayFocusOut();
+    }
+    // Text, and what follows from it, changes with the text box's text.
+    void onTextChanged() override { q.notifyPropertyChanges(); }
+    void onPasting(QString &text) override { q.filterPaste(text); }
 };
 
 TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
                          QWidget *parent)
-    : Control(parent), d(std::make_unique<Private>(designSize))
+    : Control(parent), d(std::make_unique<Private>(*this, designSize))
 {
     using Twips::toPixels;
     d->text1 = createTextBox(this);
@@ -105,37 +127,17 @@ TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect d
     d->applyCursor(d->mousePointer, d->mouseIcon);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(box);
-    setAutoFillBackground(true);
     resize(sizeHint());
-    relayTextBoxEvents();
+    d->text1->input().setOwner(d.get());
 }
 
 TextControl::~TextControl()
 {
     // The text box outlives this part of the object: its last focus-out
     // must not reach a control that is half destroyed.
+    d->text1->input().setOwner(nullptr);
     d->text1->input().disconnect(this);
     d->text1->widget()->disconnect(this);
-}
-
-void TextControl::relayTextBoxEvents()
-{
-    ClassicTextInput *input = &d->text1->input();
-    connect(input, &ClassicTextInput::keyDown, this, [this](qint16 &keyCode, qint16 &shift) {
-        filterKeyDown(keyCode);
-        Q_EMIT KeyDown(keyCode, shift);
-    });
-    connect(input, &ClassicTextInput::keyPress, this, [this](qint16 &keyAscii) {
-        filterKeyPress(keyAscii);
-        Q_EMIT KeyPress(keyAscii);
-    });
-    connect(input, &ClassicTextInput::gotFocus, this, [this] { d->text1->selectWholeText(); });
-    connect(input, &ClassicTextInput::lostFocus, this, [this] {
-        formatOnLeaving();
-        relayFocusOut();
-    });
-    // Text, and what follows from it, changes with the text box's text.
-    connect(input, &ClassicTextInput::textChanged, this, &TextControl::notifyPropertyChanges);
 }
 
 void TextControl::connectNotify(const QMetaMethod &signal)
@@ -162,6 +164,8 @@ ClassicTextInput &TextControl::textInput() const
 void TextControl::filterKeyDown(qint16 &) {}
 
 void TextControl::filterKeyPress(qint16 &) {}
+
+void TextControl::filterPaste(QString &) {}
 
 void TextControl::formatOnLeaving() {}
 

@@ -5,8 +5,8 @@
 // control, the properties every text control passes through to it, their
 // property-bag form, the relay of the text box's notifications as the
 // control's events, and the focus behaviour (select all on entering, format
-// on leaving). A control adds its own members and two hooks:
-// filterKeyPress() and formatOnLeaving(), besides filterKeyDown().
+// on leaving). A control adds its own members and hooks: filterKeyPress()
+// and formatOnLeaving(), besides filterKeyDown() and filterPaste().
 //
 // The shared properties are declared here with their notify signals; each
 // control declares its interface's dispatch identifiers, which give the
@@ -208,6 +208,8 @@ protected:
     virtual void filterKeyDown(qint16 &keyCode);
     /// Hook: a KeyAscii before KeyPress; setting it to 0 inserts nothing.
     virtual void filterKeyPress(qint16 &keyAscii);
+    /// Hook: the text a paste would insert; emptying it refuses the paste.
+    virtual void filterPaste(QString &text);
     /// Hook: the focus moved on from the text box; the text may be rewritten.
     virtual void formatOnLeaving();
 
@@ -258,8 +260,6 @@ protected:
     }
 
 private:
-    void relayTextBoxEvents();
-
     struct Private;
     std::unique_ptr<Private> d;
 };

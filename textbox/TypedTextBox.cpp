@@ -60,8 +60,6 @@ TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
     : TextControl(createTextBox, kDesignSize, kDesignTextBox, parent),
       d(std::make_unique<Private>(edition))
 {
-    connect(textBox(), &ControlKit::ConstituentTextBox::pasting, this,
-            [this](QString &text) { text = d->rules().filterPaste(text); });
 }
 
 TypedTextBox::~TypedTextBox() = default;
@@ -188,6 +186,11 @@ void TypedTextBox::filterKeyDown(qint16 &keyCode)
 void TypedTextBox::filterKeyPress(qint16 &keyAscii)
 {
     d->rules().filter(keyAscii, Text());
+}
+
+void TypedTextBox::filterPaste(QString &text)
+{
+    text = d->rules().filterPaste(text);
 }
 
 void TypedTextBox::formatOnLeaving()

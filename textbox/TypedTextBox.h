@@ -131,6 +131,8 @@ protected:
     void filterKeyDown(qint16 &keyCode) override;
     /// The data kind's key rule.
     void filterKeyPress(qint16 &keyAscii) override;
+    /// The data kind's paste rule.
+    void filterPaste(QString &text) override;
     /// Writes the formatted text back.
     void formatOnLeaving() override;
     /// Relays DblClick once somebody listens to it.

@@ -379,12 +379,28 @@ void tst_ConstituentTextBox::zeroMaximumLengthMeansNoLimit()
     m_box->setMaximumLength(0);
     QCOMPARE(m_box->maximumLength(), 0);
 
-    // Beyond QLineEdit's own default of 32767.
+    // Beyond QLineEdit's own default of 32767: set by code, typed, committed
+    // and pasted past it.
     m_box->setText(QString(40000, u'a'));
     QTest::keyClick(m_box, Qt::Key_B);
     commit(m_box, QStringLiteral("c"));
     QCOMPARE(m_box->text().size(), 40002);
     QVERIFY(m_box->text().endsWith(QStringLiteral("bc")));
+
+    auto *fresh = new ConstituentTextBox(m_box->parentWidget());
+    fresh->setText(QString(32766, u'a'));
+    fresh->end(false);
+    QTest::keyClicks(fresh, QStringLiteral("bc"));
+    commit(fresh, QStringLiteral("d"));
+    QCOMPARE(fresh->text().size(), 32769);
+    QVERIFY(fresh->text().endsWith(QStringLiteral("bcd")));
+
+    auto *pasted = new ConstituentTextBox(m_box->parentWidget());
+    QGuiApplication::clipboard()->setText(QString(40000, u'p'));
+    if (QGuiApplication::clipboard()->text().size() != 40000)
+        QSKIP("the clipboard of this platform does not keep text");
+    QTest::keyClick(pasted, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pasted->text().size(), 40000);
 }
 
 void tst_ConstituentTextBox::lockedRaisesKeyPressButInsertsNothing_data()
@@ -756,7 +772,7 @@ void tst_ConstituentTextBox::offersEveryPasteFirst()
     m_box->setSelection(1, 2);
     QStringList offered;
     QObject guard;
-    connect(m_box, &ConstituentTextBox::pasting, &guard, [&](QString &text) {
+    connect(&m_box->input(), &ClassicTextInput::pasting, &guard, [&](QString &text) {
         offered << text;
         text = handed;
     });

@@ -147,6 +147,8 @@ private Q_SLOTS:
     void maxLengthNeverCutsTheControlsOwnText();
     void resizeMakesTheTextBoxFill();
     void deletingAFocusedControlIsSafe();
+    void aHandlerMayDeleteItsControl_data();
+    void aHandlerMayDeleteItsControl();
     void textSignalsAreQLineEdits();
     void mapperShowsAndWritesBackTheValue();
 };
@@ -1110,6 +1112,35 @@ void tst_KMText::deletingAFocusedControlIsSafe()
     form.first()->setText(QStringLiteral("12"));
     delete form.controls[0]; // its text box loses the focus while it goes
     form.controls[0] = nullptr;
+    QVERIFY(form.second()->isVisible());
+}
+
+void tst_KMText::aHandlerMayDeleteItsControl_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::newRow("KeyDown") << QStringLiteral("KeyDown");
+    QTest::newRow("KeyPress") << QStringLiteral("KeyPress");
+}
+
+// The control hears its text box first, by direct call; a host that deletes
+// the control from a key event must not bring the rest of the key down.
+// (QLineEdit itself goes on after textChanged, so that one is not safe.)
+void tst_KMText::aHandlerMayDeleteItsControl()
+{
+    QFETCH(QString, event);
+    Form form;
+    QVERIFY(form.activate());
+    QPointer<KMText> control = form.first();
+    const auto destroy = [&form] {
+        delete form.controls[0];
+        form.controls[0] = nullptr;
+    };
+    if (event == u"KeyDown")
+        connect(control, &KMText::KeyDown, destroy);
+    else
+        connect(control, &KMText::KeyPress, destroy);
+    QTest::keyClick(control->textBox(), Qt::Key_A);
+    QVERIFY(control.isNull());
     QVERIFY(form.second()->isVisible());
 }
 
