@@ -118,7 +118,9 @@ void ClassicTextInput::reportPasting(QString &text)
 void ClassicTextInput::connectNotify(const QMetaMethod &signal)
 {
     QObject::connectNotify(signal);
-    if (signal == QMetaMethod::fromSignal(&ClassicTextInput::textEdited))
+    if (signal == QMetaMethod::fromSignal(&ClassicTextInput::textChanged))
+        m_editor.reportTextChanges();
+    else if (signal == QMetaMethod::fromSignal(&ClassicTextInput::textEdited))
         m_editor.reportEdits();
 }
 

@@ -71,6 +71,8 @@ public:
         virtual bool isEditActionAvailable(EditAction action) const = 0;
         /// Runs the edit menu's `action`.
         virtual void runEditAction(EditAction action) = 0;
+        /// Somebody needs the text's changes: report them from now on.
+        virtual void reportTextChanges() = 0;
         /// Somebody listens to textEdited: report the user's edits from now on.
         virtual void reportEdits() = 0;
 
@@ -106,6 +108,9 @@ public:
 
     /// Makes `owner` hear the notifications first; none stops that.
     void setOwner(Owner *owner) { m_owner = owner; }
+    /// The owner needs text changes from now on: a text box reports them
+    /// only once somebody listens, so that a form of many pays nothing.
+    void watchTextChanges() { m_editor.reportTextChanges(); }
 
     /// True when a key event types text (rather than a control or nothing).
     static bool typesText(const QKeyEvent &event);
@@ -177,7 +182,8 @@ Q_SIGNALS:
     void pasting(QString &text);
 
 protected:
-    /// The text box reports the user's edits once textEdited has a listener.
+    /// The text box reports text changes and the user's edits once their
+    /// signals have a listener.
     void connectNotify(const QMetaMethod &signal) override;
 
 private:

@@ -70,7 +70,9 @@ private:
     }
     bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
     void pasteFromClipboard() override { paste(); }
-    void reportEdits() override {} // reportTextChange() raises them
+    // reportTextChange() raises both, always: the stored text follows every change.
+    void reportTextChanges() override {}
+    void reportEdits() override {}
     void deleteSelection() override { textCursor().removeSelectedText(); }
 
     MultiLineText m_content;

@@ -19,7 +19,6 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 ConstituentTextBox::ConstituentTextBox(QWidget *parent) : ClassicTextWidget(parent)
 {
     setMouseTracking(true);
-    connect(this, &QLineEdit::textChanged, &m_input, &ClassicTextInput::reportTextChanged);
 }
 
 void ConstituentTextBox::setText(const QString &text)
@@ -32,6 +31,12 @@ void ConstituentTextBox::allowLength(qsizetype length)
 {
     if (length > maxLength())
         setMaxLength(kUnlimited);
+}
+
+void ConstituentTextBox::reportTextChanges()
+{
+    connect(this, &QLineEdit::textChanged, &m_input, &ClassicTextInput::reportTextChanged,
+            Qt::UniqueConnection);
 }
 
 void ConstituentTextBox::reportEdits()

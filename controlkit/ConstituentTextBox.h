@@ -77,6 +77,7 @@ private:
     bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
     void pasteFromClipboard() override;
     void deleteSelection() override { del(); }
+    void reportTextChanges() override;
     void reportEdits() override;
 
     QString m_borderStyleSheet;

@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "ControlAccessibility.h"
 #include "ControlSite.h"
 #include "PropertyNotifier.h"
 
@@ -9,7 +10,10 @@
 
 namespace ControlKit {
 
-Control::Control(QWidget *parent) : QWidget(parent) {}
+Control::Control(QWidget *parent) : QWidget(parent)
+{
+    ControlAccessibility::install();
+}
 
 Control::~Control() = default;
 

@@ -3,6 +3,7 @@
 #include "ClassicTextInput.h"
 #include "ConstituentText.h"
 #include "PropertyBag.h"
+#include "PropertyNotifier.h"
 #include "TextBoxRules.h"
 #include "Twips.h"
 
@@ -143,6 +144,9 @@ TextControl::~TextControl()
 void TextControl::connectNotify(const QMetaMethod &signal)
 {
     Control::connectNotify(signal);
+    // Text and the properties that follow it change with the text box's text.
+    if (PropertyNotifier::propertyNotifiedBy(*metaObject(), signal).isValid())
+        textInput().watchTextChanges();
     relayOnDemand(signal, &TextControl::Click, &ClassicTextInput::click);
     relayOnDemand(signal, &TextControl::KeyUp, &ClassicTextInput::keyUp);
     relayOnDemand(signal, &TextControl::MouseDown, &ClassicTextInput::mouseDown);
@@ -365,7 +369,11 @@ void TextControl::initProperties()
     followAmbientBackColor();
     d->msgName.clear();
     d->required = false;
-    setText(QString());
+    // A new text box is empty already; clearing it again would lay it out
+    // again, which costs each control of a form.
+    if (!Text().isEmpty())
+        d->text1->setText(QString());
+    reportChange(kText);
 }
 
 TextControl::StoredProperties TextControl::readStoredProperties(const PropertyBag &bag) const

@@ -7,6 +7,7 @@
 #include "PropertyBag.h"
 #include "RegionalText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDataWidgetMapper>
@@ -147,6 +148,7 @@ private Q_SLOTS:
     void maxLengthNeverCutsTheControlsOwnText();
     void resizeMakesTheTextBoxFill();
     void deletingAFocusedControlIsSafe();
+    void assistiveTechnologySeesAnEditableText();
     void aHandlerMayDeleteItsControl_data();
     void aHandlerMayDeleteItsControl();
     void textSignalsAreQLineEdits();
@@ -1113,6 +1115,23 @@ void tst_KMText::deletingAFocusedControlIsSafe()
     delete form.controls[0]; // its text box loses the focus while it goes
     form.controls[0] = nullptr;
     QVERIFY(form.second()->isVisible());
+}
+
+void tst_KMText::assistiveTechnologySeesAnEditableText()
+{
+    Form form;
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(form.first());
+    QVERIFY(control);
+    QCOMPARE(control->role(), QAccessible::Client);
+    QCOMPARE(control->object(), form.first());
+    QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form.first()->textBox());
+    QVERIFY(box);
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QVERIFY(box->textInterface());
+    QCOMPARE(control->childCount(), 1);
+    QCOMPARE(control->child(0), box);
+    // Qt's own widgets are left to Qt.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&form.window)->role(), QAccessible::Client);
 }
 
 void tst_KMText::aHandlerMayDeleteItsControl_data()
