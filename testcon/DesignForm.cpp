@@ -27,15 +27,19 @@ int toFormTwips(int pixels, int low)
 }
 
 // Widgets post themselves upkeep events (polish, layout, repaint) as they are
-// built and shown, and destroying a widget with events still queued scans the
-// whole queue: destroying thousands of fresh controls was quadratic. These
-// events are harmless to deliver now, in one pass per kind.
-void deliverWidgetUpkeep()
+// built and shown, and Qt walks the whole queue of posted events to destroy a
+// widget with events still queued, or to merge a layout request into one
+// already queued: building, showing or destroying thousands of controls
+// with their events queued was quadratic. Only a full pass empties the queue
+// (a pass per kind leaves its delivered entries in place), so these calls
+// deliver whatever is queued, as the event loop would right after.
+void deliverPostedEvents()
 {
-    for (const QEvent::Type type :
-         {QEvent::PolishRequest, QEvent::LayoutRequest, QEvent::UpdateLater})
-        QCoreApplication::sendPostedEvents(nullptr, type);
+    QCoreApplication::sendPostedEvents();
 }
+
+// Controls built between two passes over the queue while a form loads.
+constexpr int kControlsPerPass = 250;
 
 } // namespace
 
@@ -220,7 +224,7 @@ void DesignForm::removeControl(Control *control)
 void DesignForm::clear()
 {
     select(nullptr);
-    deliverWidgetUpkeep();
+    deliverPostedEvents();
     m_byControl.clear();
     m_byName.clear();
     m_controls.clear();
@@ -339,7 +343,8 @@ bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error
     int number = 0;
     try {
         for (const ControlKit::FormControlEntry &saved : content.controls) {
-            ++number;
+            if (++number % kControlsPerPass == 0)
+                deliverPostedEvents();
             const std::optional<ControlKit::ControlInfo> info = m_registry.find(saved.progId);
             if (!info) {
                 *error = QStringLiteral("el control %1 (%2) es de una clase desconocida: \"%3\"")
@@ -373,7 +378,7 @@ bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error
         *error = failure.message();
     } catch (const std::exception &) {
     }
-    deliverWidgetUpkeep();
+    deliverPostedEvents();
     if (loaded.size() != std::size_t(content.controls.size())) {
         m_ambientFont = previousFont;
         m_ambientBackColor = previousBackColor;
@@ -388,7 +393,7 @@ bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error
     applyTabOrder();
     setAmbientBackColor(m_ambientBackColor);
     notifyAmbient(QStringLiteral("Font"));
-    deliverWidgetUpkeep();
+    deliverPostedEvents();
     setModified(false);
     Q_EMIT controlsChanged();
     return true;
