@@ -109,6 +109,12 @@ void ClassicTextInput::reportTextChanged()
         Q_EMIT textChanged();
 }
 
+void ClassicTextInput::reportTextEdited(const QString &text)
+{
+    if (ownerHeard(m_owner, m_editor, &Owner::onTextEdited, text))
+        Q_EMIT textEdited(text);
+}
+
 void ClassicTextInput::reportPasting(QString &text)
 {
     if (ownerHeard(m_owner, m_editor, &Owner::onPasting, text))
@@ -178,7 +184,8 @@ void ClassicTextInput::handleKeyRelease(QKeyEvent *event)
 {
     qint16 keyCode = VirtualKeys::keyCode(*event);
     qint16 shift = VirtualKeys::shiftMask(event->modifiers());
-    if (keyCode != 0 && !event->isAutoRepeat())
+    if (keyCode != 0 && !event->isAutoRepeat() &&
+        ownerHeard(m_owner, m_editor, &Owner::onKeyUp, keyCode, shift))
         Q_EMIT keyUp(keyCode, shift);
 }
 
@@ -265,34 +272,36 @@ void ClassicTextInput::applyControlCode(qint16 code)
         m_editor.insertTyped(textOf(*replacement));
 }
 
-void ClassicTextInput::raiseMouse(MouseNotification notification, qint16 button,
+void ClassicTextInput::raiseMouse(MouseHeard heard, MouseSignal signal, qint16 button,
                                   const QMouseEvent &event, QPointF position)
 {
     qint16 shift = VirtualKeys::shiftMask(event.modifiers());
     float x = float(Twips::fromPixels(position.x()));
     float y = float(Twips::fromPixels(position.y()));
-    Q_EMIT(this->*notification)(button, shift, x, y);
+    if (ownerHeard(m_owner, m_editor, heard, button, shift, x, y))
+        Q_EMIT(this->*signal)(button, shift, x, y);
 }
 
 void ClassicTextInput::handleMousePress(const QMouseEvent &event, QPointF position)
 {
-    raiseMouse(&ClassicTextInput::mouseDown, VirtualKeys::buttonMask(event.button()), event,
-               position);
+    raiseMouse(&Owner::onMouseDown, &ClassicTextInput::mouseDown,
+               VirtualKeys::buttonMask(event.button()), event, position);
 }
 
 void ClassicTextInput::handleMouseMove(const QMouseEvent &event, QPointF position)
 {
-    raiseMouse(&ClassicTextInput::mouseMove, VirtualKeys::buttonMask(event.buttons()), event,
-               position);
+    raiseMouse(&Owner::onMouseMove, &ClassicTextInput::mouseMove,
+               VirtualKeys::buttonMask(event.buttons()), event, position);
 }
 
 void ClassicTextInput::handleMouseRelease(const QMouseEvent &event, QPointF position, bool inside)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    raiseMouse(&ClassicTextInput::mouseUp, VirtualKeys::buttonMask(event.button()), event,
-               position);
+    raiseMouse(&Owner::onMouseUp, &ClassicTextInput::mouseUp,
+               VirtualKeys::buttonMask(event.button()), event, position);
     const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
-    if (alive && event.button() == Qt::LeftButton && !endsDoubleClick && inside)
+    if (alive && event.button() == Qt::LeftButton && !endsDoubleClick && inside &&
+        ownerHeard(m_owner, m_editor, &Owner::onClick))
         Q_EMIT click();
 }
 
@@ -301,7 +310,8 @@ void ClassicTextInput::handleDoubleClick(const QMouseEvent &event)
     if (event.button() != Qt::LeftButton)
         return;
     m_releaseEndsDoubleClick = true;
-    Q_EMIT doubleClick();
+    if (ownerHeard(m_owner, m_editor, &Owner::onDoubleClick))
+        Q_EMIT doubleClick();
 }
 
 void ClassicTextInput::handleFocusIn(const QFocusEvent &event)

@@ -80,9 +80,9 @@ public:
         ~Editor() = default;
     };
 
-    /// The control that owns the text box. It hears what it acts on itself
-    /// by direct call, before any slot connected to the signals: a form of
-    /// many controls then pays for no connections.
+    /// The control that owns the text box. It hears every notification by
+    /// direct call, before any slot connected to the signals: a form of many
+    /// controls then pays for no connections.
     class Owner
     {
     public:
@@ -90,12 +90,26 @@ public:
         virtual void onKeyDown(qint16 &keyCode, qint16 &shift) = 0;
         /// Before keyPress.
         virtual void onKeyPress(qint16 &keyAscii) = 0;
+        /// Before keyUp.
+        virtual void onKeyUp(qint16 &keyCode, qint16 &shift) = 0;
+        /// Before click.
+        virtual void onClick() = 0;
+        /// Before doubleClick.
+        virtual void onDoubleClick() = 0;
+        /// Before mouseDown.
+        virtual void onMouseDown(qint16 &button, qint16 &shift, float &x, float &y) = 0;
+        /// Before mouseMove.
+        virtual void onMouseMove(qint16 &button, qint16 &shift, float &x, float &y) = 0;
+        /// Before mouseUp.
+        virtual void onMouseUp(qint16 &button, qint16 &shift, float &x, float &y) = 0;
         /// Before gotFocus.
         virtual void onGotFocus() = 0;
         /// Before lostFocus.
         virtual void onLostFocus() = 0;
         /// Before textChanged.
         virtual void onTextChanged() = 0;
+        /// Before textEdited.
+        virtual void onTextEdited(const QString &text) = 0;
         /// Before pasting.
         virtual void onPasting(QString &text) = 0;
 
@@ -111,6 +125,8 @@ public:
     /// The owner needs text changes from now on: a text box reports them
     /// only once somebody listens, so that a form of many pays nothing.
     void watchTextChanges() { m_editor.reportTextChanges(); }
+    /// The owner needs the user's edits from now on.
+    void watchEdits() { m_editor.reportEdits(); }
 
     /// True when a key event types text (rather than a control or nothing).
     static bool typesText(const QKeyEvent &event);
@@ -149,6 +165,8 @@ public:
 
     /// The text changed, whatever changed it: tells the owner, then raises textChanged.
     void reportTextChanged();
+    /// The user edited the text: tells the owner, then raises textEdited.
+    void reportTextEdited(const QString &text);
     /// A paste is about to insert `text`: the owner, then pasting, may change it.
     void reportPasting(QString &text);
 
@@ -208,8 +226,9 @@ private:
     void applySteps(const TypedSteps &steps);
     // Carries out a control code that the host put in place of a key's own.
     void applyControlCode(qint16 code);
-    using MouseNotification = void (ClassicTextInput::*)(qint16 &, qint16 &, float &, float &);
-    void raiseMouse(MouseNotification notification, qint16 button, const QMouseEvent &event,
+    using MouseSignal = void (ClassicTextInput::*)(qint16 &, qint16 &, float &, float &);
+    using MouseHeard = void (Owner::*)(qint16 &, qint16 &, float &, float &);
+    void raiseMouse(MouseHeard heard, MouseSignal signal, qint16 button, const QMouseEvent &event,
                     QPointF position);
 
     Editor &m_editor;

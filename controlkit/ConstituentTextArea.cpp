@@ -31,7 +31,7 @@ void ConstituentTextArea::reportTextChange()
     const QPointer<QWidget> alive(this);
     m_input.reportTextChanged();
     if (edited && alive)
-        Q_EMIT m_input.textEdited(m_content.text());
+        m_input.reportTextEdited(m_content.text());
 }
 
 void ConstituentTextArea::setText(const QString &text)

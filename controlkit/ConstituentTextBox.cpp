@@ -41,7 +41,7 @@ void ConstituentTextBox::reportTextChanges()
 
 void ConstituentTextBox::reportEdits()
 {
-    connect(this, &QLineEdit::textEdited, &m_input, &ClassicTextInput::textEdited,
+    connect(this, &QLineEdit::textEdited, &m_input, &ClassicTextInput::reportTextEdited,
             Qt::UniqueConnection);
 }
 

@@ -103,6 +103,21 @@ struct TextControl::Private final : ClassicTextInput::Owner
         q.filterKeyPress(keyAscii);
         Q_EMIT q.KeyPress(keyAscii);
     }
+    void onKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT q.KeyUp(keyCode, shift); }
+    void onClick() override { Q_EMIT q.Click(); }
+    void onDoubleClick() override { q.doubleClicked(); }
+    void onMouseDown(qint16 &button, qint16 &shift, float &x, float &y) override
+    {
+        Q_EMIT q.MouseDown(button, shift, x, y);
+    }
+    void onMouseMove(qint16 &button, qint16 &shift, float &x, float &y) override
+    {
+        Q_EMIT q.MouseMove(button, shift, x, y);
+    }
+    void onMouseUp(qint16 &button, qint16 &shift, float &x, float &y) override
+    {
+        Q_EMIT q.MouseUp(button, shift, x, y);
+    }
     void onGotFocus() override { text1->selectWholeText(); }
     void onLostFocus() override
     {
@@ -111,6 +126,7 @@ struct TextControl::Private final : ClassicTextInput::Owner
     }
     // Text, and what follows from it, changes with the text box's text.
     void onTextChanged() override { q.notifyPropertyChanges(); }
+    void onTextEdited(const QString &text) override { Q_EMIT q.textEdited(text); }
     void onPasting(QString &text) override { q.filterPaste(text); }
 };
 
@@ -137,22 +153,16 @@ TextControl::~TextControl()
     // The text box outlives this part of the object: its last focus-out
     // must not reach a control that is half destroyed.
     d->text1->input().setOwner(nullptr);
-    d->text1->input().disconnect(this);
-    d->text1->widget()->disconnect(this);
 }
 
 void TextControl::connectNotify(const QMetaMethod &signal)
 {
     Control::connectNotify(signal);
-    // Text and the properties that follow it change with the text box's text.
+    // The text box reports these only once somebody listens.
     if (PropertyNotifier::propertyNotifiedBy(*metaObject(), signal).isValid())
-        textInput().watchTextChanges();
-    relayOnDemand(signal, &TextControl::Click, &ClassicTextInput::click);
-    relayOnDemand(signal, &TextControl::KeyUp, &ClassicTextInput::keyUp);
-    relayOnDemand(signal, &TextControl::MouseDown, &ClassicTextInput::mouseDown);
-    relayOnDemand(signal, &TextControl::MouseMove, &ClassicTextInput::mouseMove);
-    relayOnDemand(signal, &TextControl::MouseUp, &ClassicTextInput::mouseUp);
-    relayOnDemand(signal, &TextControl::textEdited, &ClassicTextInput::textEdited);
+        textInput().watchTextChanges(); // Text and what follows from it
+    else if (signal == QMetaMethod::fromSignal(&TextControl::textEdited))
+        textInput().watchEdits();
 }
 
 ConstituentText &TextControl::text1() const
@@ -170,6 +180,8 @@ void TextControl::filterKeyDown(qint16 &) {}
 void TextControl::filterKeyPress(qint16 &) {}
 
 void TextControl::filterPaste(QString &) {}
+
+void TextControl::doubleClicked() {}
 
 void TextControl::formatOnLeaving() {}
 

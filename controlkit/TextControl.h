@@ -210,6 +210,8 @@ protected:
     virtual void filterKeyPress(qint16 &keyAscii);
     /// Hook: the text a paste would insert; emptying it refuses the paste.
     virtual void filterPaste(QString &text);
+    /// Hook: the text box was double-clicked with the left button.
+    virtual void doubleClicked();
     /// Hook: the focus moved on from the text box; the text may be rewritten.
     virtual void formatOnLeaving();
 
@@ -245,19 +247,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     /// Text1 follows the control's font, also under a style sheet.
     void changeEvent(QEvent *event) override;
-    /// Relays an event of the text box once somebody listens to it.
+    /// Has the text box report text changes and edits once somebody listens.
     void connectNotify(const QMetaMethod &signal) override;
-
-    /// Relays `inputSignal` as `controlSignal` when `signal` is the latter:
-    /// an event nobody listens to costs each control of a form nothing.
-    template <class Receiver, typename... Args, typename InputSignal>
-    void relayOnDemand(const QMetaMethod &signal, void (Receiver::*controlSignal)(Args...),
-                       InputSignal inputSignal)
-    {
-        if (signal == QMetaMethod::fromSignal(controlSignal))
-            connect(&textInput(), inputSignal, static_cast<Receiver *>(this), controlSignal,
-                    Qt::UniqueConnection);
-    }
 
 private:
     struct Private;

@@ -64,10 +64,9 @@ TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
 
 TypedTextBox::~TypedTextBox() = default;
 
-void TypedTextBox::connectNotify(const QMetaMethod &signal)
+void TypedTextBox::doubleClicked()
 {
-    TextControl::connectNotify(signal);
-    relayOnDemand(signal, &TypedTextBox::DblClick, &ControlKit::ClassicTextInput::doubleClick);
+    Q_EMIT DblClick();
 }
 
 Edition TypedTextBox::edition() const

@@ -135,8 +135,8 @@ protected:
     void filterPaste(QString &text) override;
     /// Writes the formatted text back.
     void formatOnLeaving() override;
-    /// Relays DblClick once somebody listens to it.
-    void connectNotify(const QMetaMethod &signal) override;
+    /// Raises DblClick.
+    void doubleClicked() override;
 
 private:
     bool fEnterToTab(qint16 &KeyCode);
