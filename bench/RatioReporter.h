@@ -4,12 +4,14 @@
 // named "<case>/ours" its time as a ratio of "<case>/baseline" measured in the
 // same run; when there is none, a shared baseline of a shorter case is used
 // ("a/b/c/ours" falls back to "a/b/baseline", then "a/baseline"). A ratio
-// below 1 means ours is faster.
+// below 1 means ours is faster. A benchmark run in repetitions counts with
+// its median.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 class RatioReporter : public benchmark::ConsoleReporter
@@ -19,9 +21,14 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            if (run.error_occurred)
                 continue;
-            m_nanoseconds[run.benchmark_name()] = run.GetAdjustedCPUTime();
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                m_medians.insert(name);
+            else if (run.run_type != Run::RT_Iteration || m_medians.count(name))
+                continue;
+            m_nanoseconds[name] = run.GetAdjustedCPUTime();
         }
     }
 
@@ -57,6 +64,7 @@ private:
     }
 
     std::map<std::string, double> m_nanoseconds;
+    std::set<std::string> m_medians; // names whose time is their median
 };
 
 #define ZUNEL_BENCHMARK_MAIN()                                                                     \
