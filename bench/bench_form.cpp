@@ -7,7 +7,7 @@
 // only hide the difference).
 
 #include "KMText.h"
-#include "RatioReporter.h"
+#include "WidgetBenchmarkMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -20,8 +20,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 namespace {
 
@@ -124,19 +122,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // Both forms in repetitions taken in random turns, each side counted by
-    // its median: a machine that slows down for a while then weighs on both.
-    std::vector<char *> arguments(argv, argv + argc);
-    const bool repetitionsChosen = std::any_of(argv + 1, argv + argc, [](const char *argument) {
-        return std::string_view(argument).starts_with("--benchmark_repetitions");
-    });
-    char repetitions[] = "--benchmark_repetitions=9";
-    char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    char aggregatesOnly[] = "--benchmark_report_aggregates_only=true";
-    if (!repetitionsChosen)
-        arguments.insert(arguments.begin() + 1, {repetitions, interleaving, aggregatesOnly});
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
+    initializeInTurns(argc, argv);
     benchmark::RegisterBenchmark("form/empty", emptyWindow)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("form/2000/baseline", lineEdits)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("form/2000/ours", kmTexts)->Unit(benchmark::kMillisecond);
