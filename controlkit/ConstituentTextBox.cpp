@@ -162,7 +162,8 @@ void ConstituentTextBox::pasteFromClipboard()
 
 void ConstituentTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
-    // The middle button pastes the selection, through the input's `pasting` like every paste.
+    // The middle button pastes the selection through the input's `pasting`,
+    // like every paste.
     if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
         ClassicTextWidget::mouseReleaseEvent(event);
         return;

@@ -11,11 +11,11 @@
 // input-method commits alike; Backspace and control characters such as
 // Ctrl+V (22) too, so a 0 suppresses them. Text set by code is not
 // filtered; every paste (Ctrl+V, Shift+Insert, the edit menu, the middle
-// button) is offered to the input's `pasting` first, which may change it or empty it to
-// refuse it. Locked (read-only) holds for every way of typing. The maximum
-// length limits what the user types, pastes or commits through an input
-// method, in whole characters (TextBoxRules::fittingText); text set by code
-// is never cut, nor is the current text when the limit is lowered.
+// button) is offered to the input's `pasting` first, which may change it or
+// empty it to refuse it. Locked (read-only) holds for every way of typing.
+// The maximum length limits what the user types, pastes or commits through
+// an input method, in whole characters (TextBoxRules::fittingText); text set
+// by code is never cut, nor is the current text when the limit is lowered.
 
 #include "ClassicTextWidget.h"
 #include "controlkit_export.h"

@@ -5,8 +5,10 @@
 // control, the properties every text control passes through to it, their
 // property-bag form, the relay of the text box's notifications as the
 // control's events, and the focus behaviour (select all on entering, format
-// on leaving). A control adds its own members and hooks: filterKeyPress()
-// and formatOnLeaving(), besides filterKeyDown() and filterPaste().
+// on leaving). The text box's input reports to it by direct call
+// (ClassicTextInput::Owner). A control adds its own members and hooks:
+// filterKeyDown(), filterKeyPress(), filterPaste(), formatOnLeaving() and
+// doubleClicked().
 //
 // The shared properties are declared here with their notify signals; each
 // control declares its interface's dispatch identifiers, which give the

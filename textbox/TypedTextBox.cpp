@@ -59,8 +59,7 @@ struct TypedTextBox::Private
 TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
     : TextControl(createTextBox, kDesignSize, kDesignTextBox, parent),
       d(std::make_unique<Private>(edition))
-{
-}
+{}
 
 TypedTextBox::~TypedTextBox() = default;
 
