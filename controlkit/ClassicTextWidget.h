@@ -44,8 +44,9 @@ public:
     QMenu *createEditMenu() { return m_input.createEditMenu(); }
 
 protected:
-    /// An editor named Text1 that takes no drops.
-    explicit ClassicTextWidget(QWidget *parent) : TextEditor(parent)
+    /// An editor named Text1 that takes no drops, whose events go to `input`;
+    /// the input is kept by reference only, so it may be constructed later.
+    ClassicTextWidget(QWidget *parent, ClassicTextInput &input) : TextEditor(parent), m_input(input)
     {
         this->setObjectName(QStringLiteral("Text1"));
         this->setAcceptDrops(false);
@@ -171,7 +172,7 @@ protected:
     }
 
     /// The input handling; it raises the notifications.
-    ClassicTextInput m_input{*this};
+    ClassicTextInput &m_input;
 
 private:
     qint32 m_maximumLength = 0;

@@ -10,7 +10,9 @@
 
 namespace ControlKit {
 
-ConstituentTextArea::ConstituentTextArea(QWidget *parent) : ClassicTextWidget(parent)
+ConstituentTextArea::ConstituentTextArea(ClassicTextInput &input, const QString &text,
+                                         QWidget *parent)
+    : ClassicTextWidget(parent, input)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -18,6 +20,9 @@ ConstituentTextArea::ConstituentTextArea(QWidget *parent) : ClassicTextWidget(pa
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     viewport()->setMouseTracking(true);
+    // Before the connections: the text is not a change.
+    if (!text.isEmpty())
+        setText(text);
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
         if (!m_settingText)
             m_content.follow(document()->toRawText(), from);

@@ -1,14 +1,15 @@
 #pragma once
 
-// The multi-line text box a text area control wraps (Text1): a plain text
-// editor whose lines wrap, with no scroll bars until the control shows the
-// vertical one. Its input handling raises what ConstituentTextBox's raises;
-// Enter starts a new line and Tab moves the focus. The maximum length
-// limits what the user types, pastes or commits (TextBoxRules::fittingText,
-// counted on the stored text); text set by code is never cut. text() reads
-// back exactly what setText() set, line breaks and U+00A0 included
-// (MultiLineText); only the display differs. Locked forbids changes only:
-// the caret still moves and selects with the keys.
+// The multi-line editor of a text area's text box (Text1), which
+// DeferredTextArea creates when it is first needed: a plain text editor
+// whose lines wrap, with no scroll bars until the control shows the vertical
+// one. Its input handling raises what ConstituentTextBox's raises; Enter
+// starts a new line and Tab moves the focus. The maximum length limits what
+// the user types, pastes or commits (TextBoxRules::fittingText, counted on
+// the stored text); text set by code is never cut. text() reads back exactly
+// what setText() set, line breaks and U+00A0 included (MultiLineText); only
+// the display differs. Locked forbids changes only: the caret still moves
+// and selects with the keys.
 
 #include "ClassicTextWidget.h"
 #include "controlkit_export.h"
@@ -24,8 +25,9 @@ class CONTROLKIT_EXPORT ConstituentTextArea : public ClassicTextWidget<QPlainTex
     Q_OBJECT
 
 public:
-    /// A text box named Text1, child of `parent`.
-    explicit ConstituentTextArea(QWidget *parent = nullptr);
+    /// An editor named Text1 holding `text`, child of `parent`, whose events
+    /// go to `input`.
+    ConstituentTextArea(ClassicTextInput &input, const QString &text, QWidget *parent);
 
     /// The text exactly as set or edited.
     QString text() const override { return m_content.text(); }
@@ -56,6 +58,9 @@ protected:
     bool releasedOverText(const QMouseEvent &event) const override;
 
 private:
+    // The text box forwards its input handling's needs here.
+    friend class DeferredTextArea;
+
     // What fits of `text` in place of the selection, under the maximum
     // length, in the form the text stores it.
     QString fitting(const QString &text) const;

@@ -16,7 +16,8 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 } // namespace
 
-ConstituentTextBox::ConstituentTextBox(QWidget *parent) : ClassicTextWidget(parent)
+ConstituentTextBox::ConstituentTextBox(QWidget *parent)
+    : ClassicTextWidget(parent, m_ownInput)
 {
     setMouseTracking(true);
 }

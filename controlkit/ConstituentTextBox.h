@@ -80,6 +80,9 @@ private:
     void reportTextChanges() override;
     void reportEdits() override;
 
+    // Given to the base as its input before it is constructed: the base only
+    // keeps the reference.
+    ClassicTextInput m_ownInput{*this};
     QString m_borderStyleSheet;
     QString m_passwordCharacter;
 };

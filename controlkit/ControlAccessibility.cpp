@@ -1,6 +1,7 @@
 #include "ControlAccessibility.h"
 
 #include "Control.h"
+#include "DeferredTextArea.h"
 
 #include <QAccessibleWidget>
 
@@ -8,11 +9,44 @@ namespace ControlKit::ControlAccessibility {
 
 namespace {
 
+// A text area's text box shows assistive technology its editor, which it
+// creates when asked for its children. Qt asks for every widget's interface
+// when it is shown, so creating the editor any earlier would cost each one.
+class DeferredTextAreaInterface : public QAccessibleWidget
+{
+public:
+    explicit DeferredTextAreaInterface(DeferredTextArea *box)
+        : QAccessibleWidget(box, QAccessible::Client)
+    {}
+
+    int childCount() const override
+    {
+        box().editor();
+        return QAccessibleWidget::childCount();
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        box().editor();
+        return QAccessibleWidget::child(index);
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        box().editor();
+        return QAccessibleWidget::childAt(x, y);
+    }
+
+private:
+    DeferredTextArea &box() const { return *static_cast<DeferredTextArea *>(widget()); }
+};
+
 // What Qt's own widget factory gives a plain QWidget, without the search.
 QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 {
-    auto *control = qobject_cast<Control *>(object);
-    return control ? new QAccessibleWidget(control, QAccessible::Client) : nullptr;
+    if (auto *control = qobject_cast<Control *>(object))
+        return new QAccessibleWidget(control, QAccessible::Client);
+    if (auto *box = qobject_cast<DeferredTextArea *>(object))
+        return new DeferredTextAreaInterface(box);
+    return nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ConstituentTextArea.h"
 #include "ControlError.h"
+#include "DeferredTextArea.h"
 #include "PropertyBag.h"
 
 using ControlKit::ControlError;
@@ -20,7 +21,7 @@ constexpr QRect kDesignTextBox(20, 0, 1935, 285);
 
 ControlKit::ConstituentText *createTextBox(QWidget *parent)
 {
-    return new ControlKit::ConstituentTextArea(parent);
+    return new ControlKit::DeferredTextArea(parent);
 }
 
 } // namespace
@@ -37,9 +38,14 @@ QVTextArea::QVTextArea(QWidget *parent)
 
 QVTextArea::~QVTextArea() = default;
 
+ControlKit::DeferredTextArea &QVTextArea::deferredTextBox() const
+{
+    return static_cast<ControlKit::DeferredTextArea &>(text1());
+}
+
 ControlKit::ConstituentTextArea *QVTextArea::textBox() const
 {
-    return static_cast<ControlKit::ConstituentTextArea *>(&text1());
+    return deferredTextBox().editor();
 }
 
 void QVTextArea::filterKeyPress(qint16 &keyAscii)
@@ -50,7 +56,7 @@ void QVTextArea::filterKeyPress(qint16 &keyAscii)
 
 void QVTextArea::ApplyScrollBar()
 {
-    textBox()->setVerticalScrollBarShown(d->showScrollBar);
+    deferredTextBox().setVerticalScrollBarShown(d->showScrollBar);
 }
 
 bool QVTextArea::ZShowScrollBar() const

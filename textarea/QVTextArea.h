@@ -15,6 +15,7 @@
 
 namespace ControlKit {
 class ConstituentTextArea;
+class DeferredTextArea;
 }
 
 namespace QVTextMultiline {
@@ -72,7 +73,8 @@ public:
     /// Shows or hides the vertical scroll bar; design time only (382 at run time).
     bool setZShowScrollBar(bool value);
 
-    /// The constituent text box, for hosts and tests that need the widget.
+    /// The constituent text box's editor, for hosts and tests that need the
+    /// widget; the text box creates it now if it has not yet.
     ControlKit::ConstituentTextArea *textBox() const;
 
     void initProperties() override;
@@ -89,6 +91,7 @@ protected:
 
 private:
     void ApplyScrollBar();
+    ControlKit::DeferredTextArea &deferredTextBox() const;
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,4 +1,5 @@
 #include "ConstituentTextArea.h"
+#include "DeferredTextArea.h"
 #include "Control.h"
 #include "ControlMetadata.h"
 #include "ControlRegistry.h"
@@ -41,8 +42,14 @@ struct Form
         return editor()->hasFocus();
     }
 
-    // Text1, the control's own editor.
-    QWidget *editor() const { return control->findChild<QWidget *>(QStringLiteral("Text1")); }
+    // Text1's editor, which a text area's text box creates when first asked.
+    QWidget *editor() const
+    {
+        auto *box = control->findChild<QWidget *>(QStringLiteral("Text1"));
+        if (auto *area = qobject_cast<ControlKit::DeferredTextArea *>(box))
+            return area->editor();
+        return box;
+    }
     QString text() const { return control->property("Text").toString(); }
 
     QWidget window;

@@ -3,11 +3,13 @@
 #include "ControlException.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
+#include "DeferredTextArea.h"
 #include "FakeSite.h"
 #include "PropertyBag.h"
 #include "QVTextArea.h"
 #include "UserInput.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDataWidgetMapper>
@@ -23,9 +25,15 @@
 #include <QVBoxLayout>
 
 using ControlKit::ControlError;
+using ControlKit::DeferredTextArea;
 using QVTextMultiline::QVTextArea;
 
 namespace {
+
+DeferredTextArea &boxOf(const QVTextArea &control)
+{
+    return *control.findChild<DeferredTextArea *>();
+}
 
 // A text area on a site, as a new instance.
 struct Placed
@@ -95,6 +103,10 @@ private Q_SLOTS:
     void textSignalsTellTheUsersEdits();
     void hostCallsThroughQWidgetReachTheControl();
     void leavingTheAreaCommitsItToAMapper();
+    void settingsMadeBeforeTheEditorReachIt();
+    void theEditorIsCreatedWhenFirstPainted();
+    void tabReachesATextAreaWithoutAnEditor();
+    void assistiveTechnologyFindsTheEditor();
 };
 
 void tst_QVTextArea::newInstanceHasNoScrollBar()
@@ -688,6 +700,127 @@ void tst_QVTextArea::editMenuIsSpanish()
                                         : action->text().section(u'\t', 0, 0));
     QCOMPARE(texts, (QStringList{"&Deshacer", "&Rehacer", "-", "Cor&tar", "&Copiar", "&Pegar",
                                  "Borrar", "-", "Seleccionar todo"}));
+}
+
+void tst_QVTextArea::settingsMadeBeforeTheEditorReachIt()
+{
+    Placed placed;
+    QSignalSpy changed(&placed.control, &QVTextArea::textChanged);
+    const QString text = QStringLiteral("uno\r\ndos");
+    placed.control.setText(text);
+    QVERIFY(placed.control.setMaxLength(12));
+    placed.control.setLocked(true);
+    QVERIFY(placed.control.setAlignment(ControlKit::vbCenter));
+    QVERIFY(placed.control.setAppearance(ControlKit::qvFlat));
+    QVERIFY(placed.control.setMousePointer(ControlKit::vbCrosshair));
+    QVERIFY(placed.control.setZShowScrollBar(true));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(placed.control.Text(), text);
+    QCOMPARE(placed.control.MaxLength(), 12);
+    QVERIFY(placed.control.Locked());
+    QCOMPARE(placed.control.Alignment(), ControlKit::vbCenter);
+    QVERIFY(!boxOf(placed.control).hasEditor());
+
+    ControlKit::ConstituentTextArea *editor = placed.control.textBox();
+    QVERIFY(boxOf(placed.control).hasEditor());
+    QCOMPARE(editor->parentWidget(), &boxOf(placed.control));
+    QCOMPARE(editor->geometry(), boxOf(placed.control).rect());
+    QCOMPARE(changed.size(), 1); // creating the editor changes nothing
+    QCOMPARE(editor->text(), text);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("uno\ndos"));
+    QCOMPARE(editor->maximumLength(), 12);
+    QVERIFY(editor->isReadOnly());
+    QCOMPARE(editor->horizontalAlignment(), Qt::AlignHCenter);
+    QCOMPARE(editor->frameShape(), QFrame::NoFrame);
+    QVERIFY(!editor->styleSheet().isEmpty());
+    QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(editor->viewport()->cursor().shape(), Qt::CrossCursor);
+
+    // From now on the editor takes every change.
+    placed.control.setText(QStringLiteral("cuatro"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("cuatro"));
+    QCOMPARE(changed.size(), 2);
+}
+
+void tst_QVTextArea::theEditorIsCreatedWhenFirstPainted()
+{
+    QWidget window;
+    window.resize(400, 120);
+    const auto areaAt = [&](QRect geometry) {
+        auto *area = new QVTextArea(&window);
+        area->initProperties();
+        area->setText(QStringLiteral("uno dos tres cuatro cinco seis siete ocho nueve diez"));
+        area->setGeometry(geometry);
+        return area;
+    };
+    QVTextArea *inSight = areaAt({10, 10, 150, 60});
+    QVTextArea *outOfSight = areaAt({10, 1000, 150, 60});
+    QVTextArea *hidden = areaAt({200, 10, 150, 60});
+    hidden->hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(boxOf(*inSight).hasEditor());
+    QCOMPARE(inSight->textBox()->toPlainText(), inSight->Text());
+    QVERIFY(!boxOf(*outOfSight).hasEditor());
+    QVERIFY(!boxOf(*hidden).hasEditor());
+
+    // The first paint, which creates the editor, shows what the editor shows.
+    const QImage firstPaint = outOfSight->grab().toImage();
+    QVERIFY(boxOf(*outOfSight).hasEditor());
+    QCOMPARE(firstPaint, outOfSight->grab().toImage());
+}
+
+void tst_QVTextArea::tabReachesATextAreaWithoutAnEditor()
+{
+    // The area lies out of sight, so nothing has painted it.
+    QWidget window;
+    window.resize(200, 80);
+    auto *before = new QLineEdit(&window);
+    auto *area = new QVTextArea(&window);
+    auto *after = new QLineEdit(&window);
+    before->setGeometry(0, 0, 100, 20);
+    area->setGeometry(0, 1000, 150, 60);
+    after->setGeometry(0, 30, 100, 20);
+    area->initProperties();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    before->setFocus(Qt::OtherFocusReason);
+    QVERIFY(!boxOf(*area).hasEditor());
+    QSignalSpy gotFocus(&boxOf(*area).input(), &ControlKit::ClassicTextInput::gotFocus);
+    QSignalSpy lostFocus(&boxOf(*area).input(), &ControlKit::ClassicTextInput::lostFocus);
+
+    QTest::keyClick(before, Qt::Key_Tab);
+    QVERIFY(boxOf(*area).hasEditor());
+    QCOMPARE(QApplication::focusWidget(), area->textBox());
+    QCOMPARE(gotFocus.size(), 1);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hola"));
+    QCOMPARE(area->Text(), QStringLiteral("hola"));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), after);
+    QCOMPARE(lostFocus.size(), 1);
+    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), area->textBox());
+    QCOMPARE(gotFocus.size(), 2);
+}
+
+void tst_QVTextArea::assistiveTechnologyFindsTheEditor()
+{
+    Placed placed;
+    placed.control.setText(QStringLiteral("uno"));
+    QAccessibleInterface *control = QAccessible::queryAccessibleInterface(&placed.control);
+    QVERIFY(control);
+    QCOMPARE(control->childCount(), 1);
+    QAccessibleInterface *box = control->child(0);
+    QCOMPARE(box->object(), &boxOf(placed.control));
+    QVERIFY(!boxOf(placed.control).hasEditor()); // not for being named only
+    QCOMPARE(box->childCount(), 1);
+    QAccessibleInterface *editor = box->child(0);
+    QCOMPARE(editor->object(), placed.control.textBox());
+    QCOMPARE(editor->role(), QAccessible::EditableText);
+    QVERIFY(editor->textInterface());
+    QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("uno"));
 }
 
 QTEST_MAIN(tst_QVTextArea)

@@ -1,0 +1,107 @@
+#pragma once
+
+// The multi-line text box of a text area control (Text1), as the control
+// sees it. Qt's plain text editor costs about 25 KB and a good part of a
+// millisecond to build, which a form of thousands of text areas would pay
+// for each one the user never reaches. This widget keeps what the control
+// sets (text, limit, lock, alignment, border, scroll bar) and creates its
+// editor (ConstituentTextArea), filling it, only once the editor is needed:
+// when the box is first painted, takes the focus, or is asked for editor().
+// From then on it hands everything to the editor. The input handling lives
+// here, so a control hears the same notifications before and after.
+
+#include "ClassicTextInput.h"
+#include "ConstituentText.h"
+#include "controlkit_export.h"
+
+#include <QWidget>
+
+namespace ControlKit {
+
+class ConstituentTextArea;
+
+/// A text area's text box, which creates its editor when first needed.
+class CONTROLKIT_EXPORT DeferredTextArea : public QWidget,
+                                           public ConstituentText,
+                                           private ClassicTextInput::Editor
+{
+    Q_OBJECT
+
+public:
+    /// A text box named Text1, child of `parent`, without its editor yet.
+    explicit DeferredTextArea(QWidget *parent = nullptr);
+    /// Destroys the editor while the input handling is still there.
+    ~DeferredTextArea() override;
+
+    /// The editor, created now if it does not exist yet.
+    ConstituentTextArea *editor();
+    /// True once the editor exists.
+    bool hasEditor() const { return m_editor != nullptr; }
+
+    /// This widget.
+    QWidget *widget() override { return this; }
+    /// This widget.
+    const QWidget *widget() const override { return this; }
+    /// The input handling, which raises the notifications.
+    ClassicTextInput &input() override { return m_input; }
+
+    QString text() const override;
+    void setText(const QString &text) override;
+    qint32 maximumLength() const override;
+    void setMaximumLength(qint32 length) override;
+    bool isLocked() const override;
+    void setLocked(bool locked) override;
+    Qt::Alignment horizontalAlignment() const override;
+    void setHorizontalAlignment(Qt::Alignment alignment) override;
+    void setBorder(bool nativeFrame, const QString &styleSheet) override;
+    /// The editor's viewport once it exists; this widget before.
+    QWidget *pointerWidget() override;
+    void selectWholeText() override;
+
+    /// Shows or hides the vertical scroll bar.
+    void setVerticalScrollBarShown(bool shown);
+    /// True when the vertical scroll bar shows.
+    bool isVerticalScrollBarShown() const;
+
+protected:
+    /// The first paint creates the editor and paints it.
+    void paintEvent(QPaintEvent *event) override;
+    /// The focus goes on to the editor, created now if need be.
+    void focusInEvent(QFocusEvent *event) override;
+    /// The editor fills the box.
+    void resizeEvent(QResizeEvent *event) override;
+    /// A new font reaches an editor with a style sheet too.
+    void changeEvent(QEvent *event) override;
+
+private:
+    // What the control set before the editor existed.
+    struct Settings
+    {
+        QString text;
+        QString styleSheet;
+        qint32 maximumLength = 0;
+        Qt::Alignment alignment = Qt::AlignLeft;
+        bool locked = false;
+        bool nativeFrame = true;
+        bool verticalScrollBar = false;
+    };
+
+    // The input handling's needs, met by the editor.
+    QWidget *editorWidget() override;
+    void insertTyped(const QString &text) override;
+    void eraseBackward() override;
+    void defaultKeyPress(QKeyEvent *event) override;
+    void defaultInputMethod(QInputMethodEvent *event) override;
+    QString fitCommit(const QString &commit, const QInputMethodEvent &event) override;
+    bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
+    void runEditAction(ClassicTextInput::EditAction action) override;
+    // The editor reports every change, always.
+    void reportTextChanges() override {}
+    void reportEdits() override {}
+
+    Settings m_settings;
+    ConstituentTextArea *m_editor = nullptr;
+    ClassicTextInput m_input{*this};
+};
+
+} // namespace ControlKit
