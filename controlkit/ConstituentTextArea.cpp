@@ -120,6 +120,20 @@ void ConstituentTextArea::changeEvent(QEvent *event)
     QPlainTextEdit::changeEvent(event);
 }
 
+void ConstituentTextArea::focusOutEvent(QFocusEvent *event)
+{
+    // A box the user has left shows no selection (getting the focus back
+    // selects the whole text again); a popup menu or another window only
+    // borrows the focus.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason &&
+        textCursor().hasSelection()) {
+        QTextCursor cursor = textCursor();
+        cursor.clearSelection();
+        setTextCursor(cursor);
+    }
+    ClassicTextWidget::focusOutEvent(event);
+}
+
 bool ConstituentTextArea::isEditActionAvailable(ClassicTextInput::EditAction action) const
 {
     using EditAction = ClassicTextInput::EditAction;

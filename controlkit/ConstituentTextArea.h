@@ -50,6 +50,8 @@ public:
 protected:
     /// Locked still lets the keys move the caret and select.
     void changeEvent(QEvent *event) override;
+    /// Leaves no selection behind, as the single-line box.
+    void focusOutEvent(QFocusEvent *event) override;
     /// Pastes what fits under the maximum length.
     void insertFromMimeData(const QMimeData *source) override;
     /// From viewport to text box coordinates.

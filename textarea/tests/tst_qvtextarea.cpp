@@ -106,6 +106,7 @@ private Q_SLOTS:
     void settingsMadeBeforeTheEditorReachIt();
     void theEditorIsCreatedWhenFirstPainted();
     void tabReachesATextAreaWithoutAnEditor();
+    void leavingTheAreaLeavesNoSelection();
     void assistiveTechnologyFindsTheEditor();
 };
 
@@ -803,6 +804,31 @@ void tst_QVTextArea::tabReachesATextAreaWithoutAnEditor()
     QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), area->textBox());
     QCOMPARE(gotFocus.size(), 2);
+}
+
+void tst_QVTextArea::leavingTheAreaLeavesNoSelection()
+{
+    QWidget window;
+    auto *area = new QVTextArea(&window);
+    auto *next = new QLineEdit(&window);
+    next->move(0, 100);
+    area->initProperties();
+    area->setText(QStringLiteral("uno dos"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    area->setFocus(Qt::TabFocusReason);
+    QVERIFY(area->textBox()->textCursor().hasSelection()); // got focus selects it all
+
+    // A popup menu only borrows the focus: its Copy still has the selection.
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(area->textBox(), &popup);
+    QVERIFY(area->textBox()->textCursor().hasSelection());
+
+    QTest::keyClick(area->textBox(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), next);
+    QVERIFY(!area->textBox()->textCursor().hasSelection());
+    QCOMPARE(area->Text(), QStringLiteral("uno dos"));
 }
 
 void tst_QVTextArea::assistiveTechnologyFindsTheEditor()
