@@ -20,6 +20,11 @@ ConstituentTextArea::ConstituentTextArea(ClassicTextInput &input, const QString 
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     viewport()->setMouseTracking(true);
+    // Qt's scroll area hands the viewport's focus to the editor. Moving the
+    // editor in the tab order (setTabOrder) leaves the viewport behind, where
+    // Shift+Tab would then find it and land in the editor out of turn. A
+    // click still focuses the editor, the viewport's parent.
+    viewport()->setFocusProxy(nullptr);
     // Before the connections: the text is not a change.
     if (!text.isEmpty())
         setText(text);

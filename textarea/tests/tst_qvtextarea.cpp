@@ -106,6 +106,8 @@ private Q_SLOTS:
     void settingsMadeBeforeTheEditorReachIt();
     void theEditorIsCreatedWhenFirstPainted();
     void tabReachesATextAreaWithoutAnEditor();
+    void hostTabOrderHoldsWithOrWithoutTheEditor_data();
+    void hostTabOrderHoldsWithOrWithoutTheEditor();
     void leavingTheAreaLeavesNoSelection();
     void assistiveTechnologyFindsTheEditor();
 };
@@ -804,6 +806,57 @@ void tst_QVTextArea::tabReachesATextAreaWithoutAnEditor()
     QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), area->textBox());
     QCOMPARE(gotFocus.size(), 2);
+}
+
+void tst_QVTextArea::hostTabOrderHoldsWithOrWithoutTheEditor_data()
+{
+    QTest::addColumn<bool>("editorBeforeReordering");
+    QTest::newRow("editor created before") << true;
+    QTest::newRow("editor created after") << false;
+}
+
+void tst_QVTextArea::hostTabOrderHoldsWithOrWithoutTheEditor()
+{
+    QFETCH(bool, editorBeforeReordering);
+
+    QWidget window;
+    window.resize(200, 80);
+    auto *first = new QLineEdit(&window);
+    auto *area = new QVTextArea(&window);
+    auto *second = new QLineEdit(&window);
+    auto *third = new QLineEdit(&window);
+    area->setGeometry(0, 1000, 150, 60); // out of sight: nothing paints it
+    area->initProperties();
+    if (editorBeforeReordering)
+        area->textBox();
+    // The host puts the area last: first, second, area, third.
+    QWidget::setTabOrder(first, second);
+    QWidget::setTabOrder(second, area);
+    QWidget::setTabOrder(area, third);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus(Qt::OtherFocusReason);
+
+    // Null stands for the area's editor, asked for only once it has the focus.
+    const auto focusIs = [&](QWidget *widget) {
+        return QApplication::focusWidget() == (widget ? widget : area->textBox());
+    };
+    const QList<QWidget *> forward{second, nullptr, third, first};
+    const QList<QWidget *> backward{third, nullptr, second};
+    for (QWidget *next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focusIs(next));
+    }
+    for (QWidget *previous : backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(focusIs(previous));
+    }
+
+    // A click on the text focuses the editor.
+    first->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(area->textBox()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(focusIs(nullptr));
 }
 
 void tst_QVTextArea::leavingTheAreaLeavesNoSelection()
