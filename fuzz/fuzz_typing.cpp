@@ -17,7 +17,9 @@
 #include "AnsiCodePage.h"
 #include "Control.h"
 #include "ControlError.h"
+#include "ConstituentTextArea.h"
 #include "ControlSite.h"
+#include "DeferredTextArea.h"
 #include "FormattedText.h"
 #include "KeyRules.h"
 #include "KMText.h"
@@ -106,7 +108,15 @@ struct Subject
     ControlKit::Control *control = nullptr;
     std::optional<TypedText::Edition> edition; // none: the text area
 
-    QWidget *text1() const { return control->focusProxy(); }
+    // The editor that takes the keys; a text area's text box creates it when asked.
+    QWidget *keyTarget() const
+    {
+        QWidget *text1 = control->focusProxy();
+        if (auto *textArea = qobject_cast<ControlKit::DeferredTextArea *>(text1))
+            return textArea->editor();
+        return text1;
+    }
+    bool hasFocus() const { return control->hasFocus(); }
     QString text() const { return control->property("Text").toString(); }
     qint32 kind() const { return control->property("ZDataType").toInt(); }
     qint32 maxLength() const { return control->property("MaxLength").toInt(); }
@@ -196,7 +206,7 @@ enum class Step
 // Carries out one step of operation `operation`; tells what kind of step it was.
 Step perform(int operation, Input &input, Subject &subject, QWidget &elsewhere)
 {
-    QWidget *text1 = subject.text1();
+    QWidget *text1 = subject.keyTarget();
     switch (operation) {
     case 0:
     case 1: { // a character key
@@ -303,7 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     bool typedOnly = subject.text().isEmpty(); // the text holds nothing but what was typed
     for (int steps = 0; steps < 64 && !input.atEnd(); ++steps) {
         const int operation = input.byte() % 8;
-        const bool hadFocus = subject.text1()->hasFocus();
+        const bool hadFocus = subject.hasFocus();
         // What leaving the field is to show, read as a host reads it.
         const QString formatted = operation == 5 && hadFocus && subject.edition
                                       ? subject.control->property("FormattedText").toString()
@@ -314,7 +324,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const qint32 maxLength = subject.maxLength();
         const Step step = perform(operation, input, subject, *elsewhere);
         QApplication::processEvents(); // Enter queues a Tab
-        const bool left = hadFocus && !subject.text1()->hasFocus();
+        const bool left = hadFocus && !subject.hasFocus();
         const QString after = subject.text();
 
         if (hasHalfCharacter(after))
