@@ -1,9 +1,9 @@
 #pragma once
 
 // The multi-line text box of a text area control (Text1), as the control
-// sees it. Qt's plain text editor costs about 25 KB and a good part of a
-// millisecond to build, which a form of thousands of text areas would pay
-// for each one the user never reaches. This widget keeps what the control
+// sees it. Qt's plain text editor costs about 25 KB and 0.2 ms to build,
+// which a form of thousands of text areas would pay for each one the user
+// never reaches. This widget keeps what the control
 // sets (text, limit, lock, alignment, border, scroll bar) and creates its
 // editor (ConstituentTextArea), filling it, only once the editor is needed:
 // when the box is first painted, takes the focus, or is asked for editor().

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void leavingTheAreaCommitsItToAMapper();
     void settingsMadeBeforeTheEditorReachIt();
     void theEditorIsCreatedWhenFirstPainted();
+    void deletingAFocusedTextAreaIsSafe();
     void tabReachesATextAreaWithoutAnEditor();
     void hostTabOrderHoldsWithOrWithoutTheEditor_data();
     void hostTabOrderHoldsWithOrWithoutTheEditor();
@@ -739,10 +740,33 @@ void tst_QVTextArea::settingsMadeBeforeTheEditorReachIt()
     QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(editor->viewport()->cursor().shape(), Qt::CrossCursor);
 
-    // From now on the editor takes every change.
+    // From now on the editor takes every change, a new font too despite its
+    // flat border's style sheet.
     placed.control.setText(QStringLiteral("cuatro"));
     QCOMPARE(editor->toPlainText(), QStringLiteral("cuatro"));
     QCOMPARE(changed.size(), 2);
+    QFont larger = placed.control.Font();
+    larger.setPointSize(larger.pointSize() + 6);
+    placed.control.setFont(larger);
+    QCOMPARE(editor->font(), larger);
+}
+
+void tst_QVTextArea::deletingAFocusedTextAreaIsSafe()
+{
+    QWidget window;
+    auto *area = new QVTextArea(&window);
+    auto *next = new QLineEdit(&window);
+    next->move(0, 100);
+    area->initProperties();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    area->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hola"));
+    QCOMPARE(area->Text(), QStringLiteral("hola"));
+    delete area; // its editor loses the focus while it goes
+    next->setFocus(Qt::TabFocusReason);
+    QVERIFY(next->hasFocus());
 }
 
 void tst_QVTextArea::theEditorIsCreatedWhenFirstPainted()
