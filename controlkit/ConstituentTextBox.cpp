@@ -16,8 +16,7 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 } // namespace
 
-ConstituentTextBox::ConstituentTextBox(QWidget *parent)
-    : ClassicTextWidget(parent, m_ownInput)
+ConstituentTextBox::ConstituentTextBox(QWidget *parent) : ClassicTextWidget(parent, m_ownInput)
 {
     setMouseTracking(true);
 }

@@ -15,9 +15,9 @@
 // the first MaxLength, then steps of an operation byte and its arguments.
 
 #include "AnsiCodePage.h"
+#include "ConstituentTextArea.h"
 #include "Control.h"
 #include "ControlError.h"
-#include "ConstituentTextArea.h"
 #include "ControlSite.h"
 #include "DeferredTextArea.h"
 #include "FormattedText.h"

@@ -16,7 +16,7 @@
 namespace ControlKit {
 class ConstituentTextArea;
 class DeferredTextArea;
-}
+} // namespace ControlKit
 
 namespace QVTextMultiline {
 

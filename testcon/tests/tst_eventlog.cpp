@@ -1,8 +1,8 @@
 #include "ConstituentTextArea.h"
-#include "DeferredTextArea.h"
 #include "Control.h"
 #include "ControlMetadata.h"
 #include "ControlRegistry.h"
+#include "DeferredTextArea.h"
 #include "EventLog.h"
 #include "Twips.h"
 

@@ -35,6 +35,27 @@ DeferredTextArea &boxOf(const QVTextArea &control)
     return *control.findChild<DeferredTextArea *>();
 }
 
+bool showAndActivate(QWidget &window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+// A new text area and, below it, a line edit to move the focus to.
+struct AreaAndNext
+{
+    AreaAndNext()
+    {
+        next->move(0, 100);
+        area->initProperties();
+    }
+
+    QWidget window;
+    QVTextArea *area = new QVTextArea(&window);
+    QLineEdit *next = new QLineEdit(&window);
+};
+
 // A text area on a site, as a new instance.
 struct Placed
 {
@@ -47,9 +68,7 @@ struct Placed
 
     bool showActive()
     {
-        control.show();
-        QApplication::setActiveWindow(&control);
-        if (!QTest::qWaitForWindowActive(&control))
+        if (!showAndActivate(control))
             return false;
         control.setFocus(Qt::TabFocusReason);
         return control.textBox()->hasFocus();
@@ -598,9 +617,7 @@ void tst_QVTextArea::leavingTheAreaCommitsItToAMapper()
     mapper.toFirst();
     QCOMPARE(notes->Text(), QStringLiteral("antes"));
 
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showAndActivate(window));
     notes->setFocus(Qt::TabFocusReason);
     QVERIFY(notes->textBox()->hasFocus());
     QTest::keyClicks(notes->textBox(), QStringLiteral("luego"));
@@ -753,20 +770,14 @@ void tst_QVTextArea::settingsMadeBeforeTheEditorReachIt()
 
 void tst_QVTextArea::deletingAFocusedTextAreaIsSafe()
 {
-    QWidget window;
-    auto *area = new QVTextArea(&window);
-    auto *next = new QLineEdit(&window);
-    next->move(0, 100);
-    area->initProperties();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    area->setFocus(Qt::TabFocusReason);
+    AreaAndNext form;
+    QVERIFY(showAndActivate(form.window));
+    form.area->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hola"));
-    QCOMPARE(area->Text(), QStringLiteral("hola"));
-    delete area; // its editor loses the focus while it goes
-    next->setFocus(Qt::TabFocusReason);
-    QVERIFY(next->hasFocus());
+    QCOMPARE(form.area->Text(), QStringLiteral("hola"));
+    delete form.area; // its editor loses the focus while it goes
+    form.next->setFocus(Qt::TabFocusReason);
+    QVERIFY(form.next->hasFocus());
 }
 
 void tst_QVTextArea::theEditorIsCreatedWhenFirstPainted()
@@ -809,9 +820,7 @@ void tst_QVTextArea::tabReachesATextAreaWithoutAnEditor()
     area->setGeometry(0, 1000, 150, 60);
     after->setGeometry(0, 30, 100, 20);
     area->initProperties();
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showAndActivate(window));
     before->setFocus(Qt::OtherFocusReason);
     QVERIFY(!boxOf(*area).hasEditor());
     QSignalSpy gotFocus(&boxOf(*area).input(), &ControlKit::ClassicTextInput::gotFocus);
@@ -857,9 +866,7 @@ void tst_QVTextArea::hostTabOrderHoldsWithOrWithoutTheEditor()
     QWidget::setTabOrder(first, second);
     QWidget::setTabOrder(second, area);
     QWidget::setTabOrder(area, third);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(showAndActivate(window));
     first->setFocus(Qt::OtherFocusReason);
 
     // Null stands for the area's editor, asked for only once it has the focus.
@@ -885,27 +892,22 @@ void tst_QVTextArea::hostTabOrderHoldsWithOrWithoutTheEditor()
 
 void tst_QVTextArea::leavingTheAreaLeavesNoSelection()
 {
-    QWidget window;
-    auto *area = new QVTextArea(&window);
-    auto *next = new QLineEdit(&window);
-    next->move(0, 100);
-    area->initProperties();
-    area->setText(QStringLiteral("uno dos"));
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    area->setFocus(Qt::TabFocusReason);
-    QVERIFY(area->textBox()->textCursor().hasSelection()); // got focus selects it all
+    AreaAndNext form;
+    form.area->setText(QStringLiteral("uno dos"));
+    QVERIFY(showAndActivate(form.window));
+    form.area->setFocus(Qt::TabFocusReason);
+    QPlainTextEdit *editor = form.area->textBox();
+    QVERIFY(editor->textCursor().hasSelection()); // got focus selects it all
 
     // A popup menu only borrows the focus: its Copy still has the selection.
     QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(area->textBox(), &popup);
-    QVERIFY(area->textBox()->textCursor().hasSelection());
+    QApplication::sendEvent(editor, &popup);
+    QVERIFY(editor->textCursor().hasSelection());
 
-    QTest::keyClick(area->textBox(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), next);
-    QVERIFY(!area->textBox()->textCursor().hasSelection());
-    QCOMPARE(area->Text(), QStringLiteral("uno dos"));
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.next);
+    QVERIFY(!editor->textCursor().hasSelection());
+    QCOMPARE(form.area->Text(), QStringLiteral("uno dos"));
 }
 
 void tst_QVTextArea::assistiveTechnologyFindsTheEditor()
