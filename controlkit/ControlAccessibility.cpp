@@ -10,8 +10,9 @@ namespace ControlKit::ControlAccessibility {
 namespace {
 
 // A text area's text box shows assistive technology its editor, which it
-// creates when asked for its children. Qt asks for every widget's interface
-// when it is shown, so creating the editor any earlier would cost each one.
+// creates when asked for its children while it is visible. Qt asks for every
+// widget's interface when it is shown, so creating the editor any earlier
+// would cost each one.
 class DeferredTextAreaInterface : public QAccessibleWidget
 {
 public:
@@ -21,22 +22,27 @@ public:
 
     int childCount() const override
     {
-        box().editor();
+        createEditor();
         return QAccessibleWidget::childCount();
     }
     QAccessibleInterface *child(int index) const override
     {
-        box().editor();
+        createEditor();
         return QAccessibleWidget::child(index);
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        box().editor();
+        createEditor();
         return QAccessibleWidget::childAt(x, y);
     }
 
 private:
-    DeferredTextArea &box() const { return *static_cast<DeferredTextArea *>(widget()); }
+    void createEditor() const
+    {
+        auto *box = static_cast<DeferredTextArea *>(widget());
+        if (box->isVisible())
+            box->editor();
+    }
 };
 
 // What Qt's own widget factory gives a plain QWidget, without the search.

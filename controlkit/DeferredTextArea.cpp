@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace ControlKit {
 
 DeferredTextArea::DeferredTextArea(QWidget *parent) : QWidget(parent)
@@ -17,7 +19,7 @@ DeferredTextArea::DeferredTextArea(QWidget *parent) : QWidget(parent)
 DeferredTextArea::~DeferredTextArea()
 {
     // The editor's last events still go to the input handling.
-    delete m_editor;
+    delete std::exchange(m_editor, nullptr);
 }
 
 ConstituentTextArea *DeferredTextArea::editor()

@@ -919,7 +919,9 @@ void tst_QVTextArea::assistiveTechnologyFindsTheEditor()
     QCOMPARE(control->childCount(), 1);
     QAccessibleInterface *box = control->child(0);
     QCOMPARE(box->object(), &boxOf(placed.control));
-    QVERIFY(!boxOf(placed.control).hasEditor()); // not for being named only
+    QCOMPARE(box->childCount(), 0); // a hidden text box makes no editor for it
+    placed.control.show();
+    QVERIFY(!boxOf(placed.control).hasEditor()); // nor for being named only
     QCOMPARE(box->childCount(), 1);
     QAccessibleInterface *editor = box->child(0);
     QCOMPARE(editor->object(), placed.control.textBox());
