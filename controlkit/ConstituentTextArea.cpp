@@ -129,12 +129,15 @@ void ConstituentTextArea::focusOutEvent(QFocusEvent *event)
 {
     // A box the user has left shows no selection (getting the focus back
     // selects the whole text again); a popup menu or another window only
-    // borrows the focus.
+    // borrows the focus. The text stays where the user left it: setting the
+    // cursor would scroll to the caret.
     if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason &&
         textCursor().hasSelection()) {
+        const int scrolled = verticalScrollBar()->value();
         QTextCursor cursor = textCursor();
         cursor.clearSelection();
         setTextCursor(cursor);
+        verticalScrollBar()->setValue(scrolled);
     }
     ClassicTextWidget::focusOutEvent(event);
 }

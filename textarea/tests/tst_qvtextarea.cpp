@@ -893,7 +893,8 @@ void tst_QVTextArea::hostTabOrderHoldsWithOrWithoutTheEditor()
 void tst_QVTextArea::leavingTheAreaLeavesNoSelection()
 {
     AreaAndNext form;
-    form.area->setText(QStringLiteral("uno dos"));
+    form.area->resize(120, 40); // about two lines of the four
+    form.area->setText(QStringLiteral("uno\r\ndos\r\ntres\r\ncuatro"));
     QVERIFY(showAndActivate(form.window));
     form.area->setFocus(Qt::TabFocusReason);
     QPlainTextEdit *editor = form.area->textBox();
@@ -904,10 +905,12 @@ void tst_QVTextArea::leavingTheAreaLeavesNoSelection()
     QApplication::sendEvent(editor, &popup);
     QVERIFY(editor->textCursor().hasSelection());
 
+    const int scrolled = editor->verticalScrollBar()->value();
     QTest::keyClick(editor, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), form.next);
     QVERIFY(!editor->textCursor().hasSelection());
-    QCOMPARE(form.area->Text(), QStringLiteral("uno dos"));
+    QCOMPARE(editor->verticalScrollBar()->value(), scrolled); // the text does not move
+    QCOMPARE(form.area->Text(), QStringLiteral("uno\r\ndos\r\ntres\r\ncuatro"));
 }
 
 void tst_QVTextArea::assistiveTechnologyFindsTheEditor()
