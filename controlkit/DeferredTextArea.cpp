@@ -1,6 +1,7 @@
 #include "DeferredTextArea.h"
 
 #include "ConstituentTextArea.h"
+#include "TextBoxRules.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -160,11 +161,8 @@ void DeferredTextArea::resizeEvent(QResizeEvent *event)
 
 void DeferredTextArea::changeEvent(QEvent *event)
 {
-    // An editor with a style sheet (a flat border) keeps the font it had
-    // when the sheet was set.
-    if (event->type() == QEvent::FontChange && m_editor && !m_editor->styleSheet().isEmpty() &&
-        m_editor->font() != font())
-        m_editor->setFont(font());
+    if (event->type() == QEvent::FontChange && m_editor)
+        TextBoxRules::followFont(*m_editor, font());
     QWidget::changeEvent(event);
 }
 

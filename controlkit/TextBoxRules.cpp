@@ -99,6 +99,12 @@ void applyColors(QWidget &editor, const QColor &background, const QColor &text)
     editor.setPalette(palette);
 }
 
+void followFont(QWidget &editor, const QFont &font)
+{
+    if (!editor.styleSheet().isEmpty() && editor.font() != font)
+        editor.setFont(font);
+}
+
 Qt::Alignment horizontalAlignment(qint16 alignment)
 {
     switch (alignment) {

@@ -482,14 +482,9 @@ QSize TextControl::sizeHint() const
 
 void TextControl::changeEvent(QEvent *event)
 {
-    // A text box with a style sheet (a flat border, a password character)
-    // keeps the font it had when the sheet was set: hand it the new one
-    // before the change is reported, so that Font reads it.
-    if (event->type() == QEvent::FontChange) {
-        QWidget *box = d->text1->widget();
-        if (!box->styleSheet().isEmpty() && box->font() != font())
-            box->setFont(font());
-    }
+    // Before the change is reported, so that Font reads the new font.
+    if (event->type() == QEvent::FontChange)
+        TextBoxRules::followFont(*d->text1->widget(), font());
     Control::changeEvent(event);
 }
 
