@@ -2,6 +2,7 @@
 
 #include "AnsiCodePage.h"
 #include "ProgramLocator.h"
+#include "StartProblemTexts.h"
 #include "Trapped.h"
 
 namespace Installer {
@@ -157,7 +158,8 @@ ComponentCheck::Outcome ComponentCheck::fail(const QString &message)
 }
 
 ComponentCheck::Outcome
-ComponentCheck::VerificaComponentes(const std::function<void()> &openMainWindow)
+ComponentCheck::VerificaComponentes(const std::function<void()> &openMainWindow,
+                                    InstallerWatcher installerWatcher)
 {
     const QStringList missing = fComponentesQueFaltan();
     if (missing.isEmpty()) {
@@ -195,24 +197,34 @@ ComponentCheck::VerificaComponentes(const std::function<void()> &openMainWindow)
                     QStringLiteral(" en la unidad de CD-ROM y vuelva a abrir el instalador."));
     }
 
+    const QString reopen = QStringLiteral("vuelva a abrir el instalador");
     Processes::Readiness readiness = Processes::Readiness::Ready;
     trapped("checking the components installer",
             [&] { readiness = m_platform.processes.readiness(installer); });
-    if (readiness == Processes::Readiness::WineMissing) {
+    if (readiness != Processes::Readiness::Ready) {
         return fail(missingText + QStringLiteral(". Su instalador, ") + installer +
-                    QStringLiteral(", es un programa de Windows y Wine no está instalado.\r\r") +
-                    QStringLiteral("Instale Wine, ejecute winecfg una vez y vuelva a abrir el "
-                                   "instalador."));
+                    QStringLiteral(", ") + StartProblemTexts::obstacle(readiness) +
+                    QStringLiteral("\r\r") + StartProblemTexts::remedy(readiness, reopen));
     }
+    const QString notStarted = missingText +
+                               QStringLiteral(" y no se pudo iniciar su instalador, ") + installer +
+                               QStringLiteral(".\r\r") +
+                               StartProblemTexts::remedy(Processes::Readiness::NotAProgram, reopen);
+    const std::weak_ptr<bool> alive = m_alive;
+    const auto answered = [this, alive, notStarted, installerWatcher](const QString &refusal) {
+        if (alive.expired())
+            return;
+        const Outcome outcome = refusal.isEmpty() ? Outcome::InstallerStarted : fail(notStarted);
+        if (installerWatcher)
+            installerWatcher(outcome);
+    };
     if (!trapped("starting the components installer", [&] {
-            m_platform.processes.start(installer, Processes::WindowStyle::NormalWithFocus);
+            m_platform.processes.start(installer, Processes::WindowStyle::NormalWithFocus,
+                                       answered);
         })) {
-        return fail(missingText + QStringLiteral(" y no se pudo iniciar su instalador, ") +
-                    installer + QStringLiteral(".\r\rCompruebe que el CD de ") +
-                    ProgramLocator::fNombreInformaticaZunel() +
-                    QStringLiteral(" se lee bien y vuelva a abrir el instalador."));
+        return fail(notStarted);
     }
-    return Outcome::InstallerStarted;
+    return Outcome::InstallerStarting;
 }
 
 } // namespace Installer

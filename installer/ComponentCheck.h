@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace Installer {
 
@@ -27,9 +28,13 @@ public:
     enum class Outcome
     {
         MainWindowOpened,
+        InstallerStarting, // started; Wine's answer is still to come
         InstallerStarted,
         Failed // the user was told why, and nothing else is on screen
     };
+    // Hears how a start that was InstallerStarting ended: InstallerStarted,
+    // or Failed once the user has been told.
+    using InstallerWatcher = std::function<void(Outcome)>;
 
     explicit ComponentCheck(Platform &platform) : m_platform(platform) {}
 
@@ -55,14 +60,17 @@ public:
     QString fPathDelInstaladorDeComponentes();
 
     // Opens the main window when the components are installed, else starts
-    // the components installer. What cannot be done is shown in one message
-    // and logged.
-    Outcome VerificaComponentes(const std::function<void()> &openMainWindow);
+    // the components installer, whose fate `installerWatcher` hears later.
+    // What cannot be done is shown in one message and logged; a machine
+    // that cannot run the installer is told so before it is started.
+    Outcome VerificaComponentes(const std::function<void()> &openMainWindow,
+                                InstallerWatcher installerWatcher = {});
 
 private:
     Outcome fail(const QString &message);
 
     Platform &m_platform;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace Installer

@@ -1,6 +1,7 @@
 #include "ProgramLocator.h"
 
 #include "ProgramCatalogue.h"
+#include "StartProblemTexts.h"
 #include "Trapped.h"
 
 namespace Installer {
@@ -9,6 +10,7 @@ namespace {
 
 constexpr QChar kCarriageReturn = u'\r';
 const QString kEnding = QStringLiteral("EXE");
+const QString kClickAgain = QStringLiteral("vuelva a hacer click en el programa");
 
 } // namespace
 
@@ -167,24 +169,38 @@ bool ProgramLocator::fPuedeIniciarLaInstalacion()
     Processes::Readiness readiness = Processes::Readiness::Ready;
     trapped("checking the setup program",
             [&] { readiness = m_platform.processes.readiness(fProgramaDeInstalacion()); });
-    if (readiness != Processes::Readiness::WineMissing)
+    if (readiness == Processes::Readiness::Ready)
         return true;
-    qCWarning(lcInstaller).noquote()
-        << "Cannot start" << fProgramaDeInstalacion() << "without Wine, which is not installed";
-    showMessage(QStringLiteral("El programa de instalación de ") +
-                ProgramCatalogue::fNombreDelPrograma(m_nombreDeLaHerramienta) +
-                QStringLiteral(" es un programa de Windows y Wine no está instalado.\r\r") +
-                QStringLiteral("Instale Wine, ejecute winecfg una vez y vuelva a hacer click en el "
-                               "programa."));
+    const QString text = QStringLiteral("El programa de instalación de ") +
+                         ProgramCatalogue::fNombreDelPrograma(m_nombreDeLaHerramienta) +
+                         QStringLiteral(", ") + fProgramaDeInstalacion() + QStringLiteral(", ") +
+                         StartProblemTexts::obstacle(readiness) + QString(2, kCarriageReturn) +
+                         StartProblemTexts::remedy(readiness, kClickAgain);
+    qCWarning(lcInstaller).noquote() << QString(text).replace(kCarriageReturn, u' ');
+    showMessage(text);
     return false;
 }
 
 void ProgramLocator::IniciaLaInstalacion()
 {
-    trapped("starting the setup program", [&] {
-        m_platform.processes.start(fProgramaDeInstalacion(),
-                                   Processes::WindowStyle::MinimizedWithFocus);
-    });
+    const QString program = fProgramaDeInstalacion();
+    const QString name = ProgramCatalogue::fNombreDelPrograma(m_nombreDeLaHerramienta);
+    // The answer comes from the event loop, maybe after this locator is gone.
+    const std::weak_ptr<bool> alive = m_alive;
+    const auto refused = [this, alive, program, name](const QString &refusal) {
+        if (refusal.isEmpty() || alive.expired())
+            return;
+        showMessage(QStringLiteral("No se pudo iniciar el programa de instalación de ") + name +
+                    QStringLiteral(", ") + program +
+                    QStringLiteral(", porque Wine no pudo ejecutarlo.") +
+                    QString(2, kCarriageReturn) +
+                    StartProblemTexts::remedy(Processes::Readiness::NotAProgram, kClickAgain));
+    };
+    if (!trapped("starting the setup program", [&] {
+            m_platform.processes.start(program, Processes::WindowStyle::MinimizedWithFocus,
+                                       refused);
+        }))
+        refused(QStringLiteral("not started"));
 }
 
 } // namespace Installer

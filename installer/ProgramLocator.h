@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace Installer {
 
@@ -53,10 +54,12 @@ public:
 
     // CarpetaEnElCD, a backslash and ArchivoDeInstalacion.
     QString fProgramaDeInstalacion() const;
-    // False, after telling the user, when the setup program needs Wine and
-    // Wine is not installed: nobody is made to wait for a start that
-    // cannot happen.
+    // False, after telling the user what is missing, when this machine
+    // cannot run the setup program: nobody is made to wait for a start
+    // that cannot happen.
     bool fPuedeIniciarLaInstalacion();
+    // Starts the setup program; should Wine refuse it, the user is told
+    // once Wine has answered.
     void IniciaLaInstalacion();
 
 private:
@@ -69,6 +72,7 @@ private:
     QString m_archivoDeInstalacion;
     bool m_instalarDesdeElCD = false;
     bool m_hacerDownload = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace Installer

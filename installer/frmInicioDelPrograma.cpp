@@ -6,11 +6,19 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace Installer {
 
 using namespace WindowKit;
+
+namespace {
+
+// How long Wine gets to say whether it started the components installer.
+constexpr int kInstallerAnswerMs = 60'000;
+
+} // namespace
 
 frmInicioDelPrograma::frmInicioDelPrograma(Platform &platform, std::function<void()> openMainWindow,
                                            QWidget *parent)
@@ -76,9 +84,9 @@ bool frmInicioDelPrograma::event(QEvent *event)
 
 void frmInicioDelPrograma::closeEvent(QCloseEvent *event)
 {
-    // Closed by the window manager before the check ran, the launcher would
-    // end having shown and started nothing.
-    if (!m_checked) {
+    // Closed by the window manager before the check ended, the launcher
+    // would end having shown and started nothing.
+    if (!m_finished) {
         qCDebug(lcInstaller, "Ignored closing the waiting window before the check");
         event->ignore();
         return;
@@ -100,9 +108,30 @@ void frmInicioDelPrograma::VerificaComponentes()
     // The check blocks: the window shows its text first, but only once.
     if (!m_painted)
         repaint();
-    const ComponentCheck::Outcome outcome = m_check.VerificaComponentes(m_openMainWindow);
+    const QPointer<frmInicioDelPrograma> self(this);
+    const ComponentCheck::Outcome outcome =
+        m_check.VerificaComponentes(m_openMainWindow, [self](ComponentCheck::Outcome answer) {
+            if (self)
+                self->finish(answer);
+        });
+    if (outcome != ComponentCheck::Outcome::InstallerStarting) {
+        finish(outcome);
+        return;
+    }
+    // The window stays while Wine starts the installer, so that a refusal
+    // can still be told; a Wine that never answers does not keep it.
+    QTimer::singleShot(kInstallerAnswerMs, this,
+                       [this] { finish(ComponentCheck::Outcome::InstallerStarted); });
+}
+
+void frmInicioDelPrograma::finish(ComponentCheck::Outcome outcome)
+{
+    if (std::exchange(m_finished, true))
+        return;
     if (outcome == ComponentCheck::Outcome::Failed)
-        Q_EMIT componentCheckFailed();
+        Q_EMIT launcherFinished(1);
+    else if (outcome != ComponentCheck::Outcome::MainWindowOpened)
+        Q_EMIT launcherFinished(0);
     close();
 }
 

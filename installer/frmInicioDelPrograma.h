@@ -33,9 +33,11 @@ public:
     QLabel *Label1 = nullptr;
 
 Q_SIGNALS:
-    // Neither the main window nor the components installer could be
-    // opened; the user has been told why. The launcher ends with an error.
-    void componentCheckFailed();
+    // The launcher has nothing left to show, as the main window did not
+    // open: 0 when the components installer started, 1 when the user has
+    // been told why nothing could open. The caller ends the launcher with
+    // this status; a splash window's closing does not end Qt's event loop.
+    void launcherFinished(int exitStatus);
 
 protected:
     bool event(QEvent *event) override;
@@ -44,10 +46,12 @@ protected:
 
 private:
     void VerificaComponentes();
+    void finish(ComponentCheck::Outcome outcome);
 
     ComponentCheck m_check;
     std::function<void()> m_openMainWindow;
     bool m_checked = false;
+    bool m_finished = false;
     bool m_painted = false;
 };
 

@@ -17,11 +17,10 @@ int main(int argc, char **argv)
     Installer::LinuxPlatform linuxPlatform(Installer::WinePrefix::forCurrentUser());
     Installer::Platform platform = linuxPlatform.platform();
     const ControlKit::ControlRegistry registry;
-    bool failed = false;
+    // Ends the launcher when the waiting window had nothing to open: the
+    // user was told why (1), or the components installer took over (0).
     QObject::connect(Installer::openLauncher(platform, registry),
-                     &Installer::frmInicioDelPrograma::componentCheckFailed,
-                     [&failed] { failed = true; });
-    const int status = QApplication::exec();
-    // The user was told what is missing; a script is told it failed.
-    return failed ? 1 : status;
+                     &Installer::frmInicioDelPrograma::launcherFinished, &application,
+                     &QCoreApplication::exit, Qt::QueuedConnection);
+    return QApplication::exec();
 }

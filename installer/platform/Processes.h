@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Installer {
 
 // Starting programs without waiting for them, and the launcher's own folder.
@@ -19,19 +21,32 @@ public:
     enum class Readiness
     {
         Ready,
-        Missing,     // no such file
-        WineMissing, // a Windows or DOS program, and Wine is not installed
-        NotAProgram  // nothing the system knows how to run
+        Missing,                 // no such file
+        NotAProgram,             // nothing this machine knows how to run
+        WineMissing,             // a Windows or DOS program, and Wine is not installed
+        WineCannotRunIt,         // Wine is there but runs no program of this kind
+        Needs32BitWine,          // a 32- or 16-bit Windows program; Wine runs 64-bit ones only
+        NeedsDosBox,             // a DOS program, and DOSBox is not installed
+        Needs32BitWineAndDosBox, // a DOS program, and neither piece Wine needs for it is there
     };
 
+    // How a start ended once whatever starts the program (Wine's `start`)
+    // has done its part: `refusal` is empty when the program started.
+    using StartWatcher = std::function<void(const QString &refusal)>;
+
     virtual ~Processes() = default;
+    // Finds out in the background what this machine can run, so that
+    // readiness() answers at once later. Calling it again does nothing.
+    virtual void prepare() = 0;
+    // Whether start() could run the program, asked before the user is made
+    // to wait for it. Waits for what prepare() has not found out yet.
+    virtual Readiness readiness(const QString &programPath) = 0;
     // Starts the program at a Windows path, detached, with no command-line
     // parsing: spaces and quotes in the path are part of the path. Throws
-    // PlatformError when it cannot.
-    virtual void start(const QString &programPath, WindowStyle style) = 0;
-    // Whether start() could run the program, asked before the user is made
-    // to wait for it.
-    virtual Readiness readiness(const QString &programPath) = 0;
+    // PlatformError when it cannot. `watcher`, when given, hears later, from
+    // the event loop, whether the start went through; the started program
+    // never depends on the launcher staying open.
+    virtual void start(const QString &programPath, WindowStyle style, StartWatcher watcher) = 0;
     // The folders that count as the launcher's own, where the maker keeps
     // the components installer, as Windows paths ("C:\Zunel" or, at a
     // drive's root, "D:\"), most likely first.

@@ -128,11 +128,23 @@ void FakeFileSystem::ForEachFileName(const QString &folder,
     }
 }
 
-void FakeProcesses::start(const QString &programPath, WindowStyle style)
+void FakeProcesses::prepare()
+{
+    ++prepared;
+}
+
+void FakeProcesses::start(const QString &programPath, WindowStyle style, StartWatcher watcher)
 {
     if (throwsOnStart)
         throw PlatformError(QStringLiteral("cannot start ") + programPath);
     started.append({programPath, style});
+    lastWatcher = std::move(watcher);
+}
+
+void FakeProcesses::answerLastStart(const QString &refusal)
+{
+    if (const StartWatcher watcher = std::exchange(lastWatcher, {}))
+        watcher(refusal);
 }
 
 Processes::Readiness FakeProcesses::readiness(const QString &)

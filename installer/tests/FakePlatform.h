@@ -58,14 +58,20 @@ private:
 class FakeProcesses : public Processes
 {
 public:
-    void start(const QString &programPath, WindowStyle style) override;
+    void prepare() override;
     Readiness readiness(const QString &programPath) override;
+    void start(const QString &programPath, WindowStyle style, StartWatcher watcher) override;
     QStringList ownFolders() override;
+
+    // Answers the watcher of the last start, as Wine would later.
+    void answerLastStart(const QString &refusal);
 
     QStringList folders{QStringLiteral("C:\\Zunel")};
     Readiness ready = Readiness::Ready; // for every program
     bool throwsOnStart = false;
+    int prepared = 0;
     QList<std::pair<QString, WindowStyle>> started;
+    StartWatcher lastWatcher;
 };
 
 class FakeBrowserFactory : public WebBrowserFactory

@@ -158,7 +158,7 @@ void tst_ComponentCheck::decidesWhereTheComponentsLie()
 
     QCOMPARE(opened, mainWindowOpened);
     QCOMPARE(outcome, mainWindowOpened ? ComponentCheck::Outcome::MainWindowOpened
-                                       : ComponentCheck::Outcome::InstallerStarted);
+                                       : ComponentCheck::Outcome::InstallerStarting);
     QVERIFY(fakes.messages.shown.isEmpty());
     if (mainWindowOpened) {
         QVERIFY(fakes.processes.started.isEmpty());
@@ -216,9 +216,14 @@ void tst_ComponentCheck::looksForTheInstallerInEveryOwnFolder()
     Platform platform = fakes.platform();
     ComponentCheck check(platform);
 
-    QCOMPARE(check.VerificaComponentes([] {}), ComponentCheck::Outcome::InstallerStarted);
+    QList<ComponentCheck::Outcome> answers;
+    QCOMPARE(check.VerificaComponentes([] {}, [&](auto outcome) { answers.append(outcome); }),
+             ComponentCheck::Outcome::InstallerStarting);
     QCOMPARE(fakes.processes.started.size(), 1);
     QCOMPARE(fakes.processes.started.first().first, QStringLiteral("E:\\\\") + kInstaller);
+    QVERIFY(answers.isEmpty());
+    fakes.processes.answerLastStart(QString());
+    QCOMPARE(answers, QList{ComponentCheck::Outcome::InstallerStarted});
 }
 
 void tst_ComponentCheck::tellsWhatIsMissing_data()
@@ -246,11 +251,18 @@ void tst_ComponentCheck::tellsWhatIsMissing_data()
         << "Faltan los componentes QVTextBox.ocx y KMTextBox.ocx. Su instalador, D:\\Instalar "
            "Componentes Zunel.exe, es un programa de Windows y Wine no está instalado.\r\rInstale "
            "Wine, ejecute winecfg una vez y vuelva a abrir el instalador.";
+    QTest::newRow("no 32-bit Wine")
+        << "no32Bit"
+        << "Faltan los componentes QVTextBox.ocx y KMTextBox.ocx. Su instalador, D:\\Instalar "
+           "Componentes Zunel.exe, es un programa de Windows de 32 bits (o de 16) y en este equipo "
+           "falta el soporte de 32 bits de Wine.\r\rEn Debian, Ubuntu y sus derivados se instala "
+           "con estas órdenes, en una terminal:\r\rsudo dpkg --add-architecture i386\rsudo apt "
+           "update\rsudo apt install wine32:i386\r\rDespués vuelva a abrir el instalador.";
     QTest::newRow("installer does not start")
         << "noStart"
         << "Faltan los componentes QVTextBox.ocx y KMTextBox.ocx y no se pudo iniciar su "
            "instalador, D:\\Instalar Componentes Zunel.exe.\r\rCompruebe que el CD de Zunel "
-           "Software se lee bien y vuelva a abrir el instalador.";
+           "Software está en la unidad y se lee bien, y vuelva a abrir el instalador.";
     QTest::newRow("main window cannot be created")
         << "noMainWindow"
         << "No se pudo abrir la ventana principal del instalador:\rNo se encontró el control "
@@ -270,6 +282,8 @@ void tst_ComponentCheck::tellsWhatIsMissing()
         fakes.windowsDirectory.directory.clear();
     if (situation == u"noWine")
         fakes.processes.ready = Processes::Readiness::WineMissing;
+    if (situation == u"no32Bit")
+        fakes.processes.ready = Processes::Readiness::Needs32BitWine;
     if (situation == u"noStart")
         fakes.processes.throwsOnStart = true;
     if (situation == u"oneMissing" || situation == u"noMainWindow")

@@ -19,6 +19,8 @@
 #include <QToolButton>
 
 using namespace Installer;
+
+Q_DECLARE_METATYPE(Installer::Processes::Readiness)
 using Installer::Fakes::FakeDrive;
 using Installer::Fakes::FakePlatform;
 
@@ -101,6 +103,7 @@ private Q_SLOTS:
     void waitingWindowOpensTheMainWindowOrTheInstaller_data();
     void waitingWindowOpensTheMainWindowOrTheInstaller();
     void waitingWindowReportsWhatItCouldNotOpen();
+    void waitingWindowTellsWhenWineRefusesTheInstaller();
     void waitingWindowPaintsOnceBeforeTheCheck();
     void windowsAskForTheirDecorations();
     void mainWindowShowsTitlesAndSideBar();
@@ -108,7 +111,9 @@ private Q_SLOTS:
     void clickStartsTheSetupAfterTheStartingText();
     void missingCdAsksAndDownloads();
     void failuresLeaveTheSideBarEnabled();
-    void wineMissingIsSaidBeforeThePause();
+    void whatCannotRunIsSaidBeforeThePause_data();
+    void whatCannotRunIsSaidBeforeThePause();
+    void refusedStartIsSaidOnceWineAnswers();
     void closingWhileBusyIsIgnored_data();
     void closingWhileBusyIsIgnored();
     void escapeEndsTheLauncher();
@@ -138,7 +143,7 @@ void tst_LauncherWindows::waitingWindowOpensTheMainWindowOrTheInstaller()
     bool opened = false;
     QPointer<frmInicioDelPrograma> waiting =
         new frmInicioDelPrograma(platform, [&] { opened = true; });
-    QSignalSpy failed(waiting.data(), &frmInicioDelPrograma::componentCheckFailed);
+    QSignalSpy finished(waiting.data(), &frmInicioDelPrograma::launcherFinished);
     QCOMPARE(waiting->lblTitulo->text(), QStringLiteral("Iniciando el programa instalador."));
     QCOMPARE(waiting->Label1->text(), QStringLiteral("Espere un momento, por favor...."));
     if (installed)
@@ -146,10 +151,40 @@ void tst_LauncherWindows::waitingWindowOpensTheMainWindowOrTheInstaller()
 
     waiting->show();
     QApplication::setActiveWindow(waiting);
+    if (!installed) {
+        // It stays, unclosable, until Wine has answered for the installer.
+        QTRY_COMPARE(fakes.processes.started.size(), 1);
+        QVERIFY(!waiting->close());
+        QVERIFY(waiting->isVisible());
+        fakes.processes.answerLastStart(QString());
+    }
     QTRY_VERIFY(waiting.isNull()); // it closes itself once the check ran
     QCOMPARE(opened, installed);
     QCOMPARE(fakes.processes.started.size(), installed ? 0 : 1);
-    QCOMPARE(failed.size(), 0);
+    // With the main window open, closing that ends the launcher; otherwise
+    // the launcher ends here, having started the installer.
+    QCOMPARE(finished, installed ? QList<QVariantList>{} : QList<QVariantList>{{0}});
+}
+
+void tst_LauncherWindows::waitingWindowTellsWhenWineRefusesTheInstaller()
+{
+    FakePlatform fakes;
+    fakes.fileSystem.addFile(QStringLiteral("C:\\Zunel\\Instalar Componentes Zunel.exe"));
+    Platform platform = fakes.platform();
+    QPointer<frmInicioDelPrograma> waiting =
+        new frmInicioDelPrograma(platform, [] { QFAIL("the components are missing"); });
+    QSignalSpy finished(waiting.data(), &frmInicioDelPrograma::launcherFinished);
+    waiting->show();
+    QApplication::setActiveWindow(waiting);
+    QTRY_COMPARE(fakes.processes.started.size(), 1);
+    QVERIFY(fakes.messages.shown.isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no se pudo iniciar")));
+    fakes.processes.answerLastStart(QStringLiteral("wine ended with status 1"));
+    QTRY_VERIFY(waiting.isNull());
+    QCOMPARE(finished, (QList<QVariantList>{{1}}));
+    QCOMPARE(fakes.messages.shown.size(), 1);
+    QVERIFY(fakes.messages.shown.first().first.contains(QStringLiteral("no se pudo iniciar")));
 }
 
 void tst_LauncherWindows::waitingWindowPaintsOnceBeforeTheCheck()
@@ -178,7 +213,7 @@ void tst_LauncherWindows::waitingWindowReportsWhatItCouldNotOpen()
     Platform platform = fakes.platform();
     QPointer<frmInicioDelPrograma> waiting =
         new frmInicioDelPrograma(platform, [] { QFAIL("the components are missing"); });
-    QSignalSpy failed(waiting.data(), &frmInicioDelPrograma::componentCheckFailed);
+    QSignalSpy finished(waiting.data(), &frmInicioDelPrograma::launcherFinished);
 
     // The window manager cannot close it before the check has run.
     waiting->show();
@@ -189,7 +224,7 @@ void tst_LauncherWindows::waitingWindowReportsWhatItCouldNotOpen()
                          QRegularExpression(QStringLiteral("^Faltan los componentes")));
     QApplication::setActiveWindow(waiting);
     QTRY_VERIFY(waiting.isNull());
-    QCOMPARE(failed.size(), 1);
+    QCOMPARE(finished, (QList<QVariantList>{{1}}));
     QCOMPARE(fakes.messages.shown.size(), 1);
     QVERIFY(fakes.processes.started.isEmpty());
 }
@@ -345,20 +380,71 @@ void tst_LauncherWindows::failuresLeaveTheSideBarEnabled()
     QVERIFY(launcher.window.cmdSalir->isEnabled());
 }
 
-void tst_LauncherWindows::wineMissingIsSaidBeforeThePause()
+void tst_LauncherWindows::whatCannotRunIsSaidBeforeThePause_data()
+{
+    using Readiness = Processes::Readiness;
+    QTest::addColumn<Readiness>("readiness");
+    QTest::addColumn<QString>("advice");
+
+    QTest::newRow("Wine missing") << Readiness::WineMissing << "Instale Wine";
+    QTest::newRow("no 32-bit Wine")
+        << Readiness::Needs32BitWine
+        << "sudo dpkg --add-architecture i386\rsudo apt update\rsudo apt install wine32:i386\r";
+    QTest::newRow("no DOSBox") << Readiness::NeedsDosBox << "\rsudo apt install dosbox\r";
+    QTest::newRow("neither") << Readiness::Needs32BitWineAndDosBox
+                             << "sudo apt install wine32:i386 dosbox\r";
+    QTest::newRow("Wine runs nothing") << Readiness::WineCannotRunIt << "winecfg";
+    QTest::newRow("not a program") << Readiness::NotAProgram << "se lee bien";
+}
+
+void tst_LauncherWindows::whatCannotRunIsSaidBeforeThePause()
+{
+    QFETCH(Processes::Readiness, readiness);
+    QFETCH(QString, advice);
+
+    Launcher launcher;
+    launcher.insertDisc(QStringLiteral("D:\\Programas\\Oru\\WinOru"),
+                        {QStringLiteral("SETUP.EXE")});
+    launcher.fakes.processes.ready = readiness;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^El programa de")));
+    launcher.window.ab->tool(QStringLiteral("WinOru"))->click();
+
+    QCOMPARE(launcher.fakes.messages.shown.size(), 1);
+    const auto &[text, caption] = launcher.fakes.messages.shown.first();
+    QVERIFY2(text.startsWith(QStringLiteral("El programa de instalación de ORU Zunel (Windows), "
+                                            "D:\\Programas\\Oru\\WinOru\\SETUP.EXE, ")),
+             qPrintable(text));
+    QVERIFY2(text.contains(advice), qPrintable(text));
+    QCOMPARE(caption, QStringLiteral("InstZunel"));
+    QVERIFY(launcher.fakes.pause.pauses.isEmpty());
+    QVERIFY(launcher.fakes.processes.started.isEmpty());
+    QVERIFY(launcher.window.ab->isEnabled());
+}
+
+void tst_LauncherWindows::refusedStartIsSaidOnceWineAnswers()
 {
     Launcher launcher;
     launcher.insertDisc(QStringLiteral("D:\\Programas\\Oru\\WinOru"),
                         {QStringLiteral("SETUP.EXE")});
-    launcher.fakes.processes.ready = Processes::Readiness::WineMissing;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("without Wine")));
     launcher.window.ab->tool(QStringLiteral("WinOru"))->click();
-
-    QCOMPARE(launcher.fakes.messages.shown.size(), 1);
-    QVERIFY(launcher.fakes.messages.shown.first().first.contains(QStringLiteral("Instale Wine")));
-    QVERIFY(launcher.fakes.pause.pauses.isEmpty());
-    QVERIFY(launcher.fakes.processes.started.isEmpty());
+    QCOMPARE(launcher.fakes.processes.started.size(), 1);
+    QVERIFY(launcher.fakes.messages.shown.isEmpty());
     QVERIFY(launcher.window.ab->isEnabled());
+
+    launcher.fakes.processes.answerLastStart(QStringLiteral("wine ended with status 1"));
+    QCOMPARE(launcher.fakes.messages.shown,
+             (QList<std::pair<QString, QString>>{
+                 {QStringLiteral("No se pudo iniciar el programa de instalación de ORU Zunel "
+                                 "(Windows), D:\\Programas\\Oru\\WinOru\\SETUP.EXE, porque Wine "
+                                 "no pudo ejecutarlo.\r\rCompruebe que el CD de Zunel Software "
+                                 "está en la unidad y se lee bien, y vuelva a hacer click en el "
+                                 "programa."),
+                  QStringLiteral("InstZunel")}}));
+
+    // A start that went through is not mentioned.
+    launcher.window.ab->tool(QStringLiteral("WinOru"))->click();
+    launcher.fakes.processes.answerLastStart(QString());
+    QCOMPARE(launcher.fakes.messages.shown.size(), 1);
 }
 
 void tst_LauncherWindows::closingWhileBusyIsIgnored_data()

@@ -113,8 +113,8 @@ private Q_SLOTS:
     void takesTheFirstExeInListingOrder();
     void asksWithTheProgramsName();
     void browserFailuresAreIgnored();
-    void saysWhenWineIsMissing_data();
-    void saysWhenWineIsMissing();
+    void saysWhatKeepsTheSetupFromStarting_data();
+    void saysWhatKeepsTheSetupFromStarting();
 };
 
 void tst_ProgramLocator::decidesEverySituation_data()
@@ -346,22 +346,47 @@ void tst_ProgramLocator::browserFailuresAreIgnored()
                      "Visible true", "released"}));
 }
 
-void tst_ProgramLocator::saysWhenWineIsMissing_data()
+void tst_ProgramLocator::saysWhatKeepsTheSetupFromStarting_data()
 {
     using Readiness = Processes::Readiness;
     QTest::addColumn<Readiness>("readiness");
-    QTest::addColumn<bool>("canStart");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("ready") << Readiness::Ready << true;
-    QTest::newRow("Wine missing") << Readiness::WineMissing << false;
-    // Other failures are the start's own, trapped and logged as ever.
-    QTest::newRow("not a program") << Readiness::NotAProgram << true;
+    const QString start = QStringLiteral("El programa de instalación de ORU Zunel (Windows), "
+                                         "D:\\Programas\\Oru\\WinOru\\SETUP.EXE, ");
+    QTest::newRow("ready") << Readiness::Ready << QString();
+    QTest::newRow("Wine missing")
+        << Readiness::WineMissing
+        << start + "es un programa de Windows y Wine no está instalado.\r\rInstale Wine, ejecute "
+                   "winecfg una vez y vuelva a hacer click en el programa.";
+    QTest::newRow("no DOSBox")
+        << Readiness::NeedsDosBox
+        << start + "es un programa de DOS, que Wine ejecuta con DOSBox, y DOSBox no está "
+                   "instalado.\r\rEn Debian, Ubuntu y sus derivados se instala con estas órdenes, "
+                   "en una terminal:\r\rsudo apt install dosbox\r\rDespués vuelva a hacer click "
+                   "en el programa.";
+    QTest::newRow("neither 32-bit Wine nor DOSBox")
+        << Readiness::Needs32BitWineAndDosBox
+        << start + "es un programa de DOS, que Wine ejecuta con DOSBox, y en este equipo faltan "
+                   "DOSBox y el soporte de 32 bits de Wine.\r\rEn Debian, Ubuntu y sus derivados "
+                   "se instalan con estas órdenes, en una terminal:\r\rsudo dpkg "
+                   "--add-architecture i386\rsudo apt update\rsudo apt install wine32:i386 "
+                   "dosbox\r\rDespués vuelva a hacer click en el programa.";
+    QTest::newRow("not a program")
+        << Readiness::NotAProgram
+        << start + "no es un programa que este equipo pueda ejecutar.\r\rCompruebe que el CD de "
+                   "Zunel Software está en la unidad y se lee bien, y vuelva a hacer click en el "
+                   "programa.";
+    QTest::newRow("gone from the disc")
+        << Readiness::Missing
+        << start + "no se encuentra.\r\rCompruebe que el CD de Zunel Software está en la unidad "
+                   "y se lee bien, y vuelva a hacer click en el programa.";
 }
 
-void tst_ProgramLocator::saysWhenWineIsMissing()
+void tst_ProgramLocator::saysWhatKeepsTheSetupFromStarting()
 {
     QFETCH(Processes::Readiness, readiness);
-    QFETCH(bool, canStart);
+    QFETCH(QString, message);
 
     Machine machine;
     machine.insertDisc({QStringLiteral("SETUP.EXE")});
@@ -369,21 +394,14 @@ void tst_ProgramLocator::saysWhenWineIsMissing()
     machine.locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
     QVERIFY(machine.locator.fUbicaElInstalador());
 
-    if (!canStart)
-        QTest::ignoreMessage(QtWarningMsg, "Cannot start D:\\Programas\\Oru\\WinOru\\SETUP.EXE "
-                                           "without Wine, which is not installed");
-    QCOMPARE(machine.locator.fPuedeIniciarLaInstalacion(), canStart);
-    if (canStart) {
+    if (!message.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QString(message).replace(u'\r', u' ')));
+    QCOMPARE(machine.locator.fPuedeIniciarLaInstalacion(), message.isEmpty());
+    if (message.isEmpty())
         QVERIFY(machine.fakes.messages.shown.isEmpty());
-    } else {
+    else
         QCOMPARE(machine.fakes.messages.shown,
-                 (QList<std::pair<QString, QString>>{
-                     {QStringLiteral("El programa de instalación de ORU Zunel (Windows) es un "
-                                     "programa de Windows y Wine no está instalado.\r\rInstale "
-                                     "Wine, ejecute winecfg una vez y vuelva a hacer click en el "
-                                     "programa."),
-                      QStringLiteral("InstZunel")}}));
-    }
+                 (QList<std::pair<QString, QString>>{{message, QStringLiteral("InstZunel")}}));
 }
 
 QTEST_APPLESS_MAIN(tst_ProgramLocator)

@@ -1,39 +1,85 @@
 #include "LinuxProcesses.h"
 
+#include "DetachedProcess.h"
+#include "ExecutableFormat.h"
 #include "FileSystem.h"
 #include "InstallerLog.h"
 #include "PlatformError.h"
+#include "WineProbe.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace Installer {
 
 namespace {
 
-// Every program of the MZ family (PE, NE, plain DOS) is Wine's to start:
-// Wine runs Windows programs itself and hands DOS programs to DOSBox.
-bool isMzExecutable(const QString &unixPath)
+using Architecture = WineProbe::Architecture;
+
+QString describe(Processes::Readiness readiness)
 {
-    QFile file(unixPath);
-    return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+    using Readiness = Processes::Readiness;
+    switch (readiness) {
+    case Readiness::WineMissing:
+        return QStringLiteral("it is a Windows or DOS program and wine is not installed");
+    case Readiness::WineCannotRunIt:
+        return QStringLiteral("wine is installed but runs no program of its kind");
+    case Readiness::Needs32BitWine:
+        return QStringLiteral("it is a 32- or 16-bit Windows program and wine runs none");
+    case Readiness::NeedsDosBox:
+        return QStringLiteral("it is a DOS program and dosbox is not installed");
+    case Readiness::Needs32BitWineAndDosBox:
+        return QStringLiteral("it is a DOS program; wine runs no 32-bit programs and dosbox is "
+                              "not installed");
+    default:
+        return {};
+    }
 }
 
 } // namespace
 
 LinuxProcesses::LinuxProcesses(const WinePrefix &prefix, const QStringList &searchPath)
-    : m_prefix(prefix), m_searchPath(searchPath)
+    : m_prefix(prefix), m_searchPath(searchPath), m_wine(findProgram(QStringLiteral("wine")))
 {}
+
+// Programs still starting go on alone; only the watching ends.
+LinuxProcesses::~LinuxProcesses() = default;
 
 QStringList LinuxProcesses::systemSearchPath()
 {
     return qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts);
 }
 
-LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath) const
+QString LinuxProcesses::findProgram(const QString &name) const
+{
+    return m_searchPath.isEmpty() ? QString() : QStandardPaths::findExecutable(name, m_searchPath);
+}
+
+QProcessEnvironment LinuxProcesses::wineEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WINEPREFIX"), m_prefix.root());
+    return environment;
+}
+
+WineProbe &LinuxProcesses::probe()
+{
+    if (!m_probe)
+        m_probe = std::make_unique<WineProbe>(m_wine, wineEnvironment());
+    return *m_probe;
+}
+
+void LinuxProcesses::prepare()
+{
+    if (!m_wine.isEmpty())
+        probe().start();
+}
+
+LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
 {
     Plan plan;
     const std::optional<QString> unixPath = m_prefix.toUnix(programPath);
@@ -43,32 +89,51 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath) const
         return plan;
     }
     plan.unixPath = *unixPath;
-    const QFileInfo program(*unixPath);
-    if (!program.isFile()) {
+    QFile file(*unixPath);
+    if (!QFileInfo(file).isFile()) {
         plan.reason =
             QStringLiteral("Cannot start %1: there is no file %2").arg(programPath, *unixPath);
         return plan;
     }
-    if (isMzExecutable(*unixPath)) {
-        plan.wine = m_searchPath.isEmpty()
-                        ? QString()
-                        : QStandardPaths::findExecutable(QStringLiteral("wine"), m_searchPath);
-        if (plan.wine.isEmpty()) {
-            plan.readiness = Readiness::WineMissing;
+    const ExecutableFormat format =
+        file.open(QIODevice::ReadOnly) ? executableFormat(file) : ExecutableFormat::NotMz;
+    if (format == ExecutableFormat::NotMz) {
+        if (QFileInfo(file).isExecutable()) {
+            plan.readiness = Readiness::Ready;
+        } else {
+            plan.readiness = Readiness::NotAProgram;
             plan.reason =
-                QStringLiteral("Cannot start %1: it is a Windows program and wine is not installed "
-                               "(not found in %2)")
-                    .arg(programPath, m_searchPath.join(u':'));
-            return plan;
+                QStringLiteral("Cannot start %1: %2 is neither a Windows program nor executable")
+                    .arg(programPath, *unixPath);
         }
-    } else if (!program.isExecutable()) {
-        plan.readiness = Readiness::NotAProgram;
-        plan.reason =
-            QStringLiteral("Cannot start %1: %2 is neither a Windows program nor executable")
-                .arg(programPath, *unixPath);
         return plan;
     }
-    plan.readiness = Readiness::Ready;
+
+    // Wine runs Windows programs itself and hands DOS programs to DOSBox,
+    // which it drives from its 32-bit part.
+    plan.throughWine = true;
+    if (m_wine.isEmpty()) {
+        plan.readiness = Readiness::WineMissing;
+    } else if (format == ExecutableFormat::Windows64 || format == ExecutableFormat::WindowsOther) {
+        plan.readiness =
+            probe().runs(Architecture::Amd64) ? Readiness::Ready : Readiness::WineCannotRunIt;
+    } else {
+        const bool runs32Bit = probe().runs(Architecture::I386);
+        const bool hasDosBox =
+            format != ExecutableFormat::Dos || !findProgram(QStringLiteral("dosbox")).isEmpty();
+        if (runs32Bit)
+            plan.readiness = hasDosBox ? Readiness::Ready : Readiness::NeedsDosBox;
+        else if (!probe().runs(Architecture::Amd64))
+            plan.readiness = Readiness::WineCannotRunIt;
+        else
+            plan.readiness =
+                hasDosBox ? Readiness::Needs32BitWine : Readiness::Needs32BitWineAndDosBox;
+    }
+    if (plan.readiness != Readiness::Ready)
+        plan.reason =
+            QStringLiteral("Cannot start %1: %2 (wine: %3, searched %4)")
+                .arg(programPath, describe(plan.readiness),
+                     m_wine.isEmpty() ? QStringLiteral("none") : m_wine, m_searchPath.join(u':'));
     return plan;
 }
 
@@ -80,7 +145,7 @@ Processes::Readiness LinuxProcesses::readiness(const QString &programPath)
     return planned.readiness;
 }
 
-void LinuxProcesses::start(const QString &programPath, WindowStyle style)
+void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartWatcher watcher)
 {
     const Plan planned = plan(programPath);
     if (planned.readiness != Readiness::Ready) {
@@ -88,37 +153,55 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style)
         throw PlatformError(planned.reason);
     }
 
-    QProcess process;
-    process.setWorkingDirectory(QFileInfo(planned.unixPath).absolutePath());
-    // Detached programs must not write into the launcher's terminal or read it.
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-
-    if (!planned.wine.isEmpty()) {
-        QStringList arguments{QStringLiteral("start")};
+    QString program = planned.unixPath;
+    QStringList arguments;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (planned.throughWine) {
+        program = m_wine;
+        arguments << QStringLiteral("start");
         if (style == WindowStyle::MinimizedWithFocus)
             arguments << QStringLiteral("/min");
         // /unix takes the next argument as the file, so it comes last.
         arguments << QStringLiteral("/unix") << planned.unixPath;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("WINEPREFIX"), m_prefix.root());
-        process.setProcessEnvironment(environment);
-        process.setProgram(planned.wine);
-        process.setArguments(arguments);
-    } else {
-        process.setProgram(planned.unixPath);
+        environment = wineEnvironment();
     }
 
-    qint64 pid = 0;
-    if (!process.startDetached(&pid)) {
+    auto *process = new DetachedProcess(&m_starts);
+    if (!process->start(program, arguments, environment,
+                        QFileInfo(planned.unixPath).absolutePath())) {
         const QString reason = QStringLiteral("Cannot start %1 (%2): %3")
-                                   .arg(programPath, process.program(), process.errorString());
+                                   .arg(programPath, program, process->errorString());
+        delete process;
         qCDebug(lcInstaller).noquote() << reason;
         throw PlatformError(reason);
     }
     qCDebug(lcInstaller).noquote()
-        << "Started" << process.program() << process.arguments() << "as process" << pid;
+        << "Started" << program << arguments << "as process" << process->processId();
+
+    if (!planned.throughWine || !process->isWatched()) {
+        // Nothing stands between a native program and its start; how it
+        // ends is its own business, but it is reaped when it does.
+        QObject::connect(process, &DetachedProcess::finished, process, &QObject::deleteLater);
+        if (watcher)
+            QTimer::singleShot(0, &m_starts, [watcher] { watcher(QString()); });
+        return;
+    }
+    QObject::connect(
+        process, &DetachedProcess::finished, &m_starts,
+        [process, watcher, program, arguments](int code, bool crashed) {
+            process->deleteLater();
+            QString refusal;
+            if (crashed)
+                refusal = QStringLiteral("%1 was ended by signal %2").arg(program).arg(code);
+            else if (code != 0)
+                refusal = QStringLiteral("%1 ended with status %2").arg(program).arg(code);
+            if (refusal.isEmpty())
+                qCDebug(lcInstaller).noquote() << program << arguments << "started its program";
+            else
+                qCWarning(lcInstaller).noquote() << "Wine refused a start:" << refusal;
+            if (watcher)
+                watcher(refusal);
+        });
 }
 
 QStringList LinuxProcesses::ownFolders()

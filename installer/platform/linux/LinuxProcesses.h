@@ -3,23 +3,32 @@
 #include "Processes.h"
 #include "WinePrefix.h"
 
+#include <QObject>
 #include <QStringList>
 
+#include <memory>
+
 namespace Installer {
+
+class WineProbe;
 
 // Starts the programs of the prefix's drives: Windows and DOS programs
 // through `wine start`, native ones directly.
 class LinuxProcesses : public Processes
 {
 public:
-    // `searchPath` lists the folders `wine` is looked for in, in order.
+    // `searchPath` lists the folders `wine` and `dosbox` are looked for in,
+    // in order.
     explicit LinuxProcesses(const WinePrefix &prefix,
                             const QStringList &searchPath = systemSearchPath());
+    ~LinuxProcesses() override;
 
     static QStringList systemSearchPath();
 
-    void start(const QString &programPath, WindowStyle style) override;
+    // Probes Wine in the background.
+    void prepare() override;
     Readiness readiness(const QString &programPath) override;
+    void start(const QString &programPath, WindowStyle style, StartWatcher watcher) override;
     // The launcher is installed on the system, not on the maker's disc: the
     // root of every CD-ROM drive comes first, in drive order, then the
     // launcher's own folder when a drive of the prefix holds it.
@@ -30,13 +39,19 @@ private:
     {
         Readiness readiness = Readiness::Missing;
         QString unixPath;
-        QString wine; // set when the program runs through Wine
+        bool throughWine = false;
         QString reason;
     };
-    Plan plan(const QString &programPath) const;
+    Plan plan(const QString &programPath);
+    QString findProgram(const QString &name) const;
+    QProcessEnvironment wineEnvironment() const;
+    WineProbe &probe();
 
     WinePrefix m_prefix;
     QStringList m_searchPath;
+    QString m_wine;
+    std::unique_ptr<WineProbe> m_probe;
+    QObject m_starts; // parent of the starts still being watched
 };
 
 } // namespace Installer

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <unistd.h>
+
 using Installer::LinuxProcesses;
 using Installer::PlatformError;
 using Style = Installer::Processes::WindowStyle;
@@ -31,9 +33,9 @@ QByteArray reportingScript(const QString &report)
            path + ".tmp' && mv '" + path + ".tmp' '" + path + "'\n";
 }
 
-// A PE image as far as the header goes: "MZ", e_lfanew at 0x3C, "PE\0\0".
-QByteArray windowsImage(const QByteArray &signature = QByteArray("PE\0\0", 4),
-                        quint32 offset = 0x80)
+// A program image as far as the headers go: "MZ", e_lfanew at 0x3C, then
+// the newer header's signature ("PE\0\0" and the machine, or "NE").
+QByteArray windowsImage(const QByteArray &signature, quint32 offset = 0x80)
 {
     QByteArray image("MZ");
     image.resize(0x3C, '\0');
@@ -42,6 +44,66 @@ QByteArray windowsImage(const QByteArray &signature = QByteArray("PE\0\0", 4),
     image.resize(0x80, '\0');
     return image + signature + QByteArray(64, '\0');
 }
+
+const QByteArray kWindows32 = windowsImage(QByteArray("PE\0\0\x4c\x01", 6));
+const QByteArray kWindows64 = windowsImage(QByteArray("PE\0\0\x64\x86", 6));
+const QByteArray kWindows16 = windowsImage(QByteArray("NE\0\0", 4));
+const QByteArray kDos = QByteArray("MZ\x90\0\x03\0", 6);
+
+// What the fake Wine can do, as a real one would show it.
+struct WineAbilities
+{
+    bool runs32Bit = true;
+    bool runs64Bit = true;
+    int startStatus = 0; // what `wine start` ends with
+};
+
+// A stand-in for wine: run with a probe it ends as Wine would with that
+// architecture's program and notes the probe in `probes`; run as
+// `wine start` it reports like reportingScript and ends with startStatus.
+QByteArray fakeWine(const QString &report, const QString &probes, WineAbilities abilities)
+{
+    const auto status = [](bool runs) {
+        return QByteArray::number(runs ? 73 : 1);
+    };
+    return reportingScript(report).replace("#!/bin/sh\n", "#!/bin/sh\n"
+                                                          "case \"$1\" in\n"
+                                                          "  *probe-*.exe) echo \"${1##*/}\" >> '" +
+                                                              QFile::encodeName(probes) +
+                                                              "'\n"
+                                                              "    case \"$1\" in *i386*) exit " +
+                                                              status(abilities.runs32Bit) +
+                                                              ";; esac\n"
+                                                              "    exit " +
+                                                              status(abilities.runs64Bit) +
+                                                              ";;\n"
+                                                              "esac\n") +
+           "exit " + QByteArray::number(abilities.startStatus) + "\n";
+}
+
+// A prefix with a fake wine (and, if asked, a dosbox) in its bin folder.
+struct WineMachine
+{
+    explicit WineMachine(WineAbilities abilities = {}, bool dosBox = true)
+    {
+        prefix.link(u'd', QStringLiteral("disc"));
+        prefix.makeFile(QStringLiteral("bin/wine"), fakeWine(report(), probes(), abilities));
+        QVERIFY(QFile::setPermissions(prefix.path(QStringLiteral("bin/wine")), executable));
+        if (dosBox) {
+            prefix.makeFile(QStringLiteral("bin/dosbox"), "#!/bin/sh\n");
+            QVERIFY(QFile::setPermissions(prefix.path(QStringLiteral("bin/dosbox")), executable));
+        }
+        prefix.makeFolder(QStringLiteral("vacio"));
+    }
+    QString report() const { return prefix.path(QStringLiteral("informe")); }
+    QString probes() const { return prefix.path(QStringLiteral("sondas")); }
+    QStringList searchPath() const
+    {
+        return {prefix.path(QStringLiteral("vacio")), prefix.path(QStringLiteral("bin"))};
+    }
+
+    TestPrefix prefix;
+};
 
 QStringList lines(const QString &file)
 {
@@ -73,6 +135,11 @@ private Q_SLOTS:
     void startsWindowsProgramsThroughWine();
     void refusesWhatItCannotStart_data();
     void refusesWhatItCannotStart();
+    void probesWineOnceInTheBackground();
+    void asksForWhatItHasNotProbedYet();
+    void hearsWhetherWineStartedIt_data();
+    void hearsWhetherWineStartedIt();
+    void startedProgramsOutliveTheLauncher();
     void listsItsOwnFolders_data();
     void listsItsOwnFolders();
 };
@@ -116,7 +183,7 @@ void tst_LinuxProcesses::startsNativePrograms()
     QVERIFY(QFile::setPermissions(prefix.path(file), executable));
     LinuxProcesses processes(prefix.prefix(), {});
 
-    processes.start(program, style);
+    processes.start(program, style, {});
 
     QTRY_VERIFY(QFile::exists(report));
     const QString folder = QFileInfo(prefix.path(file)).absolutePath();
@@ -134,26 +201,26 @@ void tst_LinuxProcesses::startsWindowsProgramsThroughWine_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("image");
 
-    const QByteArray pe = windowsImage();
-    QTest::newRow("normal window") << "D:\\Programas\\Oru\\WinOru\\SETUP.EXE"
-                                   << "disc/programas/oru/winoru/setup.exe"
-                                   << Style::NormalWithFocus << QStringList{"start", "/unix"} << pe;
+    QTest::newRow("normal window")
+        << "D:\\Programas\\Oru\\WinOru\\SETUP.EXE"
+        << "disc/programas/oru/winoru/setup.exe" << Style::NormalWithFocus
+        << QStringList{"start", "/unix"} << kWindows32;
     QTest::newRow("minimized") << "D:\\Programas\\Oru\\WinOru\\SETUP.EXE"
                                << "disc/programas/oru/winoru/setup.exe" << Style::MinimizedWithFocus
-                               << QStringList{"start", "/min", "/unix"} << pe;
-    QTest::newRow("spaces in the path")
+                               << QStringList{"start", "/min", "/unix"} << kWindows32;
+    QTest::newRow("spaces in the path, 64-bit")
         << "C:\\Archivos de programa\\Zunel\\Instalar Oru.exe"
         << "prefix/drive_c/Archivos de programa/Zunel/Instalar Oru.exe" << Style::NormalWithFocus
-        << QStringList{"start", "/unix"} << pe;
+        << QStringList{"start", "/unix"} << kWindows64;
     // Wine runs 16-bit Windows programs itself and hands DOS programs on.
     QTest::newRow("16-bit Windows (NE)")
         << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
         << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
-        << QStringList{"start", "/min", "/unix"} << windowsImage(QByteArray("NE\0\0", 4));
+        << QStringList{"start", "/min", "/unix"} << kWindows16;
     QTest::newRow("plain DOS, header only")
         << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
         << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
-        << QStringList{"start", "/min", "/unix"} << QByteArray("MZ\x90\0\x03\0", 6);
+        << QStringList{"start", "/min", "/unix"} << kDos;
     QTest::newRow("plain DOS, e_lfanew past the end")
         << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
         << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
@@ -169,23 +236,19 @@ void tst_LinuxProcesses::startsWindowsProgramsThroughWine()
     QFETCH(QStringList, options);
     QFETCH(QByteArray, image);
 
-    TestPrefix prefix;
-    prefix.link(u'd', QStringLiteral("disc"));
-    prefix.makeFile(file, image);
-    const QString report = prefix.path(QStringLiteral("informe"));
-    prefix.makeFile(QStringLiteral("bin/wine"), reportingScript(report));
-    QVERIFY(QFile::setPermissions(prefix.path(QStringLiteral("bin/wine")), executable));
-    prefix.makeFolder(QStringLiteral("vacio"));
-    LinuxProcesses processes(prefix.prefix(), {prefix.path(QStringLiteral("vacio")),
-                                               prefix.path(QStringLiteral("bin"))});
+    WineMachine machine;
+    machine.prefix.makeFile(file, image);
+    LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
 
-    processes.start(program, style);
+    QStringList answers;
+    processes.start(program, style, [&](const QString &refusal) { answers.append(refusal); });
 
-    QTRY_VERIFY(QFile::exists(report));
-    const QString folder = QFileInfo(prefix.path(file)).absolutePath();
-    const QStringList expected = QStringList{folder, prefix.root()} + nullChannels() + options +
-                                 QStringList{prefix.path(file)};
-    QCOMPARE(lines(report), expected);
+    QTRY_VERIFY(QFile::exists(machine.report()));
+    const QString folder = QFileInfo(machine.prefix.path(file)).absolutePath();
+    const QStringList expected = QStringList{folder, machine.prefix.root()} + nullChannels() +
+                                 options + QStringList{machine.prefix.path(file)};
+    QCOMPARE(lines(machine.report()), expected);
+    QTRY_COMPARE(answers, QStringList{QString()});
 }
 
 void tst_LinuxProcesses::refusesWhatItCannotStart_data()
@@ -194,30 +257,56 @@ void tst_LinuxProcesses::refusesWhatItCannotStart_data()
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("executableBit");
     QTest::addColumn<bool>("wineInstalled");
+    QTest::addColumn<bool>("runs32Bit");
+    QTest::addColumn<bool>("runs64Bit");
+    QTest::addColumn<bool>("dosBox");
     QTest::addColumn<Readiness>("readiness");
     QTest::addColumn<QString>("reason");
 
     const QString setup = QStringLiteral("C:\\Zunel\\setup.exe");
     const QString neither = QStringLiteral("neither a Windows program nor executable");
     QTest::newRow("missing file") << QStringLiteral("C:\\Zunel\\nada.exe") << QByteArray() << false
-                                  << true << Readiness::Missing << "there is no file";
+                                  << true << true << true << true << Readiness::Missing
+                                  << "there is no file";
     QTest::newRow("a folder") << QStringLiteral("C:\\Zunel") << QByteArray() << false << true
-                              << Readiness::Missing << "there is no file";
-    QTest::newRow("drive the prefix lacks") << QStringLiteral("Q:\\setup.exe") << QByteArray()
-                                            << false << true << Readiness::Missing << "on no drive";
+                              << true << true << true << Readiness::Missing << "there is no file";
+    QTest::newRow("drive the prefix lacks")
+        << QStringLiteral("Q:\\setup.exe") << QByteArray() << false << true << true << true << true
+        << Readiness::Missing << "on no drive";
     QTest::newRow("Windows program without wine")
-        << setup << windowsImage() << false << false << Readiness::WineMissing
+        << setup << kWindows32 << false << false << true << true << true << Readiness::WineMissing
         << "wine is not installed";
     QTest::newRow("DOS program without wine")
-        << setup << QByteArray("MZ\x90\0", 4) << false << false << Readiness::WineMissing
+        << setup << kDos << false << false << true << true << true << Readiness::WineMissing
         << "wine is not installed";
-    QTest::newRow("text file") << setup << QByteArray("Léame\n") << false << true
-                               << Readiness::NotAProgram << neither;
+    QTest::newRow("32-bit program, 64-bit Wine")
+        << setup << kWindows32 << false << true << false << true << true
+        << Readiness::Needs32BitWine << "wine runs none";
+    QTest::newRow("16-bit program, 64-bit Wine")
+        << setup << kWindows16 << false << true << false << true << true
+        << Readiness::Needs32BitWine << "wine runs none";
+    QTest::newRow("DOS program, no DOSBox")
+        << setup << kDos << false << true << true << true << false << Readiness::NeedsDosBox
+        << "dosbox is not installed";
+    QTest::newRow("DOS program, 64-bit Wine")
+        << setup << kDos << false << true << false << true << true << Readiness::Needs32BitWine
+        << "wine runs none";
+    QTest::newRow("DOS program, 64-bit Wine, no DOSBox")
+        << setup << kDos << false << true << false << true << false
+        << Readiness::Needs32BitWineAndDosBox << "dosbox is not installed";
+    QTest::newRow("32-bit program, Wine runs nothing")
+        << setup << kWindows32 << false << true << false << false << true
+        << Readiness::WineCannotRunIt << "runs no program";
+    QTest::newRow("64-bit program, 32-bit Wine")
+        << setup << kWindows64 << false << true << true << false << true
+        << Readiness::WineCannotRunIt << "runs no program";
+    QTest::newRow("text file") << setup << QByteArray("Léame\n") << false << true << true << true
+                               << true << Readiness::NotAProgram << neither;
     QTest::newRow("executable the system cannot run")
         << setup
         << QByteArray("\x7F"
                       "ELF roto")
-        << true << true << Readiness::Ready << "setup.exe \\(/";
+        << true << true << true << true << true << Readiness::Ready << "setup.exe \\(/";
 }
 
 void tst_LinuxProcesses::refusesWhatItCannotStart()
@@ -226,33 +315,110 @@ void tst_LinuxProcesses::refusesWhatItCannotStart()
     QFETCH(QByteArray, contents);
     QFETCH(bool, executableBit);
     QFETCH(bool, wineInstalled);
+    QFETCH(bool, runs32Bit);
+    QFETCH(bool, runs64Bit);
+    QFETCH(bool, dosBox);
     QFETCH(Readiness, readiness);
     QFETCH(QString, reason);
 
-    TestPrefix prefix;
-    const QString file = QStringLiteral("prefix/drive_c/Zunel/setup.exe");
-    if (!contents.isEmpty())
-        prefix.makeFile(file, contents);
-    else
-        prefix.makeFolder(QStringLiteral("prefix/drive_c/Zunel"));
-    if (executableBit)
-        QVERIFY(QFile::setPermissions(prefix.path(file), executable));
     // With a wine at hand, an image taken for a Windows program would start
     // instead of being refused.
-    prefix.makeFile(QStringLiteral("bin/wine"),
-                    reportingScript(prefix.path(QStringLiteral("informe"))));
-    QVERIFY(QFile::setPermissions(prefix.path(QStringLiteral("bin/wine")), executable));
-    prefix.makeFolder(QStringLiteral("vacio"));
-    LinuxProcesses processes(
-        prefix.prefix(),
-        {prefix.path(wineInstalled ? QStringLiteral("bin") : QStringLiteral("vacio"))});
+    WineMachine machine({runs32Bit, runs64Bit}, dosBox);
+    const QString file = QStringLiteral("prefix/drive_c/Zunel/setup.exe");
+    if (!contents.isEmpty())
+        machine.prefix.makeFile(file, contents);
+    else
+        machine.prefix.makeFolder(QStringLiteral("prefix/drive_c/Zunel"));
+    if (executableBit)
+        QVERIFY(QFile::setPermissions(machine.prefix.path(file), executable));
+    LinuxProcesses processes(machine.prefix.prefix(),
+                             wineInstalled ? machine.searchPath() : QStringList{});
 
     const QRegularExpression logged(QStringLiteral("^Cannot start .*") + reason);
     if (readiness != Readiness::Ready)
         QTest::ignoreMessage(QtDebugMsg, logged);
     QCOMPARE(processes.readiness(program), readiness);
     QTest::ignoreMessage(QtDebugMsg, logged);
-    QVERIFY_THROWS_EXCEPTION(PlatformError, processes.start(program, Style::NormalWithFocus));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, processes.start(program, Style::NormalWithFocus, {}));
+    QVERIFY(!QFile::exists(machine.report()));
+}
+
+void tst_LinuxProcesses::probesWineOnceInTheBackground()
+{
+    WineMachine machine;
+    machine.prefix.makeFile(QStringLiteral("disc/setup32.exe"), kWindows32);
+    machine.prefix.makeFile(QStringLiteral("disc/setup64.exe"), kWindows64);
+    machine.prefix.makeFile(QStringLiteral("disc/dos.exe"), kDos);
+    LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
+
+    processes.prepare();
+    processes.prepare();
+    // Both architectures are probed, one after the other, without a call
+    // waiting for them.
+    QTRY_COMPARE(lines(machine.probes()), (QStringList{"probe-i386.exe", "probe-amd64.exe"}));
+    for (const char *program : {"D:\\setup32.exe", "D:\\setup64.exe", "D:\\dos.exe"})
+        QCOMPARE(processes.readiness(QString::fromLatin1(program)), Readiness::Ready);
+    QCOMPARE(lines(machine.probes()).size(), 2);
+}
+
+void tst_LinuxProcesses::asksForWhatItHasNotProbedYet()
+{
+    WineMachine machine({false, true});
+    machine.prefix.makeFile(QStringLiteral("disc/setup.exe"), kWindows16);
+    LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
+
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot start")));
+    QCOMPARE(processes.readiness(QStringLiteral("D:\\SETUP.EXE")), Readiness::Needs32BitWine);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot start")));
+    QCOMPARE(processes.readiness(QStringLiteral("D:\\SETUP.EXE")), Readiness::Needs32BitWine);
+    QCOMPARE(lines(machine.probes()), (QStringList{"probe-i386.exe", "probe-amd64.exe"}));
+}
+
+void tst_LinuxProcesses::hearsWhetherWineStartedIt_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("started") << 0 << QString();
+    QTest::newRow("refused") << 1 << "ended with status 1";
+}
+
+void tst_LinuxProcesses::hearsWhetherWineStartedIt()
+{
+    QFETCH(int, status);
+    QFETCH(QString, refusal);
+
+    WineMachine machine({true, true, status});
+    machine.prefix.makeFile(QStringLiteral("disc/setup.exe"), kWindows32);
+    LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
+    QStringList answers;
+    if (status != 0)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a start")));
+    processes.start(QStringLiteral("D:\\setup.exe"), Style::NormalWithFocus,
+                    [&](const QString &answer) { answers.append(answer); });
+    QTRY_COMPARE(answers.size(), 1);
+    QVERIFY2(refusal.isEmpty() ? answers.first().isEmpty() : answers.first().contains(refusal),
+             qPrintable(answers.first()));
+}
+
+void tst_LinuxProcesses::startedProgramsOutliveTheLauncher()
+{
+    WineMachine machine;
+    const QString program = QStringLiteral("prefix/drive_c/Zunel/abrir");
+    // In a session of its own, it reports only after the launcher is gone.
+    machine.prefix.makeFile(program, "#!/bin/sh\nsleep 1\n"
+                                     "cut -d' ' -f6 /proc/$$/stat > '" +
+                                         QFile::encodeName(machine.report()) +
+                                         ".tmp'\n"
+                                         "mv '" +
+                                         QFile::encodeName(machine.report()) + ".tmp' '" +
+                                         QFile::encodeName(machine.report()) + "'\n");
+    QVERIFY(QFile::setPermissions(machine.prefix.path(program), executable));
+    {
+        LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
+        processes.start(QStringLiteral("C:\\Zunel\\abrir"), Style::NormalWithFocus, {});
+    }
+    QTRY_VERIFY(QFile::exists(machine.report()));
+    QVERIFY(lines(machine.report()).value(0).toLongLong() != qint64(getsid(0)));
 }
 
 void tst_LinuxProcesses::listsItsOwnFolders_data()
