@@ -1,25 +1,27 @@
 #include "QtMessageBox.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+
+#include <functional>
 
 using Installer::QtMessageBox;
 
 namespace {
 
-// What the user saw in the message box, read while it was open.
-struct Seen
-{
-    QString title;
-    QString text;
-    Qt::TextFormat format = Qt::AutoText;
-    QList<QMessageBox::StandardButton> buttons;
-    bool modal = false;
-};
+const QString kNoSetup =
+    QStringLiteral("No se encontró ningún programa de Instalación en la carpeta ");
 
 QMessageBox *openMessageBox()
 {
@@ -28,6 +30,97 @@ QMessageBox *openMessageBox()
             return box;
     }
     return nullptr;
+}
+
+QLabel *messageLabel(QMessageBox *box)
+{
+    return box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+}
+
+// Shows the text as the launcher does, lets `read` look at the open box, and
+// closes it with its OK button. False if no box was ever open.
+bool whileShown(const QString &text, const std::function<void(QMessageBox *)> &read)
+{
+    bool opened = false;
+    QTimer reader;
+    reader.setInterval(0);
+    QObject::connect(&reader, &QTimer::timeout, [&] {
+        QMessageBox *box = openMessageBox();
+        if (!box || opened)
+            return;
+        opened = true;
+        read(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    reader.start();
+    QtMessageBox().show(text, QStringLiteral("InstZunel"));
+    return opened;
+}
+
+// What goes wrong when the text is laid out as a label lays out its text, each
+// paragraph word-wrapped in the font at the width: the first path broken
+// across lines, or a line wider than the width. Empty if nothing does.
+QString wrapFault(const QString &text, const QFont &font, int width, const QStringList &paths)
+{
+    for (const QString &paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QList<int> lineStarts;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            lineStarts.append(line.textStart());
+            line.setLineWidth(width);
+        }
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            if (layout.lineAt(i).naturalTextWidth() > width)
+                return QStringLiteral("a line wider than %1 px").arg(width);
+        }
+        for (const QString &path : paths) {
+            for (qsizetype at = paragraph.indexOf(path); at >= 0;
+                 at = paragraph.indexOf(path, at + 1)) {
+                for (const int lineStart : std::as_const(lineStarts)) {
+                    if (lineStart > at && lineStart < at + path.size())
+                        return path;
+                }
+            }
+        }
+    }
+    return {};
+}
+
+QString wrapFault(const QLabel *label, const QStringList &paths)
+{
+    return wrapFault(label->text(), label->font(), label->contentsRect().width(), paths);
+}
+
+// How the label wraps its text when it paints it: a label whose text can be
+// selected paints it through a text document of its own, any other at words.
+QTextOption::WrapMode paintedWrap(QLabel *label)
+{
+    label->grab();
+    if (const auto *document = label->findChild<QTextDocument *>())
+        return document->defaultTextOption().wrapMode();
+    return QTextOption::WordWrap;
+}
+
+// The width QMessageBox on its own gives the text of a plain-text box.
+int qtsOwnTextWidth(const QString &message)
+{
+    QMessageBox plain(QMessageBox::NoIcon, QStringLiteral("InstZunel"), message);
+    plain.setTextFormat(Qt::PlainText);
+    plain.show();
+    return messageLabel(&plain)->contentsRect().width();
+}
+
+QString placed(const QRect &box, const QRect &screen)
+{
+    return QStringLiteral("box %1 px wide at %2, screen %3 px wide")
+        .arg(box.width())
+        .arg(box.x())
+        .arg(screen.width());
 }
 
 } // namespace
@@ -41,6 +134,9 @@ private Q_SLOTS:
     void showsTheTextUntilClosed();
     void keepsPathsOnOneLine_data();
     void keepsPathsOnOneLine();
+    void sizesBoxesWithoutBrokenPathsAsQtDoes_data();
+    void sizesBoxesWithoutBrokenPathsAsQtDoes();
+    void staysOnTheScreenWhenAPathIsWiderThanIt();
 };
 
 void tst_QtMessageBox::showsTheTextUntilClosed_data()
@@ -63,86 +159,202 @@ void tst_QtMessageBox::showsTheTextUntilClosed()
     QFETCH(QString, text);
     QFETCH(QString, shown);
 
-    std::optional<Seen> seen;
-    QTimer reader;
-    reader.setInterval(10);
-    QObject::connect(&reader, &QTimer::timeout, [&] {
-        QMessageBox *box = openMessageBox();
-        if (!box || seen)
-            return;
-        seen = Seen{box->windowTitle(), box->text(), box->textFormat(), {}, box->isModal()};
+    QString title;
+    QString seenText;
+    Qt::TextFormat format = Qt::AutoText;
+    QList<QMessageBox::StandardButton> buttons;
+    bool modal = false;
+    const bool opened = whileShown(text, [&](QMessageBox *box) {
+        title = box->windowTitle();
+        seenText = box->text();
+        format = box->textFormat();
         for (QAbstractButton *button : box->buttons())
-            seen->buttons.append(box->standardButton(button));
-        box->button(QMessageBox::Ok)->click();
+            buttons.append(box->standardButton(button));
+        modal = box->isModal();
     });
-    reader.start();
-
-    QtMessageBox().show(text, QStringLiteral("InstZunel"));
 
     // show() returned, so the box was closed, and only by the reader's click.
-    QVERIFY(seen);
-    QCOMPARE(seen->title, QStringLiteral("InstZunel"));
-    QCOMPARE(seen->text, shown);
-    QCOMPARE(seen->format, Qt::PlainText);
-    QCOMPARE(seen->buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QVERIFY(seen->modal);
+    QVERIFY(opened);
+    QCOMPARE(title, QStringLiteral("InstZunel"));
+    QCOMPARE(seenText, shown);
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    QVERIFY(modal);
     QVERIFY(!openMessageBox());
 }
 
 void tst_QtMessageBox::keepsPathsOnOneLine_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QStringList>("paths");
 
-    const QString noSetup =
-        QStringLiteral("No se encontró ningún programa de Instalación en la carpeta ");
-    for (const char *folder : {"D:\\Programas\\Oru\\WinOru", "D:\\Programas\\Cierre por Estacion",
-                               "D:\\Programas\\TLE Clientes Publicos"})
+    for (const char *folder : {"D:\\Programas\\Oru\\Win Oru", "D:\\Programas\\Cierre por Estacion",
+                               "D:\\Programas\\TLE Clientes Publicos",
+                               "D:\\Programas\\Contabilidad General\\Datos del Ejercicio Anterior"})
         QTest::addRow("%s", folder)
-            << noSetup + QString::fromLatin1(folder) << QString::fromLatin1(folder);
-    QTest::newRow("path before a comma")
-        << "Su instalador, E:\\Instalar Componentes Zunel.exe, es un programa de Windows."
-        << "E:\\Instalar Componentes Zunel.exe";
-    QTest::newRow("path before a full stop")
-        << "No se pudo iniciar D:\\Programas\\Oru\\WinOru\\SETUP.EXE.\r\rCompruebe el disco."
-        << "D:\\Programas\\Oru\\WinOru\\SETUP.EXE";
+            << kNoSetup + QString::fromLatin1(folder) << QStringList{QString::fromLatin1(folder)};
+    // Words wider than QMessageBox lets a box be, with and without a path.
+    const QString wide = QStringLiteral(
+        "D:\\Programas\\Contabilidad\\EjercicioAnterior\\CopiasDeSeguridad\\"
+        "ClientesPublicosYPrivados\\OficinaCentral\\FacturasEmitidas\\PendientesDeCobro\\"
+        "DocumentosEscaneados");
+    QTest::newRow("a path wider than Qt's limit") << kNoSetup + wide << QStringList{wide};
+    QTest::newRow("a word wider than Qt's limit")
+        << "No se encontró el archivo CopiasDeSeguridadDelEjercicioAnteriorDeLosClientes"
+           "PublicosYPrivadosDeLaOficinaCentralConLasFacturasPendientesDeCobroDelUltimoTrimestre"
+           "YDeLosAnteriores.zip en el disco."
+        << QStringList{};
+    QTest::newRow("at a line's end before a full stop")
+        << "No se pudo iniciar el programa de instalación que se encuentra en "
+           "D:\\Programas\\Cierre por Estacion\\SETUP.EXE.\r\rCompruebe el disco."
+        << QStringList{"D:\\Programas\\Cierre por Estacion\\SETUP.EXE"};
+    QTest::newRow("mid-sentence before a comma")
+        << "El instalador de los componentes comunes de Zunel, "
+           "E:\\Instalar Componentes Zunel.exe, es un programa de Windows que se inicia con Wine."
+        << QStringList{"E:\\Instalar Componentes Zunel.exe"};
+    QTest::newRow("mid-sentence before a full stop")
+        << "No se pudo copiar la carpeta C:\\Archivos de programa\\Zunel\\Datos Comunes. "
+           "Compruebe que queda espacio libre en el disco."
+        << QStringList{"C:\\Archivos de programa\\Zunel\\Datos Comunes"};
+    QTest::newRow("several paths")
+        << "No se pudo copiar D:\\Programas\\Cierre por Estacion\\LEAME.TXT, ni "
+           "D:\\Programas\\TLE Clientes Publicos\\LEAME.TXT, en la carpeta "
+           "C:\\Archivos de programa\\Zunel Comun"
+        << QStringList{"D:\\Programas\\Cierre por Estacion\\LEAME.TXT",
+                       "D:\\Programas\\TLE Clientes Publicos\\LEAME.TXT",
+                       "C:\\Archivos de programa\\Zunel Comun"};
+    QTest::newRow("markup around a path")
+        << "Pulse <Aceptar> para instalar el programa desde la carpeta "
+           "D:\\Programas\\TLE Clientes Publicos"
+        << QStringList{"D:\\Programas\\TLE Clientes Publicos"};
 }
 
 void tst_QtMessageBox::keepsPathsOnOneLine()
 {
     QFETCH(QString, text);
-    QFETCH(QString, path);
+    QFETCH(QStringList, paths);
 
+    const QString message = QString(text).replace(u'\r', u'\n');
+    const int qtsWidth = qtsOwnTextWidth(message);
     QString shown;
-    QFont font;
-    QTimer::singleShot(0, [&] {
-        QMessageBox *box = openMessageBox();
-        QVERIFY(box);
-        shown = box->text();
-        font = box->font();
-        box->button(QMessageBox::Ok)->click();
-    });
-    QtMessageBox().show(text, QStringLiteral("InstZunel"));
+    QString copied;
+    QString spoken;
+    QString faultWhenShown;
+    QString faultOnePixelNarrower;
+    QString faultAfterRelayout;
+    QTextOption::WrapMode wrap = QTextOption::NoWrap;
+    int width = 0;
+    QRect box;
+    QRect screen;
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(whileShown(text, [&](QMessageBox *messageBox) {
+        QLabel *label = messageLabel(messageBox);
+        if (!label)
+            return;
+        shown = label->text();
+        label->setSelection(0, int(shown.size()));
+        QTest::keySequence(label, QKeySequence::Copy);
+        copied = QGuiApplication::clipboard()->text();
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(label))
+            spoken = accessible->text(QAccessible::Name);
+        faultWhenShown = wrapFault(label, paths);
+        wrap = paintedWrap(label);
+        width = label->contentsRect().width();
+        faultOnePixelNarrower = wrapFault(shown, label->font(), width - 1, paths);
+        box = messageBox->frameGeometry();
+        screen = messageBox->screen()->availableGeometry();
+        // QMessageBox sizes itself again on every layout request.
+        QEvent relayout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(messageBox, &relayout);
+        faultAfterRelayout = wrapFault(label, paths);
+    }));
 
-    // Laid out narrower than any of the paths, as a small box would.
-    QTextLayout layout(shown, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QStringList lines;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(QFontMetricsF(font).horizontalAdvance(path) / 2);
-        lines.append(shown.mid(line.textStart(), line.textLength())
-                         .remove(u'\u2060')
-                         .replace(u'\u00A0', u' '));
-    }
-    layout.endLayout();
-    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
-                         [&](const QString &line) { return line.contains(path); }),
-             qPrintable(lines.join(u'|')));
-    QCOMPARE(lines.join(QString()).remove(u'\n'), QString(text).remove(u'\r'));
+    // The text is the message itself, to the eye, the clipboard and a screen
+    // reader alike: no character is added or swapped to hold a path together.
+    QCOMPARE(shown, message);
+    QCOMPARE(copied, message);
+    QCOMPARE(spoken, message);
+    // Held together by the box's width alone, and no wider than that takes.
+    QCOMPARE(faultWhenShown, QString());
+    QCOMPARE(wrap, QTextOption::WordWrap);
+    QCOMPARE(faultAfterRelayout, QString());
+    QVERIFY2(
+        width == qtsWidth || !faultOnePixelNarrower.isEmpty(),
+        qPrintable(QStringLiteral("%1 px wide, Qt's own width %2 px").arg(width).arg(qtsWidth)));
+    QVERIFY2(screen.contains(box), qPrintable(placed(box, screen)));
 }
 
-QTEST_MAIN(tst_QtMessageBox)
+void tst_QtMessageBox::sizesBoxesWithoutBrokenPathsAsQtDoes_data()
+{
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("short") << "Inserte el disco de Oru en la unidad.";
+    QTest::newRow("short with a path") << "Inserte el disco en D:\\Oru";
+    QTest::newRow("long without a path")
+        << "El programa de instalación no se pudo iniciar porque el sistema no tiene memoria "
+           "suficiente. Cierre otros programas y vuelva a intentarlo.";
+}
+
+void tst_QtMessageBox::sizesBoxesWithoutBrokenPathsAsQtDoes()
+{
+    QFETCH(QString, text);
+
+    QSize launchers;
+    QVERIFY(whileShown(text, [&](QMessageBox *box) { launchers = box->size(); }));
+    QMessageBox plain(QMessageBox::NoIcon, QStringLiteral("InstZunel"), text);
+    plain.setTextFormat(Qt::PlainText);
+    plain.show();
+
+    QCOMPARE(launchers, plain.size());
+    QVERIFY(launchers.width() <= plain.screen()->availableGeometry().width() / 2);
+}
+
+void tst_QtMessageBox::staysOnTheScreenWhenAPathIsWiderThanIt()
+{
+    const QString folder = QStringLiteral(
+        "D:\\Programas de la Empresa\\Departamento de Contabilidad General\\"
+        "Copias de Seguridad del Ejercicio Anterior\\Datos de los Clientes Publicos y "
+        "Privados de la Oficina Central\\Facturas Emitidas y Recibidas Pendientes de Cobro\\"
+        "Documentos Escaneados por el Departamento de Administracion de la Empresa\\"
+        "Correspondencia con los Proveedores Nacionales y Extranjeros del Ultimo Trimestre");
+    QRect box;
+    QRect screen;
+    QString shown;
+    QVERIFY(whileShown(kNoSetup + folder, [&](QMessageBox *messageBox) {
+        box = messageBox->frameGeometry();
+        screen = messageBox->screen()->availableGeometry();
+        if (QLabel *label = messageLabel(messageBox))
+            shown = label->text();
+    }));
+
+    QVERIFY2(QFontMetrics(QApplication::font()).horizontalAdvance(folder) > screen.width(),
+             qPrintable(placed(box, screen)));
+    QCOMPARE(shown, kNoSetup + folder);
+    QVERIFY2(screen.contains(box), qPrintable(placed(box, screen)));
+    // As wide as the screen lets it be, to break the path as little as it can.
+    QCOMPARE(box.width(), screen.width());
+}
+
+// The tests run on a screen as wide as most desktops'; wider than the 1000
+// pixels to which QMessageBox limits itself.
+int main(int argc, char *argv[])
+{
+    QTemporaryDir directory;
+    const QString config = directory.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"screens": [{"name": "Escritorio", "x": 0, "y": 0,)"
+                   R"( "width": 1920, "height": 1080, "logicalDpi": 96,)"
+                   R"( "logicalBaseDpi": 96, "dpr": 1}]})") < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_QtMessageBox test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_qtmessagebox.moc"
