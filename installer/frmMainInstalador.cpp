@@ -121,9 +121,12 @@ frmMainInstalador::frmMainInstalador(Platform &platform,
             QStringLiteral(
                 "Si es un programa en ambiente DOS o un utilitario, haga click sobre el nombre ") +
             QStringLiteral("del programa."));
+    // Placed before it is shown: a label shown without a size of its own
+    // first takes its text's size, which lays the text out in a font the
+    // window does not paint yet.
+    setGeometryInTwips(*lblProgramasDOS, QRect(1610, 2140, 4000, 1415));
     lblProgramasDOS->setVisible(true);
     lblProgramasDOS->setEnabled(true);
-    setGeometryInTwips(*lblProgramasDOS, QRect(1610, 2140, 4000, 1415));
     lblIniciandoElProgramaInstalador->setVisible(true);
     setLabelText(*lblIniciandoElProgramaInstalador, QString());
     centreOnScreen(*this);
