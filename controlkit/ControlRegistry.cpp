@@ -137,16 +137,27 @@ std::optional<ControlInfo> ControlRegistry::find(const QString &progId) const
 
 Control *ControlRegistry::create(const QString &progId, QWidget *parent) const
 {
+    return create(load(progId), parent);
+}
+
+Control *ControlRegistry::create(const ControlInfo &info, QWidget *parent) const
+{
+    return plugin(info)->create(parent);
+}
+
+ControlInfo ControlRegistry::load(const QString &progId) const
+{
     const std::optional<ControlInfo> info = find(progId);
     if (!info) {
         throw ControlRegistryError(
             QStringLiteral("No se encontró el control \"%1\"; carpetas examinadas: %2")
                 .arg(progId, m_folders.join(QStringLiteral(", "))));
     }
-    return create(*info, parent);
+    plugin(*info);
+    return *info;
 }
 
-Control *ControlRegistry::create(const ControlInfo &info, QWidget *parent) const
+ControlPlugin *ControlRegistry::plugin(const ControlInfo &info) const
 {
     ControlPlugin *plugin = m_found->plugins.value(info.fileName);
     if (!plugin) {
@@ -160,7 +171,7 @@ Control *ControlRegistry::create(const ControlInfo &info, QWidget *parent) const
         }
         m_found->plugins.insert(info.fileName, plugin);
     }
-    return plugin->create(parent);
+    return plugin;
 }
 
 } // namespace ControlKit

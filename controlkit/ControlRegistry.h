@@ -28,6 +28,7 @@ class QWidget;
 namespace ControlKit {
 
 class Control;
+class ControlPlugin;
 
 /// An installed control, as its plugin's metadata describes it.
 struct CONTROLKIT_EXPORT ControlInfo
@@ -89,8 +90,15 @@ public:
     /// The same for a control already found, without listing the folders again.
     Control *create(const ControlInfo &info, QWidget *parent = nullptr) const;
 
+    /// Finds `progId` and loads its plugin without creating a control, so
+    /// that a host learns now, as create() would tell it, whether it can
+    /// create that control later: create() of the info returned then loads
+    /// nothing. Throws ControlRegistryError as create() does.
+    ControlInfo load(const QString &progId) const;
+
 private:
     struct Found;
+    ControlPlugin *plugin(const ControlInfo &info) const;
 
     QStringList m_folders;
     std::shared_ptr<Found> m_found;

@@ -35,10 +35,10 @@ QLabel *makeLabel(QWidget *parent, const char16_t *name)
 
 // The controls of the maker's libraries the window holds, hidden.
 ControlKit::Control *hiddenControl(const ControlKit::ControlRegistry &registry,
-                                   const char16_t *progId, const char16_t *name, const QRect &twips,
-                                   QWidget *parent)
+                                   const ControlKit::ControlInfo &info, const char16_t *name,
+                                   const QRect &twips, QWidget *parent)
 {
-    ControlKit::Control *control = registry.create(QString::fromUtf16(progId), parent);
+    ControlKit::Control *control = registry.create(info, parent);
     control->setObjectName(QString::fromUtf16(name));
     control->initProperties();
     setGeometryInTwips(*control, twips);
@@ -52,19 +52,17 @@ frmMainInstalador::frmMainInstalador(Platform &platform,
                                      const ControlKit::ControlRegistry &registry, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_platform(platform),
-      m_locator(platform, [this](const QString &message) { askQuestion(message); })
+      m_locator(platform, [this](const QString &message) { askQuestion(message); }),
+      m_registry(registry),
+      // Loaded now, so that a missing or broken one keeps the window from
+      // existing, as creating them would.
+      m_hiddenControls{registry.load(QStringLiteral("QVTextMultiline.QVTextArea")),
+                       registry.load(QStringLiteral("QVTextBox.QVText"))}
 {
     setObjectName(QStringLiteral("frmMainInstalador"));
     setWindowTitle(QStringLiteral("Instalador de Programas Zunel"));
     applyFont(*this, QStringLiteral("Tahoma"), 9);
     setFixedSizeInTwips(*this, kWindowSize);
-
-    qvtGenQVTextArea = hiddenControl(registry, u"QVTextMultiline.QVTextArea", u"qvtGenQVTextArea",
-                                     QRect(3840, 840, 495, 255), this);
-    qvtGenQvText = hiddenControl(registry, u"QVTextBox.QVText", u"qvtGenQvText",
-                                 QRect(4680, 960, 375, 255), this);
-    qvtGenQvText->setProperty("BackColor", quint32(0x00FFFFFF));
-    qvtGenQvText->setProperty("ForeColor", quint32(0x00FFFFFF));
 
     cmdSalir = new QPushButton(QStringLiteral("&Salir"), this);
     cmdSalir->setObjectName(QStringLiteral("cmdSalir"));
@@ -133,6 +131,28 @@ frmMainInstalador::frmMainInstalador(Platform &platform,
 }
 
 frmMainInstalador::~frmMainInstalador() = default;
+
+void frmMainInstalador::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    // Nothing shows the hidden controls, and a text box lays its text out
+    // as it is built, in the window's own font, which nothing else on the
+    // window paints with: they are built once the window is on screen.
+    if (!std::exchange(m_hiddenControlsPosted, true)) {
+        QMetaObject::invokeMethod(this, &frmMainInstalador::createHiddenControls,
+                                  Qt::QueuedConnection);
+    }
+}
+
+void frmMainInstalador::createHiddenControls()
+{
+    qvtGenQVTextArea = hiddenControl(m_registry, m_hiddenControls[0], u"qvtGenQVTextArea",
+                                     QRect(3840, 840, 495, 255), this);
+    qvtGenQvText = hiddenControl(m_registry, m_hiddenControls[1], u"qvtGenQvText",
+                                 QRect(4680, 960, 375, 255), this);
+    qvtGenQvText->setProperty("BackColor", quint32(0x00FFFFFF));
+    qvtGenQvText->setProperty("ForeColor", quint32(0x00FFFFFF));
+}
 
 void frmMainInstalador::SetInstalarDesdeElCD(bool value)
 {

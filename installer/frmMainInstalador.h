@@ -6,6 +6,7 @@
 // asks and opens the program's download page. The window stays open for the
 // next program; "&Salir" (or Esc) ends the launcher.
 
+#include "ControlRegistry.h"
 #include "Platform.h"
 #include "ProgramLocator.h"
 
@@ -18,7 +19,6 @@ class QPushButton;
 
 namespace ControlKit {
 class Control;
-class ControlRegistry;
 } // namespace ControlKit
 
 namespace Installer {
@@ -31,7 +31,8 @@ class frmMainInstalador : public QWidget
 
 public:
     // Throws ControlKit::ControlRegistryError when a control the window
-    // holds cannot be created: the window then does not exist.
+    // holds cannot be created: the window then does not exist. The hidden
+    // controls themselves are built once the window has first painted.
     frmMainInstalador(Platform &platform, const ControlKit::ControlRegistry &registry,
                       QWidget *parent = nullptr);
     ~frmMainInstalador() override;
@@ -51,6 +52,7 @@ public:
     std::array<QLabel *, 2> lblInstaladorDeProgramas{};
     QLabel *lblProgramasDOS = nullptr;
     QLabel *lblIniciandoElProgramaInstalador = nullptr;
+    // Null until the window has first painted.
     ControlKit::Control *qvtGenQVTextArea = nullptr;
     ControlKit::Control *qvtGenQvText = nullptr;
 
@@ -59,8 +61,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void createHiddenControls();
     void DeshabilitaBarra();
     void HabilitaBarra();
     void MuestraInicioDeInstalacion();
@@ -68,6 +72,9 @@ private:
 
     Platform &m_platform;
     ProgramLocator m_locator;
+    const ControlKit::ControlRegistry m_registry; // a copy shares what it loaded
+    const std::array<ControlKit::ControlInfo, 2> m_hiddenControls;
+    bool m_hiddenControlsPosted = false;
     bool m_busy = false; // handling a click, from its first step to its last
 };
 

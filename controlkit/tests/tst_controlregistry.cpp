@@ -48,6 +48,7 @@ class tst_ControlRegistry : public QObject
 private Q_SLOTS:
     void listsControlsWithoutLoadingThem();
     void createsOneControlLoadingOnlyItsPlugin();
+    void loadsAPluginWithoutCreatingItsControl();
     void missingControlNamesTheFoldersSearched();
     void skipsFilesThatAreNoControlPlugins();
     void searchPathStartsWithTheEnvironment();
@@ -93,6 +94,34 @@ void tst_ControlRegistry::createsOneControlLoadingOnlyItsPlugin()
              QStringLiteral("QVTextMultiline.QVTextArea"));
     QVERIFY(isMapped(QStringLiteral(QVTEXTAREA_PLUGIN)));
     QVERIFY(!isMapped(QStringLiteral(KMTEXTBOX_PLUGIN)));
+}
+
+void tst_ControlRegistry::loadsAPluginWithoutCreatingItsControl()
+{
+    QTemporaryDir folder;
+    const QString box = folder.filePath(QStringLiteral("libQVTextBoxPlugin.so"));
+    QVERIFY(QFile::copy(QStringLiteral(QVTEXTBOX_PLUGIN), box));
+    const ControlRegistry registry({folder.path()});
+    const ControlKit::ControlInfo info = registry.load(QStringLiteral("qvtextbox.qvtext"));
+    QCOMPARE(info.progId, QStringLiteral("QVTextBox.QVText"));
+    QCOMPARE(info.fileName, box);
+    QVERIFY(mappedFiles().contains(QFile::encodeName(box)));
+
+    // What load() found creates the control even once the file is gone.
+    QVERIFY(QFile::remove(box));
+    QWidget form;
+    QVERIFY(registry.create(info, &form));
+    QCOMPARE(form.findChildren<ControlKit::Control *>().size(), 1);
+
+    // What create() would say, load() says.
+    QString message;
+    try {
+        registry.load(QStringLiteral("Nada.Inexistente"));
+    } catch (const ControlRegistryError &error) {
+        message = error.message();
+    }
+    QVERIFY(!message.isEmpty());
+    QCOMPARE(message, createError(registry, QStringLiteral("Nada.Inexistente")));
 }
 
 void tst_ControlRegistry::missingControlNamesTheFoldersSearched()

@@ -279,10 +279,16 @@ void tst_LauncherWindows::mainWindowShowsTitlesAndSideBar()
     QVERIFY(!window.ab->tool(QStringLiteral("WinOru"))->icon().isNull());
     QVERIFY(window.ab->tool(QStringLiteral("CXE"))->icon().isNull());
 
+    // The hidden controls come once the window has first painted.
+    QVERIFY(!window.qvtGenQvText && !window.qvtGenQVTextArea);
+    QVERIFY(showActive(window));
+    QTRY_VERIFY(window.qvtGenQvText && window.qvtGenQVTextArea);
     QCOMPARE(window.qvtGenQvText->metaObject()->className(), "QVTextBox::QVText");
     QCOMPARE(window.qvtGenQVTextArea->metaObject()->className(), "QVTextMultiline::QVTextArea");
     QVERIFY(window.qvtGenQvText->isHidden() && window.qvtGenQVTextArea->isHidden());
-    QVERIFY(showActive(window));
+    QCOMPARE(window.qvtGenQvText->parentWidget(), &window);
+    QCOMPARE(window.qvtGenQvText->property("BackColor").toUInt(), 0x00FFFFFFu);
+    QCOMPARE(window.qvtGenQvText->property("ForeColor").toUInt(), 0x00FFFFFFu);
     saveScreenshot(window, "frmMainInstalador");
 }
 
