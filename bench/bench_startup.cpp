@@ -12,6 +12,7 @@
 #include "Launcher.h"
 #include "LinuxPlatform.h"
 #include "ProgramCatalogue.h"
+#include "QtTranslation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -190,6 +191,9 @@ int main(int argc, char **argv)
     std::optional<ControlKit::ControlRegistry> registry;
     std::unique_ptr<QWidget> bare;
     if (launcher) {
+        // As instalar's main() does.
+        QApplication::setApplicationName(QStringLiteral("instalar"));
+        ControlKit::installQtSpanishTranslation(application);
         linuxPlatform.emplace(Installer::WinePrefix::forCurrentUser());
         platform.emplace(linuxPlatform->platform());
         registry.emplace();
