@@ -120,26 +120,29 @@ QHash<QChar, qint32> registryDriveTypes(const QString &root)
     }
     static const QRegularExpression value(QStringLiteral(R"re(^"([A-Za-z]):"="([^"]*)"$)re"));
     const QString section = QStringLiteral(R"(Software\\Wine\\Drives)");
+    // One read, in proportion to the file: a real registry is a few
+    // megabytes of tens of thousands of short lines.
+    const QByteArray contents = file.read(WinePrefix::kRegistryLimit);
     bool inSection = false;
-    qint64 read = 0;
-    while (!file.atEnd() && read <= WinePrefix::kRegistryLimit) {
-        const QByteArray raw = file.readLine(WinePrefix::kRegistryLimit - read + 1);
-        if (raw.isEmpty())
-            break;
-        read += raw.size();
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(u'[')) {
+    for (qsizetype start = 0; start < contents.size();) {
+        qsizetype end = contents.indexOf('\n', start);
+        if (end < 0)
+            end = contents.size();
+        const QByteArrayView raw = QByteArrayView(contents).sliced(start, end - start).trimmed();
+        start = end + 1;
+        if (raw.startsWith('[')) {
             if (inSection)
                 break;
-            const qsizetype end = line.indexOf(u']');
+            const QString line = QString::fromUtf8(raw);
+            const qsizetype close = line.indexOf(u']');
             inSection =
-                end > 0 &&
-                QStringView(line).mid(1, end - 1).compare(section, Qt::CaseInsensitive) == 0;
+                close > 0 &&
+                QStringView(line).mid(1, close - 1).compare(section, Qt::CaseInsensitive) == 0;
             continue;
         }
         if (!inSection)
             continue;
-        const QRegularExpressionMatch match = value.match(line);
+        const QRegularExpressionMatch match = value.match(QString::fromUtf8(raw));
         if (!match.hasMatch())
             continue;
         if (const std::optional<qint32> type = typeNamed(match.captured(2)))
