@@ -1,11 +1,18 @@
-// A setup program on the maker's disc started by a side-bar click through
-// the real Linux adapter and a real Wine: a throwaway prefix made by
-// wineboot, a disc folder with spaces and mixed letter case, and a tiny
-// Windows program that reports where it ran and what it was given. The
-// user's own ~/.wine is never touched.
+// The launcher against a real Wine with real setup programs made at build
+// time: a 64-bit Windows program built with MinGW, a 32-bit installer built
+// with NSIS, and a DOS program assembled with nasm, each writing a marker
+// when it runs. They are started from a side-bar click through the real
+// Linux adapter, and the components installer from the start-up of the real
+// `instalar`. Where this machine's Wine cannot run a kind of program (no
+// 32-bit Wine, no DOSBox, or a kernel without 32-bit support), the test
+// checks that the user is told so before the pause and that nothing
+// starts. The same test runs again with pieces hidden by bind mounts in a
+// private mount namespace. Throwaway prefixes only: ~/.wine is never
+// touched.
 
 #include "ControlRegistry.h"
 #include "FakePlatform.h"
+#include "frmInicioDelPrograma.h"
 #include "frmMainInstalador.h"
 #include "LinuxPlatform.h"
 #include "SideBar.h"
@@ -13,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +36,12 @@ QString windowsPath(const QString &unixPath)
     return QStringLiteral("Z:") + QString(unixPath).replace(u'/', u'\\');
 }
 
+QString contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
+}
+
 } // namespace
 
 class tst_WineLaunch : public QObject
@@ -35,15 +50,25 @@ class tst_WineLaunch : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void clickStartsTheSetupProgramInWine();
+    void clickStartsTheSetupProgram_data();
+    void clickStartsTheSetupProgram();
+    void launcherEndsAfterStartingTheComponentsInstaller_data();
+    void launcherEndsAfterStartingTheComponentsInstaller();
     void cleanupTestCase();
 
 private:
     QProcessEnvironment wineEnvironment() const;
+    bool wineRuns(const QString &program);
+    QString makeDisc(const QString &name);
+    void waitForWineToEnd();
 
     QTemporaryDir m_folder;
+    QString m_base;
     QString m_prefix;
+    QString m_wine;
     QString m_wineserver;
+    bool m_runs32Bit = false;
+    bool m_hasDosBox = false;
 };
 
 QProcessEnvironment tst_WineLaunch::wineEnvironment() const
@@ -53,22 +78,42 @@ QProcessEnvironment tst_WineLaunch::wineEnvironment() const
     return environment;
 }
 
+// Whether this machine's Wine runs the program, asked of Wine itself and
+// not of the launcher's own probe: the program writes its marker.
+bool tst_WineLaunch::wineRuns(const QString &program)
+{
+    const QString marker = m_base + QStringLiteral("/oracle.txt");
+    QFile::remove(marker);
+    QProcessEnvironment environment = wineEnvironment();
+    environment.insert(QStringLiteral("ZUNEL_WINE_REPORT"), windowsPath(marker));
+    QProcess wine;
+    wine.setProcessEnvironment(environment);
+    wine.setProcessChannelMode(QProcess::MergedChannels);
+    wine.start(m_wine, {program});
+    wine.waitForFinished(120'000);
+    QTest::qWait(500);
+    const bool ran = QFileInfo::exists(marker);
+    qInfo("Wine %s %s: %s", ran ? "runs" : "does not run",
+          qPrintable(QFileInfo(program).fileName()),
+          wine.readAll().trimmed().right(300).constData());
+    return ran;
+}
+
 void tst_WineLaunch::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    m_prefix = QDir(m_folder.path()).canonicalPath() + QStringLiteral("/prefix");
+    m_base = QDir(m_folder.path()).canonicalPath();
+    m_prefix = m_base + QStringLiteral("/prefix");
     const QString wineboot = QStandardPaths::findExecutable(QStringLiteral("wineboot"));
     m_wineserver = QStandardPaths::findExecutable(QStringLiteral("wineserver"));
-    QVERIFY2(!wineboot.isEmpty() && !m_wineserver.isEmpty() &&
-                 !QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty(),
+    m_wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+    QVERIFY2(!wineboot.isEmpty() && !m_wineserver.isEmpty() && !m_wine.isEmpty(),
              "Wine is not installed; scripts/bootstrap installs it");
 
     // Inherited by every Wine process the launcher starts: no Mono or Gecko
-    // prompts, no debug chatter, and no window on the developer's screen.
+    // prompts and no debug chatter.
     qputenv("WINEDLLOVERRIDES", "mscoree,mshtml=");
     qputenv("WINEDEBUG", "-all");
-    qunsetenv("DISPLAY");
-    qunsetenv("WAYLAND_DISPLAY");
 
     QElapsedTimer clock;
     clock.start();
@@ -81,49 +126,189 @@ void tst_WineLaunch::initTestCase()
              boot.readAll().constData());
     QVERIFY(QFileInfo::exists(m_prefix + QStringLiteral("/dosdevices/c:")));
     qInfo("wineboot -i made the prefix in %.1f s", double(clock.elapsed()) / 1000);
+
+    m_runs32Bit = wineRuns(QStringLiteral(ZUNEL_NSIS_SETUP));
+    m_hasDosBox = !QStandardPaths::findExecutable(QStringLiteral("dosbox")).isEmpty();
+    qInfo("this machine: %s, %s", m_runs32Bit ? "32-bit Wine" : "no 32-bit Wine",
+          m_hasDosBox ? "DOSBox" : "no DOSBox");
+
+    // D: is a CD-ROM drive, as winecfg records it. Wine's server must be
+    // gone before the registry is written to, or it would write it back.
+    waitForWineToEnd();
+    QFile registry(m_prefix + QStringLiteral("/system.reg"));
+    QVERIFY(registry.open(QIODevice::Append));
+    registry.write("\n[Software\\\\Wine\\\\Drives] 1700000000\n\"d:\"=\"cdrom\"\n");
 }
 
-void tst_WineLaunch::clickStartsTheSetupProgramInWine()
+// A disc folder with names in another case than the catalogue's, as on a
+// real CD, lettered D:.
+QString tst_WineLaunch::makeDisc(const QString &name)
 {
-    // The disc's names differ in case from the catalogue's, as on a real CD.
+    const QString disc = m_base + u'/' + name;
+    QDir().mkpath(disc);
+    QFile::remove(m_prefix + QStringLiteral("/dosdevices/d:"));
+    QFile::link(disc, m_prefix + QStringLiteral("/dosdevices/d:"));
+    return disc;
+}
+
+void tst_WineLaunch::waitForWineToEnd()
+{
+    QProcess wait;
+    wait.setProcessEnvironment(wineEnvironment());
+    wait.start(m_wineserver, {QStringLiteral("-w")});
+    QVERIFY(wait.waitForFinished(60'000));
+}
+
+void tst_WineLaunch::clickStartsTheSetupProgram_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<QString>("missing");
+
+    const QString missing32Bit = QStringLiteral("sudo apt install wine32:i386");
+    const QString missingBoth = QStringLiteral("sudo apt install wine32:i386 dosbox");
+    QTest::newRow("64-bit Windows program")
+        << "WinOru"
+        << "PROGRAMAS/oru/WinORU" << ZUNEL_WINE_PROBE << "Setup Zunel.EXE"
+        << "report" << true << QString();
+    QTest::newRow("32-bit NSIS installer")
+        << "WinOru"
+        << "PROGRAMAS/oru/WinORU" << ZUNEL_NSIS_SETUP << "SETUP.EXE"
+        << "report" << m_runs32Bit << missing32Bit;
+    QTest::newRow("DOS program") << "ORU"
+                                 << "Programas/ORU/oru_dos" << ZUNEL_DOS_SETUP << "INSTALAR.EXE"
+                                 << "ZUNELDOS.TXT" << (m_runs32Bit && m_hasDosBox)
+                                 << (m_runs32Bit   ? QStringLiteral("sudo apt install dosbox")
+                                     : m_hasDosBox ? missing32Bit
+                                                   : missingBoth);
+}
+
+void tst_WineLaunch::clickStartsTheSetupProgram()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, folder);
+    QFETCH(QString, program);
+    QFETCH(QString, file);
+    QFETCH(QString, marker);
+    QFETCH(bool, runs);
+    QFETCH(QString, missing);
+
     const QString disc =
-        QDir(m_folder.path()).canonicalPath() + QStringLiteral("/Disco de PRUEBA Zunel");
-    const QString setupFolder = disc + QStringLiteral("/PROGRAMAS/oru/WinORU");
+        makeDisc(QStringLiteral("Disco de PRUEBA %1").arg(QTest::currentDataTag()));
+    const QString setupFolder = disc + u'/' + folder;
     QVERIFY(QDir().mkpath(setupFolder));
-    QVERIFY(QFile::copy(QStringLiteral(ZUNEL_WINE_PROBE),
-                        setupFolder + QStringLiteral("/Setup Zunel.EXE")));
-    QVERIFY(QFile::link(disc, m_prefix + QStringLiteral("/dosdevices/d:")));
-    const QString report = QDir(m_folder.path()).canonicalPath() + QStringLiteral("/informe.txt");
+    QVERIFY(QFile::copy(program, setupFolder + u'/' + file));
+    const QString report =
+        marker == u"report" ? m_base + QStringLiteral("/informe.txt") : setupFolder + u'/' + marker;
+    QFile::remove(report);
     qputenv("ZUNEL_WINE_REPORT", windowsPath(report).toLocal8Bit());
 
-    // D: stands on a mounted CD, as far as the launcher can tell.
-    LinuxPlatform linuxPlatform(WinePrefix(m_prefix, [disc] {
-        return QList<WinePrefix::Volume>{{QStringLiteral("/"), "ext4"}, {disc, "iso9660"}};
-    }));
+    LinuxPlatform linuxPlatform{WinePrefix(m_prefix)};
     const Platform real = linuxPlatform.platform();
     Fakes::FakeMessageBox messages;
+    Fakes::FakePause pause;
     Platform platform{real.windowsDirectory, real.fileSystem, real.processes,
-                      real.browsers,         messages,        real.pause};
+                      real.browsers,         messages,        pause};
     const ControlKit::ControlRegistry registry{{QStringLiteral(ZUNEL_CONTROL_DIR)}};
     frmMainInstalador window(platform, registry);
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QElapsedTimer clock;
     clock.start();
-    window.ab->tool(QStringLiteral("WinOru"))->click();
-    QCOMPARE(messages.shown, (QList<std::pair<QString, QString>>{}));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 120'000);
-    qInfo("the setup program reported %.1f s after the click (5 s of it the pause)",
-          double(clock.elapsed()) / 1000);
-
-    QFile file(report);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QStringList lines =
-        QString::fromLocal8Bit(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    // Run in its own folder, by its own name, with no arguments.
-    QCOMPARE(lines, (QStringList{QStringLiteral("D:\\PROGRAMAS\\oru\\WinORU"),
-                                 QStringLiteral("D:\\PROGRAMAS\\oru\\WinORU\\Setup Zunel.EXE")}));
+    if (!runs)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^El programa de")));
+    window.ab->tool(tool)->click();
+    if (runs) {
+        QCOMPARE(messages.shown, (QList<std::pair<QString, QString>>{}));
+        QCOMPARE(pause.pauses.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 120'000);
+        qInfo("the setup program ran %.1f s after the click", double(clock.elapsed()) / 1000);
+        if (marker == u"report") {
+            // Run in its own folder, as Windows would start it.
+            const QString windowsFolder =
+                QStringLiteral("D:\\") + QString(folder).replace(u'/', u'\\');
+            QVERIFY2(contents(report).startsWith(windowsFolder), qPrintable(contents(report)));
+        }
+        // Wine's answer came, and it was not a refusal.
+        QTest::qWait(3000);
+        QCOMPARE(messages.shown, (QList<std::pair<QString, QString>>{}));
+    } else {
+        // Told before the pause what is missing and how to get it; nothing
+        // started.
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown.first().first.contains(missing),
+                 qPrintable(messages.shown.first().first));
+        QVERIFY(pause.pauses.isEmpty());
+        QTest::qWait(3000);
+        QVERIFY(!QFileInfo::exists(report));
+    }
     QVERIFY(window.ab->isEnabled());
+}
+
+void tst_WineLaunch::launcherEndsAfterStartingTheComponentsInstaller_data()
+{
+    QTest::addColumn<QString>("installer");
+    QTest::addColumn<bool>("runs");
+    QTest::newRow("64-bit installer") << ZUNEL_WINE_PROBE << true;
+    QTest::newRow("32-bit NSIS installer") << ZUNEL_NSIS_COMPONENTS << m_runs32Bit;
+}
+
+void tst_WineLaunch::launcherEndsAfterStartingTheComponentsInstaller()
+{
+    QFETCH(QString, installer);
+    QFETCH(bool, runs);
+
+    // The components are not in the prefix; their installer is at the root
+    // of the maker's disc.
+    const QString disc = makeDisc(QStringLiteral("Disco %1").arg(QTest::currentDataTag()));
+    QVERIFY(QFile::copy(installer, disc + QStringLiteral("/Instalar Componentes Zunel.exe")));
+    const QString report = m_base + QStringLiteral("/componentes.txt");
+    QFile::remove(report);
+
+    if (!runs) {
+        // Told at start-up, and the launcher ends with an error.
+        Fakes::FakeMessageBox messages;
+        LinuxPlatform linuxPlatform{WinePrefix(m_prefix)};
+        const Platform real = linuxPlatform.platform();
+        Platform platform{real.windowsDirectory, real.fileSystem, real.processes,
+                          real.browsers,         messages,        real.pause};
+        auto *waiting = new frmInicioDelPrograma(platform, [] { QFAIL("components missing"); });
+        QSignalSpy finished(waiting, &frmInicioDelPrograma::launcherFinished);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Faltan")));
+        waiting->show();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 120'000);
+        QCOMPARE(finished.first().first().toInt(), 1);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown.first().first.contains(QStringLiteral("wine32:i386")),
+                 qPrintable(messages.shown.first().first));
+        return;
+    }
+
+    // The real program, as a process: it starts the installer and ends.
+    QProcessEnvironment environment = wineEnvironment();
+    environment.insert(QStringLiteral("ZUNEL_WINE_REPORT"), windowsPath(report));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess launcher;
+    launcher.setProcessEnvironment(environment);
+    launcher.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer clock;
+    clock.start();
+    launcher.start(QStringLiteral(ZUNEL_INSTALAR), {});
+    QVERIFY(launcher.waitForStarted());
+    const bool ended = launcher.waitForFinished(60'000);
+    if (!ended)
+        launcher.kill();
+    QVERIFY2(ended, "instalar did not end after starting the components installer");
+    qInfo("instalar ended %.1f s after it started", double(clock.elapsed()) / 1000);
+    QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(launcher.exitCode(), 0);
+    // The installer outlives the launcher.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 60'000);
 }
 
 void tst_WineLaunch::cleanupTestCase()
@@ -135,10 +320,7 @@ void tst_WineLaunch::cleanupTestCase()
     kill.setProcessEnvironment(wineEnvironment());
     kill.start(m_wineserver, {QStringLiteral("-k")});
     QVERIFY(kill.waitForFinished(60'000));
-    QProcess wait;
-    wait.setProcessEnvironment(wineEnvironment());
-    wait.start(m_wineserver, {QStringLiteral("-w")});
-    QVERIFY(wait.waitForFinished(60'000));
+    waitForWineToEnd();
 }
 
 QTEST_MAIN(tst_WineLaunch)

@@ -73,9 +73,14 @@ WineProbe &LinuxProcesses::probe()
     return *m_probe;
 }
 
+bool LinuxProcesses::isSetUpByWine() const
+{
+    return QFileInfo(m_prefix.root() + QStringLiteral("/system.reg")).isFile();
+}
+
 void LinuxProcesses::prepare()
 {
-    if (!m_wine.isEmpty())
+    if (!m_wine.isEmpty() && isSetUpByWine())
         probe().start();
 }
 
@@ -114,6 +119,10 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
     plan.throughWine = true;
     if (m_wine.isEmpty()) {
         plan.readiness = Readiness::WineMissing;
+    } else if (!isSetUpByWine()) {
+        // Wine sets a prefix up on its first start; a probe now would do
+        // that behind the user's back, so the start itself will tell.
+        plan.readiness = Readiness::Ready;
     } else if (format == ExecutableFormat::Windows64 || format == ExecutableFormat::WindowsOther) {
         plan.readiness =
             probe().runs(Architecture::Amd64) ? Readiness::Ready : Readiness::WineCannotRunIt;

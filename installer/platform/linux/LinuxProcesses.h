@@ -25,7 +25,7 @@ public:
 
     static QStringList systemSearchPath();
 
-    // Probes Wine in the background.
+    // Probes Wine in the background, on a prefix Wine has set up.
     void prepare() override;
     Readiness readiness(const QString &programPath) override;
     void start(const QString &programPath, WindowStyle style, StartWatcher watcher) override;
@@ -45,6 +45,8 @@ private:
     Plan plan(const QString &programPath);
     QString findProgram(const QString &name) const;
     QProcessEnvironment wineEnvironment() const;
+    // Whether Wine has made the prefix its own (its registry is there).
+    bool isSetUpByWine() const;
     WineProbe &probe();
 
     WinePrefix m_prefix;

@@ -94,6 +94,7 @@ struct WineMachine
             QVERIFY(QFile::setPermissions(prefix.path(QStringLiteral("bin/dosbox")), executable));
         }
         prefix.makeFolder(QStringLiteral("vacio"));
+        prefix.setDriveTypes({}); // its registry: Wine has set it up
     }
     QString report() const { return prefix.path(QStringLiteral("informe")); }
     QString probes() const { return prefix.path(QStringLiteral("sondas")); }
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void refusesWhatItCannotStart();
     void probesWineOnceInTheBackground();
     void asksForWhatItHasNotProbedYet();
+    void leavesAPrefixWineHasNotSetUpAlone();
     void hearsWhetherWineStartedIt_data();
     void hearsWhetherWineStartedIt();
     void startedProgramsOutliveTheLauncher();
@@ -372,6 +374,19 @@ void tst_LinuxProcesses::asksForWhatItHasNotProbedYet()
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot start")));
     QCOMPARE(processes.readiness(QStringLiteral("D:\\SETUP.EXE")), Readiness::Needs32BitWine);
     QCOMPARE(lines(machine.probes()), (QStringList{"probe-i386.exe", "probe-amd64.exe"}));
+}
+
+void tst_LinuxProcesses::leavesAPrefixWineHasNotSetUpAlone()
+{
+    WineMachine machine({false, false});
+    QVERIFY(QFile::remove(machine.prefix.path(QStringLiteral("prefix/system.reg"))));
+    machine.prefix.makeFile(QStringLiteral("disc/setup.exe"), kWindows32);
+    LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
+
+    processes.prepare();
+    QCOMPARE(processes.readiness(QStringLiteral("D:\\setup.exe")), Readiness::Ready);
+    QTest::qWait(200);
+    QVERIFY(!QFile::exists(machine.probes()));
 }
 
 void tst_LinuxProcesses::hearsWhetherWineStartedIt_data()
