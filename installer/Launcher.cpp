@@ -2,6 +2,7 @@
 
 #include "frmInicioDelPrograma.h"
 #include "frmMainInstalador.h"
+#include "InstallerLog.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -46,6 +47,7 @@ frmInicioDelPrograma *openLauncher(Platform &platform, const ControlKit::Control
         // What this machine can run is known by the time the user clicks.
         new AfterFirstPaint(*main, [&platform] { platform.processes.prepare(); });
         main->show();
+        qCDebug(lcInstaller, "Opened the main window");
     });
     waiting->show();
     waiting->activateWindow();

@@ -67,5 +67,34 @@ foreach(program IN ITEMS bin/zunel-testcon bin/instalar ${QT_PLUGINS}/designer/l
   endif()
 endforeach()
 
+# The unpacked launcher runs on its own: on a throwaway prefix that holds
+# the components it opens its main window with the control plugins of the
+# unpacked packages, with nothing of the build tree on any path.
+set(prefix "${OUT_DIR}/prefix")
+file(MAKE_DIRECTORY "${prefix}/dosdevices" "${prefix}/drive_c/windows/system32" "${OUT_DIR}/home")
+file(CREATE_LINK ../drive_c "${prefix}/dosdevices/c:" SYMBOLIC)
+file(TOUCH "${prefix}/drive_c/windows/system32/QVTextBox.ocx"
+           "${prefix}/drive_c/windows/system32/KMTextBox.ocx")
+execute_process(
+  COMMAND env -i PATH=/usr/bin:/bin HOME=${OUT_DIR}/home WINEPREFIX=${prefix}
+              QT_QPA_PLATFORM=offscreen QT_DEBUG_PLUGINS=1
+              QT_LOGGING_RULES=zunel.installer.debug=true
+              timeout -s TERM 15 "${root}/usr/bin/instalar"
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT output MATCHES "Opened the main window")
+  message(FATAL_ERROR "the unpacked instalar did not open its main window (${result}):\n${output}")
+endif()
+foreach(plugin IN ITEMS QVTextBoxPlugin QVTextAreaPlugin)
+  string(FIND "${output}" "\"${root}/usr/lib/zunel/controls/lib${plugin}.so\" loaded library" loaded)
+  if(loaded EQUAL -1)
+    message(FATAL_ERROR "the unpacked instalar did not load its own ${plugin}:\n${output}")
+  endif()
+endforeach()
+string(REPLACE "${OUT_DIR}/" "" outside "${output}")
+string(FIND "${outside}" "${BUILD_DIR}/" built)
+if(NOT built EQUAL -1)
+  message(FATAL_ERROR "the unpacked instalar reached into the build tree:\n${output}")
+endif()
+
 run(lintian --fail-on error --tag-display-limit 0 ${debs})
 message(STATUS "lintian:\n${output}")
