@@ -49,6 +49,9 @@ QString obstacle(Readiness readiness)
     case Readiness::NeedsDosBox:
         return QStringLiteral("es un programa de DOS, que Wine ejecuta con DOSBox, y DOSBox no "
                               "está instalado.");
+    case Readiness::Needs32BitWineForDos:
+        return QStringLiteral("es un programa de DOS, que Wine ejecuta con DOSBox, y en este "
+                              "equipo falta el soporte de 32 bits de Wine.");
     case Readiness::Needs32BitWineAndDosBox:
         return QStringLiteral("es un programa de DOS, que Wine ejecuta con DOSBox, y en este "
                               "equipo faltan DOSBox y el soporte de 32 bits de Wine.");
@@ -74,6 +77,7 @@ QString remedy(Readiness readiness, const QString &thenWhat)
         return QStringLiteral("Compruebe que Wine funciona (por ejemplo, ejecute winecfg) y ") +
                thenWhat + QStringLiteral(".");
     case Readiness::Needs32BitWine:
+    case Readiness::Needs32BitWineForDos:
         return debianCommands(true, false) + QStringLiteral("Después ") + thenWhat +
                QStringLiteral(".");
     case Readiness::NeedsDosBox:

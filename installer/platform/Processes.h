@@ -27,6 +27,7 @@ public:
         WineCannotRunIt,         // Wine is there but runs no program of this kind
         Needs32BitWine,          // a 32- or 16-bit Windows program; Wine runs 64-bit ones only
         NeedsDosBox,             // a DOS program, and DOSBox is not installed
+        Needs32BitWineForDos,    // a DOS program: DOSBox is there, Wine's 32-bit part is not
         Needs32BitWineAndDosBox, // a DOS program, and neither piece Wine needs for it is there
     };
 

@@ -365,6 +365,14 @@ void tst_ProgramLocator::saysWhatKeepsTheSetupFromStarting_data()
                    "instalado.\r\rEn Debian, Ubuntu y sus derivados se instala con estas órdenes, "
                    "en una terminal:\r\rsudo apt install dosbox\r\rDespués vuelva a hacer click "
                    "en el programa.";
+    QTest::newRow("DOS program, no 32-bit Wine")
+        << Readiness::Needs32BitWineForDos
+        << start +
+               "es un programa de DOS, que Wine ejecuta con DOSBox, y en este equipo falta el "
+               "soporte de 32 bits de Wine.\r\rEn Debian, Ubuntu y sus derivados se instala con "
+               "estas órdenes, en una terminal:\r\rsudo dpkg --add-architecture i386\rsudo apt "
+               "update\rsudo apt install wine32:i386\r\rDespués vuelva a hacer click en el "
+               "programa.";
     QTest::newRow("neither 32-bit Wine nor DOSBox")
         << Readiness::Needs32BitWineAndDosBox
         << start + "es un programa de DOS, que Wine ejecuta con DOSBox, y en este equipo faltan "

@@ -243,6 +243,9 @@ void tst_WineLaunch::clickStartsTheSetupProgram()
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY2(messages.shown.first().first.contains(missing),
                  qPrintable(messages.shown.first().first));
+        const bool dos = marker != u"report";
+        QCOMPARE(messages.shown.first().first.contains(QStringLiteral("es un programa de DOS")),
+                 dos);
         QVERIFY(pause.pauses.isEmpty());
         QTest::qWait(3000);
         QVERIFY(!QFileInfo::exists(report));

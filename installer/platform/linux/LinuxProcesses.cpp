@@ -32,6 +32,8 @@ QString describe(Processes::Readiness readiness)
         return QStringLiteral("it is a 32- or 16-bit Windows program and wine runs none");
     case Readiness::NeedsDosBox:
         return QStringLiteral("it is a DOS program and dosbox is not installed");
+    case Readiness::Needs32BitWineForDos:
+        return QStringLiteral("it is a DOS program and wine runs no 32-bit programs");
     case Readiness::Needs32BitWineAndDosBox:
         return QStringLiteral("it is a DOS program; wine runs no 32-bit programs and dosbox is "
                               "not installed");
@@ -135,8 +137,9 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
         else if (!probe().runs(Architecture::Amd64))
             plan.readiness = Readiness::WineCannotRunIt;
         else
-            plan.readiness =
-                hasDosBox ? Readiness::Needs32BitWine : Readiness::Needs32BitWineAndDosBox;
+            plan.readiness = format != ExecutableFormat::Dos ? Readiness::Needs32BitWine
+                             : hasDosBox                     ? Readiness::Needs32BitWineForDos
+                                                             : Readiness::Needs32BitWineAndDosBox;
     }
     if (plan.readiness != Readiness::Ready)
         plan.reason =

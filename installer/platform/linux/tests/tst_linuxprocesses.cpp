@@ -291,8 +291,8 @@ void tst_LinuxProcesses::refusesWhatItCannotStart_data()
         << setup << kDos << false << true << true << true << false << Readiness::NeedsDosBox
         << "dosbox is not installed";
     QTest::newRow("DOS program, 64-bit Wine")
-        << setup << kDos << false << true << false << true << true << Readiness::Needs32BitWine
-        << "wine runs none";
+        << setup << kDos << false << true << false << true << true
+        << Readiness::Needs32BitWineForDos << "wine runs no 32-bit programs";
     QTest::newRow("DOS program, 64-bit Wine, no DOSBox")
         << setup << kDos << false << true << false << true << false
         << Readiness::Needs32BitWineAndDosBox << "dosbox is not installed";
