@@ -137,10 +137,14 @@ void frmMainInstalador::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     // Nothing shows the hidden controls, and a text box lays its text out
     // as it is built, in the window's own font, which nothing else on the
-    // window paints with: they are built once the window is on screen.
+    // window paints with: they are built once the window is on screen. So
+    // is Wine probed, so that what it can run is known by the first click.
     if (!std::exchange(m_hiddenControlsPosted, true)) {
         QMetaObject::invokeMethod(this, &frmMainInstalador::createHiddenControls,
                                   Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { trapped("probing Wine", [this] { m_platform.processes.prepare(); }); },
+            Qt::QueuedConnection);
     }
 }
 

@@ -281,8 +281,11 @@ void tst_LauncherWindows::mainWindowShowsTitlesAndSideBar()
 
     // The hidden controls come once the window has first painted.
     QVERIFY(!window.qvtGenQvText && !window.qvtGenQVTextArea);
+    QCOMPARE(launcher.fakes.processes.prepared, 0);
     QVERIFY(showActive(window));
     QTRY_VERIFY(window.qvtGenQvText && window.qvtGenQVTextArea);
+    // Wine is probed once the window is on screen, not before.
+    QTRY_COMPARE(launcher.fakes.processes.prepared, 1);
     QCOMPARE(window.qvtGenQvText->metaObject()->className(), "QVTextBox::QVText");
     QCOMPARE(window.qvtGenQVTextArea->metaObject()->className(), "QVTextMultiline::QVTextArea");
     QVERIFY(window.qvtGenQvText->isHidden() && window.qvtGenQVTextArea->isHidden());
