@@ -43,7 +43,7 @@ ExecutableFormat executableFormat(QIODevice &file)
     if (newHeader.startsWith("NE"))
         return ExecutableFormat::Windows16;
     // LE and LX are DOS extenders and OS/2; whatever else is there, DOS
-    // runs the stub.
+    // runs the program's DOS part.
     return ExecutableFormat::Dos;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // What kind of program a file holds, read from its headers the way Wine
-// tells them apart: a DOS stub ("MZ") that may point to a newer header.
+// tells them apart: a DOS header ("MZ") that may point to a newer header.
 
 #include <QByteArrayView>
 
