@@ -1,23 +1,10 @@
 #include "ExecutableFormat.h"
+#include "ProgramImages.h"
 
 #include <QBuffer>
 #include <QTest>
 
 using Installer::ExecutableFormat;
-
-namespace {
-
-QByteArray withNewHeader(const QByteArray &header, quint32 offset = 0x80)
-{
-    QByteArray image("MZ");
-    image.resize(0x3C, '\0');
-    for (int shift = 0; shift < 32; shift += 8)
-        image.append(char((offset >> shift) & 0xFF));
-    image.resize(0x80, '\0');
-    return image + header;
-}
-
-} // namespace
 
 class tst_ExecutableFormat : public QObject
 {
@@ -34,20 +21,18 @@ void tst_ExecutableFormat::tellsTheKindOfProgram_data()
     QTest::addColumn<ExecutableFormat>("format");
 
     const QByteArray pe("PE\0\0", 4);
-    QTest::newRow("32-bit Windows")
-        << withNewHeader(pe + "\x4c\x01") << ExecutableFormat::Windows32;
-    QTest::newRow("64-bit Windows")
-        << withNewHeader(pe + "\x64\x86") << ExecutableFormat::Windows64;
+    QTest::newRow("32-bit Windows") << programImage(pe + "\x4c\x01") << ExecutableFormat::Windows32;
+    QTest::newRow("64-bit Windows") << programImage(pe + "\x64\x86") << ExecutableFormat::Windows64;
     QTest::newRow("ARM64 Windows")
-        << withNewHeader(pe + "\x64\xaa") << ExecutableFormat::WindowsOther;
-    QTest::newRow("16-bit Windows") << withNewHeader("NE\x05\x0a") << ExecutableFormat::Windows16;
-    QTest::newRow("DOS extender (LE)") << withNewHeader("LE\0\0") << ExecutableFormat::Dos;
+        << programImage(pe + "\x64\xaa") << ExecutableFormat::WindowsOther;
+    QTest::newRow("16-bit Windows") << programImage("NE\x05\x0a") << ExecutableFormat::Windows16;
+    QTest::newRow("DOS extender (LE)") << programImage("LE\0\0") << ExecutableFormat::Dos;
     QTest::newRow("plain DOS, short") << QByteArray("MZ\x90\0\x03\0", 6) << ExecutableFormat::Dos;
     QTest::newRow("plain DOS, pointer into its header")
-        << withNewHeader(pe + "\x4c\x01", 0x20) << ExecutableFormat::Dos;
+        << programImage(pe + "\x4c\x01", 0x20) << ExecutableFormat::Dos;
     QTest::newRow("plain DOS, pointer past the end")
-        << withNewHeader(pe + "\x4c\x01", 0x7FFFFFF0) << ExecutableFormat::Dos;
-    QTest::newRow("PE signature cut short") << withNewHeader(pe + "\x4c") << ExecutableFormat::Dos;
+        << programImage(pe + "\x4c\x01", 0x7FFFFFF0) << ExecutableFormat::Dos;
+    QTest::newRow("PE signature cut short") << programImage(pe + "\x4c") << ExecutableFormat::Dos;
     QTest::newRow("empty") << QByteArray() << ExecutableFormat::NotMz;
     QTest::newRow("ELF") << QByteArray("\x7f"
                                        "ELF\x02\x01\x01")

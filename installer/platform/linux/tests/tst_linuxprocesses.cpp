@@ -1,5 +1,6 @@
 #include "LinuxProcesses.h"
 #include "PlatformError.h"
+#include "ProgramImages.h"
 #include "TestPrefix.h"
 
 #include <QCoreApplication>
@@ -33,21 +34,9 @@ QByteArray reportingScript(const QString &report)
            path + ".tmp' && mv '" + path + ".tmp' '" + path + "'\n";
 }
 
-// A program image as far as the headers go: "MZ", e_lfanew at 0x3C, then
-// the newer header's signature ("PE\0\0" and the machine, or "NE").
-QByteArray windowsImage(const QByteArray &signature, quint32 offset = 0x80)
-{
-    QByteArray image("MZ");
-    image.resize(0x3C, '\0');
-    for (int shift = 0; shift < 32; shift += 8)
-        image.append(char((offset >> shift) & 0xFF));
-    image.resize(0x80, '\0');
-    return image + signature + QByteArray(64, '\0');
-}
-
-const QByteArray kWindows32 = windowsImage(QByteArray("PE\0\0\x4c\x01", 6));
-const QByteArray kWindows64 = windowsImage(QByteArray("PE\0\0\x64\x86", 6));
-const QByteArray kWindows16 = windowsImage(QByteArray("NE\0\0", 4));
+const QByteArray kWindows32 = programImage(QByteArray("PE\0\0\x4c\x01", 6));
+const QByteArray kWindows64 = programImage(QByteArray("PE\0\0\x64\x86", 6));
+const QByteArray kWindows16 = programImage(QByteArray("NE\0\0", 4));
 const QByteArray kDos = QByteArray("MZ\x90\0\x03\0", 6);
 
 // What the fake Wine can do, as a real one would show it.
@@ -227,7 +216,7 @@ void tst_LinuxProcesses::startsWindowsProgramsThroughWine_data()
         << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
         << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
         << QStringList{"start", "/min", "/unix"}
-        << windowsImage(QByteArray("PE\0\0", 4), 0x7FFFFFF0);
+        << programImage(QByteArray("PE\0\0", 4), 0x7FFFFFF0);
 }
 
 void tst_LinuxProcesses::startsWindowsProgramsThroughWine()
