@@ -78,14 +78,12 @@ QString remedy(Readiness readiness, const QString &thenWhat)
                thenWhat + QStringLiteral(".");
     case Readiness::Needs32BitWine:
     case Readiness::Needs32BitWineForDos:
-        return debianCommands(true, false) + QStringLiteral("Después ") + thenWhat +
-               QStringLiteral(".");
     case Readiness::NeedsDosBox:
-        return debianCommands(false, true) + QStringLiteral("Después ") + thenWhat +
-               QStringLiteral(".");
     case Readiness::Needs32BitWineAndDosBox:
-        return debianCommands(true, true) + QStringLiteral("Después ") + thenWhat +
-               QStringLiteral(".");
+        return debianCommands(readiness != Readiness::NeedsDosBox,
+                              readiness == Readiness::NeedsDosBox ||
+                                  readiness == Readiness::Needs32BitWineAndDosBox) +
+               QStringLiteral("Después ") + thenWhat + QStringLiteral(".");
     }
     return {};
 }
