@@ -45,7 +45,7 @@ QString describe(Processes::Readiness readiness)
 } // namespace
 
 LinuxProcesses::LinuxProcesses(const WinePrefix &prefix, const QStringList &searchPath)
-    : m_prefix(prefix), m_searchPath(searchPath), m_wine(findProgram(QStringLiteral("wine")))
+    : m_prefix(prefix), m_searchPath(searchPath)
 {}
 
 // Programs still starting go on alone; only the watching ends.
@@ -61,6 +61,14 @@ QString LinuxProcesses::findProgram(const QString &name) const
     return m_searchPath.isEmpty() ? QString() : QStandardPaths::findExecutable(name, m_searchPath);
 }
 
+const QString &LinuxProcesses::wine()
+{
+    // Looked for on first use: the launcher's start-up needs no Wine.
+    if (!m_wine)
+        m_wine = findProgram(QStringLiteral("wine"));
+    return *m_wine;
+}
+
 QProcessEnvironment LinuxProcesses::wineEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -71,7 +79,7 @@ QProcessEnvironment LinuxProcesses::wineEnvironment() const
 WineProbe &LinuxProcesses::probe()
 {
     if (!m_probe)
-        m_probe = std::make_unique<WineProbe>(m_wine, wineEnvironment());
+        m_probe = std::make_unique<WineProbe>(wine(), wineEnvironment());
     return *m_probe;
 }
 
@@ -82,7 +90,7 @@ bool LinuxProcesses::isSetUpByWine() const
 
 void LinuxProcesses::prepare()
 {
-    if (!m_wine.isEmpty() && isSetUpByWine())
+    if (!wine().isEmpty() && isSetUpByWine())
         probe().start();
 }
 
@@ -119,7 +127,7 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
     // Wine runs Windows programs itself and hands DOS programs to DOSBox,
     // which it drives from its 32-bit part.
     plan.throughWine = true;
-    if (m_wine.isEmpty()) {
+    if (wine().isEmpty()) {
         plan.readiness = Readiness::WineMissing;
     } else if (!isSetUpByWine()) {
         // Wine sets a prefix up on its first start; a probe now would do
@@ -145,7 +153,7 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
         plan.reason =
             QStringLiteral("Cannot start %1: %2 (wine: %3, searched %4)")
                 .arg(programPath, describe(plan.readiness),
-                     m_wine.isEmpty() ? QStringLiteral("none") : m_wine, m_searchPath.join(u':'));
+                     wine().isEmpty() ? QStringLiteral("none") : wine(), m_searchPath.join(u':'));
     return plan;
 }
 
@@ -169,7 +177,7 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
     QStringList arguments;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (planned.throughWine) {
-        program = m_wine;
+        program = wine();
         arguments << QStringLiteral("start");
         if (style == WindowStyle::MinimizedWithFocus)
             arguments << QStringLiteral("/min");

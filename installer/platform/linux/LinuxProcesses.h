@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace Installer {
 
@@ -44,6 +45,7 @@ private:
     };
     Plan plan(const QString &programPath);
     QString findProgram(const QString &name) const;
+    const QString &wine();
     QProcessEnvironment wineEnvironment() const;
     // Whether Wine has made the prefix its own (its registry is there).
     bool isSetUpByWine() const;
@@ -51,7 +53,7 @@ private:
 
     WinePrefix m_prefix;
     QStringList m_searchPath;
-    QString m_wine;
+    std::optional<QString> m_wine;
     std::unique_ptr<WineProbe> m_probe;
     QObject m_starts; // parent of the starts still being watched
 };
