@@ -125,7 +125,11 @@ struct TextControl::Private final : ClassicTextInput::Owner
         q.relayFocusOut();
     }
     // Text, and what follows from it, changes with the text box's text.
-    void onTextChanged() override { q.notifyPropertyChanges(); }
+    void onTextChanged() override
+    {
+        q.textHasChanged();
+        q.notifyPropertyChanges();
+    }
     void onTextEdited(const QString &text) override { Q_EMIT q.textEdited(text); }
     void onPasting(QString &text) override { q.filterPaste(text); }
 };
@@ -182,6 +186,8 @@ void TextControl::filterKeyPress(qint16 &) {}
 void TextControl::filterPaste(QString &) {}
 
 void TextControl::doubleClicked() {}
+
+void TextControl::textHasChanged() {}
 
 void TextControl::formatOnLeaving() {}
 

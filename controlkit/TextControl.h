@@ -7,8 +7,8 @@
 // control's events, and the focus behaviour (select all on entering, format
 // on leaving). The text box's input reports to it by direct call
 // (ClassicTextInput::Owner). A control adds its own members and hooks:
-// filterKeyDown(), filterKeyPress(), filterPaste(), formatOnLeaving() and
-// doubleClicked().
+// filterKeyDown(), filterKeyPress(), filterPaste(), formatOnLeaving(),
+// textHasChanged() and doubleClicked().
 //
 // The shared properties are declared here with their notify signals; each
 // control declares its interface's dispatch identifiers, which give the
@@ -216,6 +216,8 @@ protected:
     virtual void doubleClicked();
     /// Hook: the focus moved on from the text box; the text may be rewritten.
     virtual void formatOnLeaving();
+    /// Hook: Text1's text changed, once textInput().watchTextChanges() asked.
+    virtual void textHasChanged();
 
     /// The shared properties as a property bag holds them.
     struct StoredProperties

@@ -173,4 +173,10 @@ QString fFormattedDate(const QString &text)
     return fAutocompleteDate(text, true, true, true, true, 30);
 }
 
+bool fBecomesTheEmptyDate(const QString &text)
+{
+    return !text.isEmpty() &&
+           (!fIsDate(text) || fAutocompleteDate(text, true, true, true, false, 30).isEmpty());
+}
+
 } // namespace TypedText::DateEntry

@@ -45,4 +45,8 @@ QString regionalDateText(QDate date);
 // date becomes the empty date, anything else is completed.
 ZUNELCORE_EXPORT QString fFormattedDate(const QString &text);
 
+// True when fFormattedDate gives the empty date for `text` because `text`
+// cannot be made a date, not because it names 1 January 1980.
+ZUNELCORE_EXPORT bool fBecomesTheEmptyDate(const QString &text);
+
 } // namespace TypedText::DateEntry

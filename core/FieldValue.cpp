@@ -51,6 +51,11 @@ QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &t
         return {};
     if (kind == DataKind::String || kind == DataKind::AlfaNumeric)
         return text;
+    // The empty date the completion shows for such a text is no day anybody
+    // gave: a host must be able to tell it from a typed 1/1/1980.
+    if (kind == DataKind::Date && edition == Edition::Second &&
+        DateEntry::fBecomesTheEmptyDate(text))
+        return {};
     const QString shown = FormattedText::forKind(edition, kind, decimals, text);
     if (shown.isEmpty())
         return {};

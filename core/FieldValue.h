@@ -10,7 +10,9 @@
 //   qvString, qvAlfaNumeric  the text, unchanged
 //
 // An empty field, a kind the edition does not know and a formatted text that
-// names no value give a null QVariant.
+// names no value give a null QVariant; so does a date text that cannot be
+// made a date, which the second edition shows as the empty date 01/01/1980
+// (a date typed as 1/1/1980 keeps its value).
 
 #include "Edition.h"
 #include "zunelcore_export.h"

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 using ControlKit::ControlError;
 
@@ -52,6 +53,10 @@ struct TypedTextBox::Private
     QString passwordChar;
     qint32 dataType = DataKind::String;
     quint8 decimalPlaces = 0;
+    // The empty date shown was made of a text that is no date, until the
+    // text changes other than by the formatting itself.
+    bool showsUnreadableDate = false;
+    bool formatting = false;
 
     DataKindRules rules() const { return {edition, dataType, decimalPlaces}; }
 };
@@ -193,13 +198,29 @@ void TypedTextBox::filterPaste(QString &text)
 
 void TypedTextBox::formatOnLeaving()
 {
+    const QString left = Text();
     const QString formatted = FormattedText();
-    if (formatted != Text())
-        text1().setText(formatted);
+    if (formatted == Text())
+        return;
+    // Known before the text changes, so that valueChanged already tells.
+    d->showsUnreadableDate = d->dataType == DataKind::Date && d->edition == Edition::Second &&
+                             DateEntry::fBecomesTheEmptyDate(left);
+    if (d->showsUnreadableDate)
+        textInput().watchTextChanges();
+    const QScopedValueRollback formatting(d->formatting, true);
+    text1().setText(formatted);
+}
+
+void TypedTextBox::textHasChanged()
+{
+    if (!d->formatting)
+        d->showsUnreadableDate = false;
 }
 
 QVariant TypedTextBox::value() const
 {
+    if (d->showsUnreadableDate && d->dataType == DataKind::Date)
+        return {};
     return FieldValue::valueOf(d->edition, d->dataType, d->decimalPlaces, Text());
 }
 

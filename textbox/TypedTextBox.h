@@ -83,7 +83,9 @@ public:
     void setZDecimalPlaces(quint8 value);
 
     /// The field's typed value for Qt's model/view (see FieldValue): a
-    /// number, a date, an int or the text by kind; null when empty.
+    /// number, a date, an int or the text by kind; null when empty, and
+    /// null while a date field shows the empty date in place of a text
+    /// that could not be made a date.
     QVariant value() const;
     /// Writes the kind's display form of `value` through Text.
     void setValue(const QVariant &value);
@@ -135,6 +137,8 @@ protected:
     void filterPaste(QString &text) override;
     /// Writes the formatted text back.
     void formatOnLeaving() override;
+    /// Forgets that the text shown stands for an unreadable date.
+    void textHasChanged() override;
     /// Raises DblClick.
     void doubleClicked() override;
 

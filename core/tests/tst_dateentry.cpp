@@ -27,6 +27,7 @@ void tst_DateEntry::formatsWhatWasTyped_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("unreadable");
 
     const char *const rows[][2] = {
         {"", ""},
@@ -47,12 +48,19 @@ void tst_DateEntry::formatsWhatWasTyped_data()
         {"29/2/00", "29/02/2000"},
         {"5-3-2005", "01/01/1980"},
         {"a/b/c", "01/01/1980"},
+        {"1/1/80", "01/01/1980"},
+        {"01/01/1980", "01/01/1980"},
+    };
+    // The empty date a text was made into, against the same day typed.
+    const auto unreadable = [](const char *typed, const char *shown) {
+        return qstrcmp(shown, "01/01/1980") == 0 && qstrcmp(typed, "1/1/80") != 0 &&
+               qstrcmp(typed, "01/01/1980") != 0;
     };
     for (const char *locale : {"es_ES", "en_US"}) {
         for (const auto &row : rows)
             QTest::addRow("%s: '%s'", locale, row[0])
                 << QString::fromLatin1(locale) << QString::fromLatin1(row[0])
-                << QString::fromLatin1(row[1]);
+                << QString::fromLatin1(row[1]) << unreadable(row[0], row[1]);
     }
 }
 
@@ -61,9 +69,11 @@ void tst_DateEntry::formatsWhatWasTyped()
     QFETCH(QString, locale);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(bool, unreadable);
     QLocale::setDefault(QLocale(locale));
 
     QCOMPARE(fFormattedDate(typed), shown);
+    QCOMPARE(fBecomesTheEmptyDate(typed), unreadable);
 }
 
 void tst_DateEntry::completesWithOptions_data()

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <functional>
+#include <optional>
 
 using ControlKit::ControlError;
 using KMTextBox::KMText;
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void readingPropertiesNotifiesWhatChanged();
     void hostCallsThroughQWidgetReachTheControl();
     void valueFollowsTheTextAndTheKind();
+    void dateThatIsNoDateHasNoValue_data();
+    void dateThatIsNoDateHasNoValue();
 
     void typingAndLeavingFormats_data();
     void typingAndLeavingFormats();
@@ -1301,6 +1304,64 @@ void tst_KMText::valueFollowsTheTextAndTheKind()
     QCOMPARE(spy.at(3).at(0), QVariant(QDate(1980, 5, 17)));
     QCOMPARE(control.Text(), QStringLiteral("17/05/1980"));
     QCOMPARE(control.property("value"), QVariant(QDate(1980, 5, 17)));
+}
+
+void tst_KMText::dateThatIsNoDateHasNoValue_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("listened"); // the box watches its text only then
+
+    const QVariant none;
+    const QVariant newYear1980(QDate(1980, 1, 1));
+    for (const bool listened : {false, true}) {
+        const char *how = listened ? "listened" : "unwatched";
+        QTest::addRow("no such day, %s", how) << "29/2/2023" << none << listened;
+        QTest::addRow("half a date, %s", how) << "5" << none << listened;
+        QTest::addRow("1/1/1980 typed, %s", how) << "1/1/1980" << newYear1980 << listened;
+        QTest::addRow("shown form typed, %s", how) << "01/01/1980" << newYear1980 << listened;
+    }
+}
+
+void tst_KMText::dateThatIsNoDateHasNoValue()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVariant, value);
+    QFETCH(bool, listened);
+    QLocale::setDefault(QLocale(QStringLiteral("es_ES")));
+    Form form;
+    KMText *date = form.first();
+    date->setZDataType(KMText::qvDate);
+    std::optional<QSignalSpy> changes;
+    if (listened)
+        changes.emplace(date, &KMText::valueChanged);
+    QVERIFY(form.activate());
+
+    QTest::keyClicks(date->textBox(), typed);
+    QCOMPARE(date->value(), value); // before the field is left, too
+    QTest::keyClick(date->textBox(), Qt::Key_Tab);
+    QCOMPARE(date->Text(), QStringLiteral("01/01/1980"));
+    QCOMPARE(date->value(), value);
+    // Entered and left again unchanged, it still tells.
+    date->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClick(date->textBox(), Qt::Key_Tab);
+    QCOMPARE(date->Text(), QStringLiteral("01/01/1980"));
+    QCOMPARE(date->value(), value);
+    if (changes) {
+        // No signal at all when the value stayed null throughout.
+        QCOMPARE(changes->isEmpty() ? QVariant() : changes->last().at(0), value);
+        for (const QList<QVariant> &change : std::as_const(*changes))
+            QVERIFY2(value.isValid() || change.at(0) != QVariant(QDate(1980, 1, 1)),
+                     "the empty date was reported as a value");
+    }
+
+    // What the user types next, or a host sets, counts again.
+    date->setFocus(Qt::BacktabFocusReason);
+    QTest::keyClicks(date->textBox(), QStringLiteral("01/01/1980"));
+    QTest::keyClick(date->textBox(), Qt::Key_Tab);
+    QCOMPARE(date->value(), QVariant(QDate(1980, 1, 1)));
+    date->setText(QStringLiteral("31/4/2005"));
+    QCOMPARE(date->value(), QVariant());
 }
 
 void tst_KMText::textSignalsAreQLineEdits()
