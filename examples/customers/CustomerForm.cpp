@@ -1,16 +1,20 @@
 #include "CustomerForm.h"
 
 #include "CustomerDatabase.h"
+#include "CustomerFieldDelegate.h"
 #include <zunel/KMText.h>
 #include <zunel/QVTextArea.h>
 
+#include <QCloseEvent>
 #include <QDataWidgetMapper>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QVBoxLayout>
 
@@ -61,6 +65,10 @@ CustomerForm::CustomerForm(const QString &connectionName, QWidget *parent) : QWi
     m_next = new QPushButton(QStringLiteral("&Siguiente"), this);
     auto *add = new QPushButton(QStringLiteral("N&uevo"), this);
     auto *saveButton = new QPushButton(QStringLiteral("&Guardar"), this);
+    m_previous->setObjectName(QStringLiteral("previous"));
+    m_next->setObjectName(QStringLiteral("next"));
+    add->setObjectName(QStringLiteral("add"));
+    saveButton->setObjectName(QStringLiteral("save"));
     m_position = new QLabel(this);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_previous);
@@ -70,6 +78,7 @@ CustomerForm::CustomerForm(const QString &connectionName, QWidget *parent) : QWi
     buttons->addWidget(saveButton);
 
     m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
@@ -78,6 +87,7 @@ CustomerForm::CustomerForm(const QString &connectionName, QWidget *parent) : QWi
 
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setModel(m_model);
+    m_mapper->setItemDelegate(new CustomerFieldDelegate(m_mapper));
     m_mapper->addMapping(m_name, m_model->fieldIndex(QStringLiteral("name")));
     m_mapper->addMapping(m_taxId, m_model->fieldIndex(QStringLiteral("tax_id")));
     m_mapper->addMapping(m_birthDate, m_model->fieldIndex(QStringLiteral("birth_date")));
@@ -89,9 +99,10 @@ CustomerForm::CustomerForm(const QString &connectionName, QWidget *parent) : QWi
     connect(add, &QPushButton::clicked, this, &CustomerForm::addCustomer);
     connect(saveButton, &QPushButton::clicked, this, &CustomerForm::save);
     connect(m_mapper, &QDataWidgetMapper::currentIndexChanged, this, &CustomerForm::updatePosition);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &CustomerForm::updateStatus);
 
     if (m_model->rowCount() == 0)
-        addCustomer();
+        appendEmptyCustomer();
     else
         m_mapper->toFirst();
     updatePosition();
@@ -99,37 +110,162 @@ CustomerForm::CustomerForm(const QString &connectionName, QWidget *parent) : QWi
 
 CustomerForm::~CustomerForm() = default;
 
-void CustomerForm::showPrevious()
+bool CustomerForm::showPrevious()
 {
-    m_mapper->toPrevious();
+    return moveTo(m_mapper->currentIndex() - 1);
 }
 
-void CustomerForm::showNext()
+bool CustomerForm::showNext()
 {
-    m_mapper->toNext();
+    return moveTo(m_mapper->currentIndex() + 1);
 }
 
-void CustomerForm::addCustomer()
+bool CustomerForm::addCustomer()
 {
-    const int row = m_model->rowCount();
-    m_model->insertRow(row);
-    m_mapper->setCurrentIndex(row);
-    m_name->setFocus(Qt::OtherFocusReason);
+    if (!acceptShownCustomer())
+        return false;
+    dropEmptyNewCustomers();
+    appendEmptyCustomer();
+    return true;
 }
 
 bool CustomerForm::save()
 {
-    // The field being edited counts too, although the user has not left it.
-    m_mapper->submit();
+    if (!acceptShownCustomer())
+        return false;
     const int row = m_mapper->currentIndex();
+    // An empty new customer is no change: the database would refuse a row
+    // with no field at all, and then every later save with it.
+    dropEmptyNewCustomers();
     if (!m_model->submitAll()) {
         m_status->setText(
-            QStringLiteral("No se ha podido guardar: %1").arg(m_model->lastError().text()));
+            QStringLiteral("No se han podido guardar los cambios. La base de datos responde: %1")
+                .arg(m_model->lastError().databaseText()));
         return false;
     }
-    m_mapper->setCurrentIndex(qMin(row, m_model->rowCount() - 1));
+    if (m_model->rowCount() == 0)
+        appendEmptyCustomer();
+    else
+        m_mapper->setCurrentIndex(qBound(0, row, m_model->rowCount() - 1));
+    updatePosition();
     m_status->setText(QStringLiteral("Guardado."));
     return true;
+}
+
+bool CustomerForm::hasUnsavedChanges() const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (isNew(row)) {
+            if (!isEmpty(row))
+                return true;
+            continue;
+        }
+        for (int column = 0; column < m_model->columnCount(); ++column) {
+            if (m_model->isDirty(m_model->index(row, column)))
+                return true;
+        }
+    }
+    return false;
+}
+
+void CustomerForm::closeEvent(QCloseEvent *event)
+{
+    m_mapper->submit(); // the field being edited counts too
+    if (!hasUnsavedChanges()) {
+        event->accept();
+        return;
+    }
+    QMessageBox question(QMessageBox::Question, windowTitle(),
+                         QStringLiteral("Hay cambios sin guardar. ¿Desea guardarlos antes de "
+                                        "cerrar?"),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.button(QMessageBox::Save)->setText(QStringLiteral("&Guardar"));
+    question.button(QMessageBox::Discard)->setText(QStringLiteral("&Descartar"));
+    question.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    question.setDefaultButton(QMessageBox::Save);
+    question.setEscapeButton(QMessageBox::Cancel);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        if (save())
+            event->accept();
+        else
+            event->ignore();
+        break;
+    case QMessageBox::Discard:
+        m_model->revertAll();
+        event->accept();
+        break;
+    default:
+        event->ignore();
+    }
+}
+
+// Puts the field being edited into the model and checks the customer shown;
+// false, once the user has been told why, when it cannot be left as it is.
+bool CustomerForm::acceptShownCustomer()
+{
+    m_mapper->submit();
+    if (m_birthDate->value().isNull() && !m_birthDate->Text().isEmpty()) {
+        warn(QStringLiteral("La fecha de nacimiento escrita no es una fecha válida, y el campo "
+                            "muestra %1 en su lugar. Escriba la fecha correcta (día/mes/año) o "
+                            "deje el campo en blanco.")
+                 .arg(m_birthDate->Text()));
+        m_birthDate->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+bool CustomerForm::moveTo(int row)
+{
+    if (!acceptShownCustomer())
+        return false;
+    dropEmptyNewCustomers();
+    m_mapper->setCurrentIndex(qBound(0, row, m_model->rowCount() - 1));
+    updatePosition();
+    return true;
+}
+
+void CustomerForm::appendEmptyCustomer()
+{
+    const int row = m_model->rowCount();
+    m_model->insertRow(row);
+    m_mapper->setCurrentIndex(row);
+    updatePosition();
+    m_name->setFocus(Qt::OtherFocusReason);
+}
+
+void CustomerForm::dropEmptyNewCustomers()
+{
+    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+        if (isNew(row) && isEmpty(row))
+            m_model->revertRow(row); // a row not yet in the table goes away
+    }
+}
+
+bool CustomerForm::isNew(int row) const
+{
+    // The table gives the id when the row is written.
+    return m_model->record(row).value(QStringLiteral("id")).isNull();
+}
+
+bool CustomerForm::isEmpty(int row) const
+{
+    const QSqlRecord record = m_model->record(row);
+    for (int field = 0; field < record.count(); ++field) {
+        const QVariant value = record.value(field);
+        if (!value.isNull() && !value.toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void CustomerForm::warn(const QString &text)
+{
+    m_status->setText(text);
+    QMessageBox warning(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    warning.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    warning.exec();
 }
 
 void CustomerForm::updatePosition()
@@ -138,4 +274,10 @@ void CustomerForm::updatePosition()
     m_position->setText(QStringLiteral("Cliente %1 de %2").arg(row + 1).arg(m_model->rowCount()));
     m_previous->setEnabled(row > 0);
     m_next->setEnabled(row + 1 < m_model->rowCount());
+}
+
+void CustomerForm::updateStatus()
+{
+    if (hasUnsavedChanges())
+        m_status->setText(QStringLiteral("Hay cambios sin guardar."));
 }

@@ -5,10 +5,14 @@
 // text area are bound to the table's columns by a QDataWidgetMapper over a
 // QSqlTableModel, through their USER properties (KMText's `value`,
 // QVTextArea's `Text`): a field is written to the model when the user
-// leaves it, and "Guardar" writes the model to the database.
+// leaves it, and "Guardar" writes the model to the database. A customer
+// added and left empty is dropped, a birth date that is no date is refused
+// before the customer is left or saved, and closing asks about changes not
+// saved yet.
 
 #include <QWidget>
 
+class QCloseEvent;
 class QDataWidgetMapper;
 class QLabel;
 class QPushButton;
@@ -37,16 +41,30 @@ public:
     QVTextMultiline::QVTextArea *notesField() const { return m_notes; }
     QSqlTableModel *model() const { return m_model; }
 
-    // Moves to a customer; a new one is added at the end, empty.
-    void showPrevious();
-    void showNext();
-    void addCustomer();
-    // Writes every change to the database; false (and the reason shown in
-    // the form) when the database refuses them.
+    // Moves to a customer; a new one is added at the end, empty. False when
+    // the customer shown cannot be left as it is (the reason is shown).
+    bool showPrevious();
+    bool showNext();
+    bool addCustomer();
+    // Writes every change to the database; false (and the reason shown)
+    // when the customer shown is refused or the database refuses a change.
     bool save();
+    // True when some change of the fields has not been saved yet.
+    bool hasUnsavedChanges() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool acceptShownCustomer();
+    bool moveTo(int row);
+    void appendEmptyCustomer();
+    void dropEmptyNewCustomers();
+    bool isNew(int row) const;
+    bool isEmpty(int row) const;
+    void warn(const QString &text);
     void updatePosition();
+    void updateStatus();
 
     QSqlTableModel *m_model = nullptr;
     QDataWidgetMapper *m_mapper = nullptr;

@@ -5,10 +5,14 @@
 #include "QVTextArea.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -77,6 +81,51 @@ struct ShownForm
     std::unique_ptr<CustomerForm> form;
 };
 
+// Answers the next message box that opens with `answer`, as a user would,
+// and keeps what it said.
+class MessageBoxAnswer
+{
+public:
+    explicit MessageBoxAnswer(QMessageBox::StandardButton answer)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, answer] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            m_poll.stop();
+            text = box->text();
+            box->button(answer)->click();
+        });
+        m_poll.start(10);
+    }
+
+    QString text; // empty while no box has shown
+
+private:
+    QTimer m_poll;
+};
+
+// Two customers on file, for moving between them.
+void seedTwoCustomers(const QString &path)
+{
+    Reader seed(path);
+    QVERIFY(seed.opened);
+    seed.query(QStringLiteral("INSERT INTO customers (name, birth_date, credit_limit) VALUES "
+                              "('Ana Pérez', '1980-05-17', 1234.5), ('Luis Gil', NULL, 20)"));
+}
+
+void click(const CustomerForm &form, const char *button)
+{
+    auto *found = form.findChild<QPushButton *>(QString::fromLatin1(button));
+    QVERIFY2(found, button);
+    QTest::mouseClick(found, Qt::LeftButton);
+}
+
+QString statusOf(const CustomerForm &form)
+{
+    return form.findChild<QLabel *>(QStringLiteral("status"))->text();
+}
+
 } // namespace
 
 class tst_CustomerForm : public QObject
@@ -90,6 +139,12 @@ private Q_SLOTS:
     void showsAndWritesBackACustomer_data();
     void showsAndWritesBackACustomer();
     void addsANewCustomer();
+    void anEmptyNewCustomerIsDropped_data();
+    void anEmptyNewCustomerIsDropped();
+    void closingAsksAboutUnsavedChanges_data();
+    void closingAsksAboutUnsavedChanges();
+    void aBirthDateThatIsNoDateIsRefused_data();
+    void aBirthDateThatIsNoDateIsRefused();
 };
 
 void tst_CustomerForm::showsAndWritesBackACustomer_data()
@@ -180,6 +235,148 @@ void tst_CustomerForm::addsANewCustomer()
     QCOMPARE(stored.value(1).toString(), QStringLiteral("2005-03-05"));
     QCOMPARE(stored.value(2), QVariant(1000.0));
     QCOMPARE(stored.value(3).toString(), QString());
+}
+
+void tst_CustomerForm::anEmptyNewCustomerIsDropped_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+
+    const auto clicks = [](std::initializer_list<const char *> buttons) {
+        QStringList names;
+        for (const char *button : buttons)
+            names << QString::fromLatin1(button);
+        return names;
+    };
+    QTest::newRow("new, previous, save") << clicks({"add", "previous", "save"});
+    QTest::newRow("new, save") << clicks({"add", "save"});
+    QTest::newRow("new twice, save") << clicks({"add", "add", "save"});
+}
+
+void tst_CustomerForm::anEmptyNewCustomerIsDropped()
+{
+    QFETCH(QStringList, clicks);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clientes.sqlite"));
+    seedTwoCustomers(path);
+    {
+        ShownForm shown(path);
+        QVERIFY(shown.active());
+        CustomerForm &form = *shown.form;
+        for (const QString &button : std::as_const(clicks))
+            click(form, button.toLatin1().constData());
+        QCOMPARE(statusOf(form), QStringLiteral("Guardado."));
+        QCOMPARE(form.model()->rowCount(), 2);
+
+        // Later saves of real changes go through.
+        ShownForm::enter(form.nameField());
+        QTest::keyClicks(form.nameField()->textBox(), QStringLiteral("Eva Sanz"));
+        click(form, "save");
+        QCOMPARE(statusOf(form), QStringLiteral("Guardado."));
+        QVERIFY(!form.hasUnsavedChanges());
+    }
+
+    Reader reader(path);
+    QSqlQuery stored = reader.query(QStringLiteral("SELECT count(*), count(name = 'Eva Sanz' OR "
+                                                   "NULL) FROM customers"));
+    QVERIFY(stored.next());
+    QCOMPARE(stored.value(0).toInt(), 2);
+    QCOMPARE(stored.value(1).toInt(), 1);
+}
+
+void tst_CustomerForm::closingAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<double>("stored");
+
+    QTest::newRow("only looked at") << "" << int(QMessageBox::Cancel) << false << true << 1234.5;
+    QTest::newRow("saved") << "500" << int(QMessageBox::Save) << true << true << 500.0;
+    QTest::newRow("discarded") << "500" << int(QMessageBox::Discard) << true << true << 1234.5;
+    QTest::newRow("cancelled") << "500" << int(QMessageBox::Cancel) << true << false << 1234.5;
+}
+
+void tst_CustomerForm::closingAsksAboutUnsavedChanges()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closed);
+    QFETCH(double, stored);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clientes.sqlite"));
+    seedTwoCustomers(path);
+    {
+        ShownForm shown(path);
+        QVERIFY(shown.active());
+        CustomerForm &form = *shown.form;
+        if (!typed.isEmpty()) {
+            ShownForm::enter(form.creditLimitField());
+            QTest::keyClicks(form.creditLimitField()->textBox(), typed);
+        }
+        click(form, "next");
+        click(form, "previous");
+        QCOMPARE(statusOf(form).isEmpty(), typed.isEmpty());
+
+        MessageBoxAnswer user{QMessageBox::StandardButton(answer)};
+        form.close();
+        QCOMPARE(!user.text.isEmpty(), asked);
+        QCOMPARE(form.isVisible(), !closed);
+    }
+
+    Reader reader(path);
+    QSqlQuery row = reader.query(QStringLiteral("SELECT credit_limit FROM customers WHERE id = 1"));
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toDouble(), stored);
+}
+
+void tst_CustomerForm::aBirthDateThatIsNoDateIsRefused_data()
+{
+    QTest::addColumn<QString>("button");
+
+    QTest::newRow("save") << "save";
+    QTest::newRow("next") << "next";
+    QTest::newRow("new") << "add";
+}
+
+void tst_CustomerForm::aBirthDateThatIsNoDateIsRefused()
+{
+    QFETCH(QString, button);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clientes.sqlite"));
+    seedTwoCustomers(path);
+    {
+        ShownForm shown(path);
+        QVERIFY(shown.active());
+        CustomerForm &form = *shown.form;
+        ShownForm::enter(form.birthDateField());
+        QTest::keyClicks(form.birthDateField()->textBox(), QStringLiteral("29/2/2023"));
+        QTest::keyClick(form.birthDateField()->textBox(), Qt::Key_Tab);
+        QCOMPARE(form.birthDateField()->Text(), QStringLiteral("01/01/1980"));
+
+        {
+            MessageBoxAnswer user(QMessageBox::Ok);
+            click(form, button.toLatin1().constData());
+            QVERIFY2(user.text.contains(QStringLiteral("no es una fecha válida")),
+                     qPrintable(user.text));
+        }
+        QCOMPARE(form.model()->rowCount(), 2);
+        QCOMPARE(form.nameField()->Text(), QStringLiteral("Ana Pérez")); // still on it
+        // The field keeps the focus for when the form is active again.
+        QCOMPARE(form.focusWidget(), form.birthDateField()->textBox());
+        QApplication::setActiveWindow(&form);
+
+        // The same day typed for real is a date like any other.
+        QTest::keyClicks(form.birthDateField()->textBox(), QStringLiteral("1/1/1980"));
+        click(form, "save");
+        QCOMPARE(statusOf(form), QStringLiteral("Guardado."));
+    }
+
+    Reader reader(path);
+    QSqlQuery row = reader.query(QStringLiteral("SELECT birth_date FROM customers WHERE id = 1"));
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0).toString(), QStringLiteral("1980-01-01"));
 }
 
 QTEST_MAIN(tst_CustomerForm)
