@@ -44,6 +44,9 @@ class KMTEXTBOX_EXPORT KMText : public TypedText::TypedTextBox
     Q_CLASSINFO("DispId:fAutocompleteDate", "1610809346")
     Q_CLASSINFO("Help:ToolTipText", "Devuelve o establece el texto mostrado cuando el mouse se sitúa sobre un control.")
     Q_PROPERTY(qvDataTypes ZDataType READ ZDataType WRITE setZDataType NOTIFY ZDataTypeChanged)
+    // After ZDataType, so that a form file written in property order (Qt
+    // Designer's .ui) sets the kind before the decimals it allows.
+    Q_PROPERTY(int ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces NOTIFY ZDecimalPlacesChanged)
     Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE setToolTipText NOTIFY ToolTipTextChanged)
     // clang-format on
 
@@ -98,6 +101,8 @@ Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.
     /// ZDataType changed.
     void ZDataTypeChanged(qvDataTypes ZDataType);
+    /// ZDecimalPlaces changed.
+    void ZDecimalPlacesChanged(int ZDecimalPlaces);
     /// ToolTipText changed.
     void ToolTipTextChanged(const QString &ToolTipText);
 };

@@ -42,6 +42,9 @@ class QVTEXTBOX_EXPORT QVText : public TypedText::TypedTextBox
     Q_CLASSINFO("DispId:Enabled", "1745027073")
     Q_CLASSINFO("DispId:ZDecimalPlaces", "1745027072")
     Q_PROPERTY(qvDataTypes ZDataType READ ZDataType WRITE setZDataType NOTIFY ZDataTypeChanged)
+    // After ZDataType, so that a form file written in property order (Qt
+    // Designer's .ui) sets the kind before the decimals it allows.
+    Q_PROPERTY(int ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces NOTIFY ZDecimalPlacesChanged)
     // clang-format on
 
 public:
@@ -74,6 +77,8 @@ Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.
     /// ZDataType changed.
     void ZDataTypeChanged(qvDataTypes ZDataType);
+    /// ZDecimalPlaces changed.
+    void ZDecimalPlacesChanged(int ZDecimalPlaces);
 };
 
 } // namespace QVTextBox

@@ -14,6 +14,8 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <limits>
+
 using ControlKit::ControlError;
 
 namespace TypedText {
@@ -131,15 +133,18 @@ bool TypedTextBox::setZRequired(bool value)
     return TextControl::setZRequired(value);
 }
 
-quint8 TypedTextBox::ZDecimalPlaces() const
+int TypedTextBox::ZDecimalPlaces() const
 {
     return d->decimalPlaces;
 }
 
-void TypedTextBox::setZDecimalPlaces(quint8 value)
+bool TypedTextBox::setZDecimalPlaces(int value)
 {
-    d->decimalPlaces = d->rules().allowedDecimalPlaces(value);
+    if (value < 0 || value > std::numeric_limits<quint8>::max())
+        return refuse(ControlError(ControlError::Overflow, kZDecimalPlaces));
+    d->decimalPlaces = d->rules().allowedDecimalPlaces(quint8(value));
     reportChange(kZDecimalPlaces);
+    return true;
 }
 
 QString TypedTextBox::ToolTipText() const

@@ -51,10 +51,9 @@ class TYPEDTEXTBOX_EXPORT TypedTextBox : public ControlKit::TextControl
     Q_CLASSINFO("Help:MouseMove", "Ocurre cuando el usuario mueve el mouse.")
     Q_CLASSINFO("Help:MouseUp", "Ocurre cuando el usuario libera el botón del mouse mientras un objeto tiene el enfoque.")
     // The members both editions add to TextControl's; each front class adds
-    // ZDataType and its own.
+    // ZDataType, ZDecimalPlaces and its own.
     Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE setPasswordChar NOTIFY PasswordCharChanged)
     Q_PROPERTY(QString FormattedText READ FormattedText DESIGNABLE false)
-    Q_PROPERTY(quint8 ZDecimalPlaces READ ZDecimalPlaces WRITE setZDecimalPlaces NOTIFY ZDecimalPlacesChanged)
     // For Qt's model/view, not part of the control's interface.
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged USER true DESIGNABLE false STORED false)
     // clang-format on
@@ -78,9 +77,11 @@ public:
     /// Sets ZRequired; design time only (382 at run time).
     bool setZRequired(bool value) override;
     /// Decimal places a number kind formats with.
-    quint8 ZDecimalPlaces() const;
-    /// Sets the decimal places, 0 for kinds without them, at most 4 for currency.
-    void setZDecimalPlaces(quint8 value);
+    int ZDecimalPlaces() const;
+    /// Sets the decimal places: a byte, so Overflow outside 0 to 255; kinds
+    /// without decimals keep 0, currency at most 4. An int, not a byte, so
+    /// that Qt Designer and QML edit it.
+    bool setZDecimalPlaces(int value);
 
     /// The field's typed value for Qt's model/view (see FieldValue): a
     /// number, a date, an int or the text by kind; null when empty, and
@@ -104,8 +105,6 @@ Q_SIGNALS:
     // Notify signals: each fires when its property's value changes.
     /// PasswordChar changed.
     void PasswordCharChanged(const QString &PasswordChar);
-    /// ZDecimalPlaces changed.
-    void ZDecimalPlacesChanged(quint8 ZDecimalPlaces);
     /// The typed value changed.
     void valueChanged(const QVariant &value);
 

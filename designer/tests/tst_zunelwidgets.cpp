@@ -1,6 +1,7 @@
 #include "Control.h"
 
 #include <QDomDocument>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QTest>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void offersEachControlInTheZunelGroup();
     void createsEachControlAtDesignTime_data();
     void createsEachControlAtDesignTime();
+    void everyDesignablePropertyIsOfATypeDesignerEdits_data();
+    void everyDesignablePropertyIsOfATypeDesignerEdits();
 
 private:
     QDesignerCustomWidgetInterface *widget(const QString &className) const;
@@ -119,6 +122,39 @@ void tst_ZunelWidgets::createsEachControlAtDesignTime()
     QVERIFY(control->property(designTimeOnly.constData()).isValid());
     QVERIFY(control->setProperty(designTimeOnly.constData(), value));
     QCOMPARE(control->property(designTimeOnly.constData()).toInt(), value.toInt());
+}
+
+void tst_ZunelWidgets::everyDesignablePropertyIsOfATypeDesignerEdits_data()
+{
+    createsEachControlAtDesignTime_data();
+}
+
+// Designer's property editor leaves out, with only a console message, a
+// property of a type it has no editor for (a byte, a short, a char ...).
+void tst_ZunelWidgets::everyDesignablePropertyIsOfATypeDesignerEdits()
+{
+    QFETCH(QString, className);
+    static const QList<int> edited = {
+        QMetaType::Bool,    QMetaType::Int,         QMetaType::UInt,    QMetaType::LongLong,
+        QMetaType::ULongLong, QMetaType::Double,    QMetaType::QString, QMetaType::QStringList,
+        QMetaType::QColor,  QMetaType::QFont,       QMetaType::QPixmap, QMetaType::QIcon,
+        QMetaType::QSize,   QMetaType::QPoint,      QMetaType::QRect,   QMetaType::QSizePolicy,
+        QMetaType::QCursor, QMetaType::QPalette,    QMetaType::QKeySequence, QMetaType::QUrl,
+        QMetaType::QDate,   QMetaType::QTime,       QMetaType::QDateTime, QMetaType::QLocale,
+    };
+
+    QWidget form;
+    QWidget *created = widget(className)->createWidget(&form);
+    const QMetaObject *meta = created->metaObject();
+    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isDesignable() || !property.isWritable())
+            continue;
+        QVERIFY2(property.isEnumType() || edited.contains(property.metaType().id()),
+                 qPrintable(QStringLiteral("%1 is a %2")
+                                .arg(QLatin1StringView(property.name()),
+                                     QLatin1StringView(property.typeName()))));
+    }
 }
 
 QTEST_MAIN(tst_ZunelWidgets)

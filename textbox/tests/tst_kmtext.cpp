@@ -167,7 +167,7 @@ void tst_KMText::newInstanceTakesTheContainersFontAndAnEmptyText()
 
     QCOMPARE(control.Text(), QString());
     QCOMPARE(control.ZDataType(), KMText::qvString);
-    QCOMPARE(control.ZDecimalPlaces(), quint8(0));
+    QCOMPARE(control.ZDecimalPlaces(), 0);
     QCOMPARE(control.ZRequired(), false);
     QCOMPARE(control.ZMsgName(), QString());
     QCOMPARE(control.Font(), site.font);
@@ -193,6 +193,8 @@ void tst_KMText::refusedValuesChangeAndReportNothing_data()
     QTest::newRow("BackColor unknown system colour")
         << "BackColor" << QVariant(quint32(0x80000019)) << false << 380;
     QTest::newRow("MaxLength -1") << "MaxLength" << QVariant(-1) << false << 380;
+    QTest::newRow("ZDecimalPlaces beyond a byte") << "ZDecimalPlaces" << QVariant(256) << false << 6;
+    QTest::newRow("ZDecimalPlaces -1") << "ZDecimalPlaces" << QVariant(-1) << false << 6;
     QTest::newRow("PasswordChar of two")
         << "PasswordChar" << QVariant(QStringLiteral("**")) << false << 380;
     QTest::newRow("ZRequired at run time") << "ZRequired" << QVariant(true) << true << 382;
@@ -382,7 +384,7 @@ void tst_KMText::decimalPlacesFollowTheKindWhenSet()
     control.setZDecimalPlaces(6);
     if (laterKind != 0)
         control.setZDataType(KMText::qvDataTypes(laterKind));
-    QCOMPARE(control.ZDecimalPlaces(), quint8(decimals));
+    QCOMPARE(control.ZDecimalPlaces(), decimals);
 }
 
 void tst_KMText::textSetByCodeIsNotFiltered()
@@ -509,7 +511,7 @@ void tst_KMText::missingKeysGiveTheDefaults()
 
     QCOMPARE(control.Text(), QString());
     QCOMPARE(control.ZDataType(), KMText::qvString);
-    QCOMPARE(control.ZDecimalPlaces(), quint8(0));
+    QCOMPARE(control.ZDecimalPlaces(), 0);
     QCOMPARE(control.Enabled(), true);
     QCOMPARE(control.BackColor(), quint32(0x80000005));
     QCOMPARE(control.ForeColor(), quint32(0x80000008));
@@ -705,7 +707,7 @@ void tst_KMText::typingAndLeavingFormats()
 
     Form form;
     form.first()->setZDataType(KMText::qvDataTypes(kind));
-    form.first()->setZDecimalPlaces(quint8(decimals));
+    form.first()->setZDecimalPlaces(decimals);
     QVERIFY(form.activate());
     QTest::keyClicks(form.first()->textBox(), typed);
     QTest::keyClick(form.first()->textBox(), Qt::Key_Tab);
@@ -1082,7 +1084,7 @@ void tst_KMText::maxLengthNeverCutsTheControlsOwnText()
     Form form;
     KMText *control = form.first();
     control->setZDataType(KMText::qvDataTypes(kind));
-    control->setZDecimalPlaces(quint8(decimals));
+    control->setZDecimalPlaces(decimals);
     control->setMaxLength(maxLength);
     QVERIFY(form.activate());
     QTest::keyClicks(control->textBox(), typed);

@@ -101,7 +101,7 @@ void tst_QVText::dataTypeIsDesignTimeOnly()
     QCOMPARE(site.reported, QStringList());
 
     control.setZDecimalPlaces(3); // still settable at run time, by the kind's rule
-    QCOMPARE(control.ZDecimalPlaces(), quint8(0));
+    QCOMPARE(control.ZDecimalPlaces(), 0);
 }
 
 void tst_QVText::editionsExposeOnlyTheirOwnMembers()
