@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaEnum>
+#include <QMetaMethod>
 #include <QMetaProperty>
 #include <QPainter>
 #include <QPixmap>
@@ -452,6 +453,7 @@ struct PropertyGrid::Private
     ValueDelegate *delegate = nullptr;
     QPointer<ControlKit::Control> control;
     QMetaObject::Connection destroyedConnection;
+    QList<QMetaObject::Connection> notifyConnections;
     QList<Row> rows;
     QHash<QString, int> rowOf;
     QString error;
@@ -1016,6 +1018,9 @@ PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent), d(std::make_share
 void PropertyGrid::setControl(ControlKit::Control *control, const QString &name)
 {
     disconnect(d->destroyedConnection);
+    for (const QMetaObject::Connection &connection : std::as_const(d->notifyConnections))
+        disconnect(connection);
+    d->notifyConnections.clear();
     d->control = control;
     if (control) {
         const std::weak_ptr<Private> weak = d;
@@ -1033,6 +1038,28 @@ void PropertyGrid::setControl(ControlKit::Control *control, const QString &name)
     d->showTitle(name);
     d->showHelp(-1);
     d->readAll();
+    // Values change at run time without a report to the site (typed text,
+    // text formatted on leaving): the grid follows the notify signals.
+    if (control) {
+        const QMetaMethod follow =
+            staticMetaObject.method(staticMetaObject.indexOfSlot("readNotifiedProperty()"));
+        for (const Private::Row &row : std::as_const(d->rows)) {
+            if (row.property.hasNotifySignal())
+                d->notifyConnections.append(
+                    connect(control, row.property.notifySignal(), this, follow));
+        }
+    }
+}
+
+void PropertyGrid::readNotifiedProperty()
+{
+    if (sender() != d->control)
+        return;
+    const int signal = senderSignalIndex();
+    for (int index = 0; index < d->rows.size(); ++index) {
+        if (d->rows[index].property.notifySignalIndex() == signal)
+            d->readRow(index);
+    }
 }
 
 ControlKit::Control *PropertyGrid::control() const

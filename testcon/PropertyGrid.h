@@ -7,7 +7,8 @@
 // Verdadero/Falso, fonts, colours and pictures with the usual dialogs. A
 // setter's error is shown as its number and description and the old value
 // stays; a property that cannot be read (at run time) shows its error in
-// place of a value; read-only properties cannot be edited.
+// place of a value; read-only properties cannot be edited. The values
+// follow the control's notify signals, so typed text shows as it is typed.
 
 #include <QWidget>
 
@@ -50,6 +51,10 @@ public:
 
 Q_SIGNALS:
     void propertyEdited(const QString &name);
+
+private Q_SLOTS:
+    // Reads the property whose notify signal the shown control emitted.
+    void readNotifiedProperty();
 
 private:
     struct Private;

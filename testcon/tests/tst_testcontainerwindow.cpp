@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTestEventList>
 #include <QTimer>
 
 using ControlKit::Control;
@@ -65,6 +66,32 @@ QAction *actionNamed(const QWidget &window, const QString &text)
     return nullptr;
 }
 
+// The container's window shown and active, as its user has it.
+struct ActiveWindow
+{
+    ActiveWindow()
+    {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    bool isActive() { return QTest::qWaitForWindowActive(&window); }
+    TestContainer::DesignForm &form() const { return *window.form(); }
+    // Each key to the widget that has the focus when it comes, as the
+    // keyboard sends them; Tab or Enter may move the focus on.
+    static void type(const QTestEventList &keys)
+    {
+        for (QTestEvent *key : keys) {
+            QVERIFY(QApplication::focusWidget());
+            key->simulate(QApplication::focusWidget());
+            QCoreApplication::processEvents();
+        }
+    }
+
+    const ControlKit::ControlRegistry registry{{QStringLiteral(ZUNEL_CONTROL_DIR)}};
+    TestContainerWindow window{registry};
+};
+
 } // namespace
 
 class tst_TestContainerWindow : public QObject
@@ -85,6 +112,8 @@ private Q_SLOTS:
     void modifiedFormAsksBeforeItGoes_data();
     void modifiedFormAsksBeforeItGoes();
     void propertyGridAtItsDefaultSize();
+    void propertyGridFollowsTypedText_data();
+    void propertyGridFollowsTypedText();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -402,6 +431,62 @@ void tst_TestContainerWindow::propertyGridAtItsDefaultSize()
     QCOMPARE(window.propertyGrid()->errorText(), QString());
     QVERIFY(
         window.propertyGrid()->findChild<QLabel *>(QStringLiteral("propertyError"))->isHidden());
+}
+
+void tst_TestContainerWindow::propertyGridFollowsTypedText_data()
+{
+    QTest::addColumn<QString>("progId");
+    QTest::addColumn<QStringList>("design"); // "Property=value", set in turn
+    QTest::addColumn<QTestEventList>("typing");
+    QTest::addColumn<QString>("whileTyping");
+    QTest::addColumn<QString>("afterLeaving");
+
+    QTestEventList amount;
+    amount.addKeyClicks(QStringLiteral("1234,5"));
+    QTest::newRow("KMText formatted on leaving")
+        << "KMTextBox.KMText" << QStringList{"ZDataType=qvCurrency", "ZDecimalPlaces=2"} << amount
+        << "1234,5"
+        << "1.234,50";
+    QTestEventList twoLines;
+    twoLines.addKeyClicks(QStringLiteral("uno"));
+    twoLines.addKeyClick(Qt::Key_Return);
+    twoLines.addKeyClicks(QStringLiteral("dos"));
+    QTest::newRow("QVTextArea of two lines")
+        << "QVTextMultiline.QVTextArea" << QStringList() << twoLines << "uno↵dos"
+        << "uno↵dos";
+    QTestEventList word;
+    word.addKeyClicks(QStringLiteral("hola"));
+    QTest::newRow("QVText") << "QVTextBox.QVText" << QStringList() << word << "hola"
+                            << "hola";
+}
+
+void tst_TestContainerWindow::propertyGridFollowsTypedText()
+{
+    QFETCH(QString, progId);
+    QFETCH(QStringList, design);
+    QFETCH(QTestEventList, typing);
+    QFETCH(QString, whileTyping);
+    QFETCH(QString, afterLeaving);
+
+    ActiveWindow shown;
+    QVERIFY(shown.isActive());
+    Control *control = shown.window.insertControl(progId);
+    QVERIFY(control);
+    QVERIFY(shown.window.insertControl(QStringLiteral("KMTextBox.KMText"))); // to leave to
+    shown.form().select(control);
+    TestContainer::PropertyGrid &grid = *shown.window.propertyGrid();
+    for (const QString &setting : design)
+        QVERIFY(grid.setPropertyText(setting.section(u'=', 0, 0), setting.section(u'=', 1)));
+
+    shown.window.runTimeAction()->trigger();
+    QTRY_VERIFY(control->isAncestorOf(QApplication::focusWidget()));
+    shown.type(typing);
+    QCOMPARE(grid.valueText(QStringLiteral("Text")), whileTyping);
+    QTestEventList leave;
+    leave.addKeyClick(Qt::Key_Tab);
+    shown.type(leave);
+    QTRY_VERIFY(!control->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(grid.valueText(QStringLiteral("Text")), afterLeaving);
 }
 
 QTEST_MAIN(tst_TestContainerWindow)
