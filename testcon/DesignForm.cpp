@@ -121,6 +121,33 @@ bool DesignForm::eventFilter(QObject *watched, QEvent *event)
     return widget && widget != m_overlay && isAncestorOf(widget);
 }
 
+bool DesignForm::focusNextPrevChild(bool next)
+{
+    if (!m_runTime)
+        return QWidget::focusNextPrevChild(next);
+    // At run time the form is the window the user fills in: Tab (and Enter,
+    // which the text boxes turn into Tab) wraps round its controls instead
+    // of leaving for the container's own panels.
+    const auto count = std::ptrdiff_t(m_controls.size());
+    const QWidget *focused = QApplication::focusWidget();
+    const auto current =
+        std::find_if(m_controls.begin(), m_controls.end(), [focused](const auto &entry) {
+            return entry->control->isAncestorOf(focused);
+        });
+    std::ptrdiff_t index = current == m_controls.end() ? (next ? -1 : count)
+                                                       : std::distance(m_controls.begin(), current);
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        index = ((next ? index + 1 : index - 1) + count) % count;
+        Control *candidate = m_controls[std::size_t(index)]->control;
+        if (candidate->isEnabled() && candidate->isVisible() &&
+            (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
+}
+
 void DesignForm::notifyAmbient(const QString &name)
 {
     for (const auto &entry : m_controls)

@@ -3,7 +3,8 @@
 // The form of the test container: the container every inserted control
 // sees. At design time controls are selected, moved and resized with the
 // mouse; at run time the form takes keyboard input and Tab and Enter move
-// between its controls in tab order (insertion order unless changed). Its
+// between its controls in tab order (insertion order unless changed),
+// wrapping round at either end without leaving the form. Its
 // ambient font, background colour and user mode reach every control as
 // ambient changes. At design time the controls get no keys: typing neither
 // edits them nor raises their events.
@@ -73,6 +74,7 @@ Q_SIGNALS:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend class DesignOverlay;

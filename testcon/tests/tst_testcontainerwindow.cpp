@@ -114,6 +114,8 @@ private Q_SLOTS:
     void propertyGridAtItsDefaultSize();
     void propertyGridFollowsTypedText_data();
     void propertyGridFollowsTypedText();
+    void runTimeFocusWrapsRoundTheForm_data();
+    void runTimeFocusWrapsRoundTheForm();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -487,6 +489,54 @@ void tst_TestContainerWindow::propertyGridFollowsTypedText()
     shown.type(leave);
     QTRY_VERIFY(!control->isAncestorOf(QApplication::focusWidget()));
     QCOMPARE(grid.valueText(QStringLiteral("Text")), afterLeaving);
+}
+
+void tst_TestContainerWindow::runTimeFocusWrapsRoundTheForm_data()
+{
+    // On a form of KMText1, QVText1 and KMText2.
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<int>("expected");
+
+    QTestEventList tab;
+    tab.addKeyClick(Qt::Key_Tab);
+    QTestEventList enter;
+    enter.addKeyClick(Qt::Key_Return);
+    QTestEventList backTab;
+    backTab.addKeyClick(Qt::Key_Tab, Qt::ShiftModifier);
+    QTestEventList twice;
+    for (int i = 0; i < 6; ++i)
+        twice.addKeyClick(Qt::Key_Tab);
+
+    QTest::newRow("Tab on the last") << 2 << tab << 0;
+    QTest::newRow("Enter on the last") << 2 << enter << 0;
+    QTest::newRow("Shift+Tab on the first") << 0 << backTab << 2;
+    QTest::newRow("Tab twice round") << 0 << twice << 0;
+}
+
+void tst_TestContainerWindow::runTimeFocusWrapsRoundTheForm()
+{
+    QFETCH(int, start);
+    QFETCH(QTestEventList, keys);
+    QFETCH(int, expected);
+
+    ActiveWindow shown;
+    QVERIFY(shown.isActive());
+    for (const char *progId : {"KMTextBox.KMText", "QVTextBox.QVText", "KMTextBox.KMText"})
+        QVERIFY(shown.window.insertControl(QString::fromLatin1(progId)));
+    const QList<Control *> controls = shown.form().controls();
+    shown.window.runTimeAction()->trigger();
+    QTest::mouseClick(controls.at(start)->focusProxy(), Qt::LeftButton);
+    QTRY_VERIFY(controls.at(start)->isAncestorOf(QApplication::focusWidget()));
+
+    for (QTestEvent *key : keys) {
+        QTestEventList one;
+        one.append(key->clone());
+        shown.type(one);
+        QVERIFY(shown.form().isAncestorOf(QApplication::focusWidget()));
+    }
+    QTRY_VERIFY2(controls.at(expected)->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(shown.form().nameOf(controls.at(expected))));
 }
 
 QTEST_MAIN(tst_TestContainerWindow)
