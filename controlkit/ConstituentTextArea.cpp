@@ -66,8 +66,11 @@ void ConstituentTextArea::setHorizontalAlignment(Qt::Alignment alignment)
 void ConstituentTextArea::setBorder(bool nativeFrame, const QString &styleSheet)
 {
     setFrameShape(nativeFrame ? QFrame::StyledPanel : QFrame::NoFrame);
-    if (styleSheet != this->styleSheet())
-        setStyleSheet(styleSheet);
+    if (styleSheet == this->styleSheet())
+        return;
+    setStyleSheet(styleSheet);
+    if (QWidget *control = parentWidget())
+        TextBoxRules::followFont(*this, control->font());
 }
 
 void ConstituentTextArea::setVerticalScrollBarShown(bool shown)

@@ -101,7 +101,7 @@ void applyColors(QWidget &editor, const QColor &background, const QColor &text)
 
 void followFont(QWidget &editor, const QFont &font)
 {
-    if (!editor.styleSheet().isEmpty() && editor.font() != font)
+    if (editor.font() != font)
         editor.setFont(font);
 }
 

@@ -50,9 +50,10 @@ QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLen
 CONTROLKIT_EXPORT QColor resolvedColor(OleColor color, const QWidget &editor);
 /// Sets `editor`'s background (Base) and text colours.
 CONTROLKIT_EXPORT void applyColors(QWidget &editor, const QColor &background, const QColor &text);
-/// Hands `editor` its parent's new `font`. An editor with a style sheet (a
-/// flat border, a password character) keeps the font it had when the sheet
-/// was set, instead of following its parent's.
+/// Hands `editor` its parent's `font`. An editor with a style sheet (a flat
+/// border, a password character) keeps the font it had when the sheet was
+/// set, instead of following its parent's, and one whose sheet changed or
+/// went takes the application's: each needs the font handed again.
 CONTROLKIT_EXPORT void followFont(QWidget &editor, const QFont &font);
 
 /// The Qt alignment of an AlignmentConstants value; left for an unknown one.
