@@ -118,6 +118,10 @@ void ConstituentTextArea::defaultKeyPress(QKeyEvent *event)
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
+    // A locked box ignores Enter, which would then press a dialog's default
+    // button: a multi-line box takes Enter, locked or not.
+    if (newLine)
+        event->accept();
 }
 
 void ConstituentTextArea::changeEvent(QEvent *event)

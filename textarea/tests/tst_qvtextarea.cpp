@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDataWidgetMapper>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaProperty>
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void aTextAreaBeingSetUpTakesDesignTimeMembers();
     void typedDoubleQuoteIsRefused();
     void enterStartsANewLineAndLinesWrap();
+    void enterNeverPressesTheDialogsDefaultButton_data();
+    void enterNeverPressesTheDialogsDefaultButton();
     void setAndPastedTextKeepQuotes();
     void maxLengthHoldsForTypingAndPasting();
     void maxLengthNeverStoresHalfACharacter_data();
@@ -649,6 +653,49 @@ void tst_QVTextArea::hostBackspaceErasesWhateverTheKey()
                         : (key == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("\"")));
     QApplication::sendEvent(placed.control.textBox(), &press);
     QCOMPARE(placed.control.Text(), QStringLiteral("ab"));
+}
+
+void tst_QVTextArea::enterNeverPressesTheDialogsDefaultButton_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("editable") << false << "a\n";
+    QTest::newRow("locked") << true << "a";
+}
+
+// A multi-line box takes Enter, locked or not, as a dialog's own text edit does.
+void tst_QVTextArea::enterNeverPressesTheDialogsDefaultButton()
+{
+    QFETCH(bool, locked);
+    QFETCH(QString, text);
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *area = new QVTextMultiline::QVTextArea(&dialog);
+    area->initProperties();
+    area->setText(QStringLiteral("a"));
+    area->setLocked(locked);
+    auto *ok = new QPushButton(QStringLiteral("Aceptar"), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(area);
+    layout->addWidget(ok);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    area->setFocus(Qt::TabFocusReason);
+    QVERIFY(area->textBox()->hasFocus());
+    QTest::keyClick(area->textBox(), Qt::Key_End, Qt::ControlModifier);
+
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(area->textBox(), key, key == Qt::Key_Enter ? Qt::KeypadModifier
+                                                                   : Qt::NoModifier);
+        QVERIFY2(dialog.isVisible() && dialog.result() == QDialog::Rejected,
+                 "Enter pressed the default button");
+        if (!locked)
+            break; // the keypad's Enter is tested locked only: one new line is enough
+    }
+    QCOMPARE(area->Text(), text);
 }
 
 void tst_QVTextArea::lockedTextCanBeSelectedAndCopied()
