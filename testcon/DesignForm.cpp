@@ -2,12 +2,15 @@
 
 #include "Control.h"
 #include "ControlError.h"
+#include "ControlMetadata.h"
 #include "ControlRegistry.h"
 #include "ControlSite.h"
 #include "DesignOverlay.h"
 #include "Twips.h"
 
 #include <QApplication>
+#include <QMetaMethod>
+#include <QMetaProperty>
 
 #include <algorithm>
 
@@ -76,6 +79,7 @@ struct DesignForm::Placed
     Control *control = nullptr;
     QString progId;
     QString name;
+    bool watched = false; // for the user's changes
 };
 
 DesignForm::DesignForm(const ControlKit::ControlRegistry &registry, QWidget *parent)
@@ -106,6 +110,15 @@ void DesignForm::resizeEvent(QResizeEvent *event)
 bool DesignForm::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    // What the user may change a control with, besides the keys, which only
+    // the control with the focus gets.
+    case QEvent::FocusIn:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::DragEnter:
+        if (m_runTime)
+            watchUserChanges(watched);
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::InputMethod:
@@ -115,8 +128,10 @@ bool DesignForm::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
-    if (m_runTime)
+    if (m_runTime) {
+        watchUserChanges(watched);
         return false;
+    }
     auto *widget = qobject_cast<QWidget *>(watched);
     return widget && widget != m_overlay && isAncestorOf(widget);
 }
@@ -166,6 +181,8 @@ void DesignForm::setAmbientBackColor(ControlKit::OleColor color)
     const auto resolved = ControlKit::toQColor(color, QApplication::palette(this));
     if (!resolved)
         return;
+    if (color != m_ambientBackColor)
+        setModified(true);
     m_ambientBackColor = color;
     QPalette background = palette();
     background.setColor(backgroundRole(), *resolved);
@@ -325,6 +342,45 @@ void DesignForm::select(Control *control)
     m_selected = control;
     m_overlay->update();
     Q_EMIT selectionChanged(control);
+}
+
+void DesignForm::watchUserChanges(QObject *target)
+{
+    auto *widget = qobject_cast<QWidget *>(target);
+    while (widget && widget->parentWidget() != this)
+        widget = widget->parentWidget();
+    Placed *entry = widget ? m_byControl.value(qobject_cast<Control *>(widget)) : nullptr;
+    if (!entry || entry->watched)
+        return;
+    // What the user types, and what follows from it, changes what Save
+    // writes without a report to the site; the notify signals tell. Only
+    // the controls the user reaches are watched: the notifier reads every
+    // watched property of a control, which would double a form's load.
+    entry->watched = true;
+    const QMetaMethod changed =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("markModified()"));
+    for (const QMetaMethod &notify : notifySignals(*entry->control->metaObject()))
+        connect(entry->control, notify, this, changed);
+}
+
+const QList<QMetaMethod> &DesignForm::notifySignals(const QMetaObject &meta)
+{
+    auto known = m_notifySignals.find(&meta);
+    if (known == m_notifySignals.end()) {
+        QList<QMetaMethod> found;
+        for (const QString &name : ControlKit::ControlMetadata::properties(meta)) {
+            const QMetaProperty property = meta.property(meta.indexOfProperty(name.toLatin1()));
+            if (property.hasNotifySignal())
+                found.append(property.notifySignal());
+        }
+        known = m_notifySignals.insert(&meta, found);
+    }
+    return *known;
+}
+
+void DesignForm::markModified()
+{
+    setModified(true);
 }
 
 void DesignForm::setModified(bool modified)

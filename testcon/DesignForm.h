@@ -13,6 +13,7 @@
 #include "OleColor.h"
 
 #include <QHash>
+#include <QMetaMethod>
 #include <QWidget>
 
 #include <memory>
@@ -57,6 +58,9 @@ public:
     ControlKit::Control *selected() const { return m_selected; }
     void select(ControlKit::Control *control);
 
+    // True once what Save writes may have changed since the form was
+    // started, opened or saved: a design change, or the user's input at
+    // run time.
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
@@ -76,6 +80,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
+private Q_SLOTS:
+    void markModified();
+
 private:
     friend class DesignOverlay;
     class Site;
@@ -87,12 +94,18 @@ private:
     void adopt(std::unique_ptr<Placed> entry);
     void applyTabOrder();
     void notifyAmbient(const QString &name);
+    // From the user's first touch of the control `target` is part of, at run
+    // time, its changes mark the form modified.
+    void watchUserChanges(QObject *target);
+    // The notify signals of a class's properties, looked up once a class.
+    const QList<QMetaMethod> &notifySignals(const QMetaObject &meta);
 
     const ControlKit::ControlRegistry &m_registry;
     std::vector<std::unique_ptr<Placed>> m_controls;
     // Lookups by control and by name key, so that large forms stay linear.
     QHash<const ControlKit::Control *, Placed *> m_byControl;
     QHash<QString, Placed *> m_byName;
+    QHash<const QMetaObject *, QList<QMetaMethod>> m_notifySignals;
     DesignOverlay *m_overlay = nullptr;
     ControlKit::Control *m_selected = nullptr;
     QFont m_ambientFont;

@@ -2,6 +2,7 @@
 #include "ControlRegistry.h"
 #include "DesignForm.h"
 #include "EventLog.h"
+#include "FormFile.h"
 #include "PropertyBag.h"
 #include "PropertyGrid.h"
 #include "TestContainerWindow.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -116,6 +118,8 @@ private Q_SLOTS:
     void propertyGridFollowsTypedText();
     void runTimeFocusWrapsRoundTheForm_data();
     void runTimeFocusWrapsRoundTheForm();
+    void runTimeInputMarksTheFormModified_data();
+    void runTimeInputMarksTheFormModified();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -537,6 +541,79 @@ void tst_TestContainerWindow::runTimeFocusWrapsRoundTheForm()
     }
     QTRY_VERIFY2(controls.at(expected)->isAncestorOf(QApplication::focusWidget()),
                  qPrintable(shown.form().nameOf(controls.at(expected))));
+}
+
+void tst_TestContainerWindow::runTimeInputMarksTheFormModified_data()
+{
+    QTest::addColumn<QString>("progId");
+    QTest::addColumn<QStringList>("design"); // "Property=value", set in turn
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QColor>("ambient"); // chosen from the menu, when valid
+
+    QTestEventList digits;
+    digits.addKeyClicks(QStringLiteral("12"));
+    QTest::newRow("typed into a KMText")
+        << "KMTextBox.KMText" << QStringList() << digits << QColor();
+    QTestEventList twoLines;
+    twoLines.addKeyClicks(QStringLiteral("uno"));
+    twoLines.addKeyClick(Qt::Key_Return);
+    twoLines.addKeyClicks(QStringLiteral("dos"));
+    QTest::newRow("typed into a QVTextArea")
+        << "QVTextMultiline.QVTextArea" << QStringList() << twoLines << QColor();
+    QTestEventList leave;
+    leave.addKeyClick(Qt::Key_Tab);
+    QTest::newRow("empty amount formatted on leaving")
+        << "KMTextBox.KMText" << QStringList{"ZDataType=qvCurrency"} << leave << QColor();
+    QTest::newRow("ambient background colour")
+        << "KMTextBox.KMText" << QStringList() << QTestEventList() << QColor(Qt::yellow);
+}
+
+void tst_TestContainerWindow::runTimeInputMarksTheFormModified()
+{
+    QFETCH(QString, progId);
+    QFETCH(QStringList, design);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QColor, ambient);
+
+    ActiveWindow shown;
+    QVERIFY(shown.isActive());
+    Control *control = shown.window.insertControl(progId);
+    QVERIFY(shown.window.insertControl(QStringLiteral("QVTextBox.QVText"))); // to leave to
+    shown.form().select(control);
+    for (const QString &setting : design) {
+        QVERIFY(shown.window.propertyGrid()->setPropertyText(setting.section(u'=', 0, 0),
+                                                             setting.section(u'=', 1)));
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("formulario.json"));
+    QString error;
+    QVERIFY2(shown.window.saveForm(path, &error), qPrintable(error));
+    QVERIFY(!shown.form().isModified());
+
+    shown.window.runTimeAction()->trigger();
+    QTRY_VERIFY(control->isAncestorOf(QApplication::focusWidget()));
+    shown.type(keys);
+    if (ambient.isValid()) {
+        QTimer::singleShot(0, [ambient] {
+            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->setCurrentColor(ambient);
+            dialog->accept();
+        });
+        QAction *action = actionNamed(shown.window, QStringLiteral("&Color de fondo ambiental…"));
+        QVERIFY(action);
+        action->trigger();
+    }
+    QVERIFY(shown.form().content().toJson() !=
+            ControlKit::FormFile::load(path, &error).value_or(ControlKit::FormFile()).toJson());
+
+    QVERIFY(shown.form().isModified());
+    QVERIFY2(shown.window.windowTitle().startsWith(QStringLiteral("formulario.json *")),
+             qPrintable(shown.window.windowTitle()));
+    QString question;
+    answerNextMessageBox(QMessageBox::Cancel, &question);
+    QVERIFY(!shown.window.close());
+    QVERIFY2(question.contains(QStringLiteral("cambios sin guardar")), qPrintable(question));
 }
 
 QTEST_MAIN(tst_TestContainerWindow)
