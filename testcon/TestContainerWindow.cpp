@@ -24,6 +24,7 @@ namespace TestContainer {
 
 namespace {
 
+const QString kFormSuffix = QStringLiteral("json");
 const QString kFormFilter =
     QStringLiteral("Formularios de prueba (*.json);;Todos los archivos (*)");
 
@@ -224,12 +225,36 @@ void TestContainerWindow::openWithDialog()
                              QStringLiteral("No se pudo abrir el formulario.\n\n%1").arg(error));
 }
 
+QString TestContainerWindow::askSavePath()
+{
+    QFileDialog dialog(this, QStringLiteral("Guardar formulario"), m_path, kFormFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Added before the dialog asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(kFormSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString path = dialog.selectedFiles().constFirst();
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    // A platform's own dialog may give the name as typed; the Open dialog
+    // shows forms by their extension.
+    if (!path.endsWith(u'.'))
+        path += u'.';
+    path += kFormSuffix;
+    if (!QFileInfo::exists(path))
+        return path;
+    const auto answer = QMessageBox::question(
+        this, QStringLiteral("Guardar formulario"),
+        QStringLiteral("Ya existe «%1».\n\n¿Desea reemplazarlo?").arg(QFileInfo(path).fileName()),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes ? path : QString();
+}
+
 bool TestContainerWindow::saveWithDialog(bool askName)
 {
     QString path = m_path;
     if (askName || path.isEmpty())
-        path = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar formulario"), m_path,
-                                            kFormFilter);
+        path = askSavePath();
     if (path.isEmpty())
         return false;
     QString error;

@@ -56,6 +56,9 @@ private:
     void updateTitle();
     void watchAll();
     void openWithDialog();
+    // The file the user names to save the form in, with the form extension
+    // when the name has none; empty when the user cancels.
+    QString askSavePath();
     // False when nothing was saved.
     bool saveWithDialog(bool askName);
     void invokeMethod();

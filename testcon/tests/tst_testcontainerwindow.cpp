@@ -13,6 +13,7 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void runTimeFocusWrapsRoundTheForm();
     void runTimeInputMarksTheFormModified_data();
     void runTimeInputMarksTheFormModified();
+    void saveAsGivesANameTheFormExtension_data();
+    void saveAsGivesANameTheFormExtension();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -614,6 +617,78 @@ void tst_TestContainerWindow::runTimeInputMarksTheFormModified()
     answerNextMessageBox(QMessageBox::Cancel, &question);
     QVERIFY(!shown.window.close());
     QVERIFY2(question.contains(QStringLiteral("cambios sin guardar")), qPrintable(question));
+}
+
+void tst_TestContainerWindow::saveAsGivesANameTheFormExtension_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("dialogAddsIt"); // false: a dialog that ignores its default suffix
+    QTest::addColumn<bool>("existing");     // a formulario.json is there, not to be replaced
+    QTest::addColumn<QString>("saved");     // empty: nothing saved
+
+    QTest::newRow("name alone") << "formulario" << true << false << "formulario.json";
+    QTest::newRow("name with the extension")
+        << "formulario.json" << true << false << "formulario.json";
+    QTest::newRow("another extension kept")
+        << "formulario.frm" << true << false << "formulario.frm";
+    QTest::newRow("name alone, dialog without it")
+        << "formulario" << false << false << "formulario.json";
+    QTest::newRow("name alone, dialog without it, file there kept")
+        << "formulario" << false << true << "";
+}
+
+void tst_TestContainerWindow::saveAsGivesANameTheFormExtension()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, dialogAddsIt);
+    QFETCH(bool, existing);
+    QFETCH(QString, saved);
+
+    ActiveWindow shown;
+    QVERIFY(shown.isActive());
+    shown.window.insertControl(QStringLiteral("KMTextBox.KMText"));
+    QTemporaryDir folder;
+    const QByteArray kept("{}");
+    if (existing)
+        writeFile(folder.filePath(QStringLiteral("formulario.json")), kept);
+
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Guardar formulario"));
+        if (!dialogAddsIt)
+            dialog->setDefaultSuffix(QString());
+        dialog->setDirectory(folder.path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        QTest::keyClicks(name, typed);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    // A question to replace a file is answered No.
+    QTimer answerer;
+    answerer.callOnTimeout([&answerer] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            answerer.stop();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    answerer.start(0);
+    QAction *saveAs = actionNamed(shown.window, QStringLiteral("Guardar &como…"));
+    QVERIFY(saveAs);
+    saveAs->trigger();
+
+    QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    if (existing) {
+        QCOMPARE(files, QStringList{QStringLiteral("formulario.json")});
+        QFile file(folder.filePath(QStringLiteral("formulario.json")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), kept);
+        QVERIFY(shown.form().isModified());
+        return;
+    }
+    QCOMPARE(files, QStringList{saved});
+    QVERIFY(!shown.form().isModified());
+    QVERIFY2(shown.window.windowTitle().startsWith(saved), qPrintable(shown.window.windowTitle()));
 }
 
 QTEST_MAIN(tst_TestContainerWindow)
