@@ -189,6 +189,8 @@ void TextControl::doubleClicked() {}
 
 void TextControl::textHasChanged() {}
 
+void TextControl::textSetByProgram() {}
+
 void TextControl::formatOnLeaving() {}
 
 OleColor TextControl::BackColor() const
@@ -334,6 +336,7 @@ QString TextControl::Text() const
 
 void TextControl::setText(const QString &value)
 {
+    textSetByProgram();
     d->text1->setText(value);
     reportChange(kText);
 }

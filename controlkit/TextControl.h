@@ -8,7 +8,7 @@
 // on leaving). The text box's input reports to it by direct call
 // (ClassicTextInput::Owner). A control adds its own members and hooks:
 // filterKeyDown(), filterKeyPress(), filterPaste(), formatOnLeaving(),
-// textHasChanged() and doubleClicked().
+// textHasChanged(), textSetByProgram() and doubleClicked().
 //
 // The shared properties are declared here with their notify signals; each
 // control declares its interface's dispatch identifiers, which give the
@@ -218,6 +218,8 @@ protected:
     virtual void formatOnLeaving();
     /// Hook: Text1's text changed, once textInput().watchTextChanges() asked.
     virtual void textHasChanged();
+    /// Hook: a program is about to set Text whole (the Text property).
+    virtual void textSetByProgram();
 
     /// The shared properties as a property bag holds them.
     struct StoredProperties

@@ -518,4 +518,19 @@ QString fFormatNumber(double valValue, const QString &valPattern)
     return result;
 }
 
+QString fEditedGroupedNumberText(const QString &grouped, const QString &edited)
+{
+    const QString group = regionalSymbols().group;
+    if (grouped.isEmpty() || group.isEmpty() || !edited.contains(group))
+        return edited;
+    const auto symbols = [](const QString &text) {
+        QString kept = text;
+        kept.removeIf([](QChar c) { return isAsciiDigit(c); });
+        return kept;
+    };
+    if (symbols(grouped) != symbols(edited))
+        return edited;
+    return QString(edited).remove(group);
+}
+
 } // namespace modConvert

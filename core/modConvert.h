@@ -26,6 +26,15 @@
 // es_ES, "1,2,3" under en_US): callers keep such a text rather than read it
 // as 0.
 //
+// A number the text box grouped itself and the user then edited is read
+// another way: while its symbols (signs, G and D, in order) are still those
+// the box wrote, every G in it is a grouping mark wherever it stands, so that
+// adding or deleting a digit changes the number by that digit ("8,909" with
+// its last digit deleted reads 890 under en_US, "4,500" with a 0 added reads
+// 45000). fEditedGroupedNumberText gives the text to read in its place. A
+// text the user or a host wrote whole, pasted or typed over a selected text,
+// reads by the grammar above, the other region's way included.
+//
 // The sign may lead or trail ("12-" is -12: the keystroke filter lets a minus
 // in anywhere), never both. No exponent, currency symbol, parentheses or
 // hexadecimal prefix. An empty or blank text is not a number. A number too
@@ -86,5 +95,10 @@ ZUNELCORE_EXPORT QString fTextAsYear(const QString &valText, qint16 valFirstYear
 // give an empty text. Any finite double, 1e308 and denormals included, prints
 // in full.
 ZUNELCORE_EXPORT QString fFormatNumber(double valValue, const QString &valPattern);
+
+// `edited` without its grouping symbols when it holds one and its symbols are
+// those of `grouped`, the box's own display it was edited from (see the
+// grammar); else `edited` as it is.
+ZUNELCORE_EXPORT QString fEditedGroupedNumberText(const QString &grouped, const QString &edited);
 
 } // namespace modConvert

@@ -7,6 +7,8 @@
 #include "DataKindRules.h"
 #include "DateEntry.h"
 #include "FieldValue.h"
+#include "FormattedText.h"
+#include "modConvert.h"
 #include "PropertyBag.h"
 #include "VirtualKeys.h"
 
@@ -17,6 +19,7 @@
 #include <limits>
 
 using ControlKit::ControlError;
+using TypedText::FormattedText::isNumberKind;
 
 namespace TypedText {
 
@@ -59,6 +62,9 @@ struct TypedTextBox::Private
     // text changes other than by the formatting itself.
     bool showsUnreadableDate = false;
     bool formatting = false;
+    // The number display this box last wrote, while the user edits it key
+    // by key: its grouping symbols stay grouping symbols (modConvert).
+    QString groupedNumber;
 
     DataKindRules rules() const { return {edition, dataType, decimalPlaces}; }
 };
@@ -107,7 +113,19 @@ QString TypedTextBox::FormattedText()
     const QString shown = rules.textOnRead(Text());
     if (shown != Text())
         text1().setText(shown);
-    return rules.fixup(Text());
+    return rules.fixup(readableText());
+}
+
+QString TypedTextBox::readableText() const
+{
+    if (!isNumberKind(d->dataType))
+        return Text();
+    return modConvert::fEditedGroupedNumberText(d->groupedNumber, Text());
+}
+
+bool TypedTextBox::replacesTheWholeText() const
+{
+    return textBox()->selectedText().size() == Text().size();
 }
 
 qint32 TypedTextBox::dataType() const
@@ -193,18 +211,30 @@ void TypedTextBox::filterKeyDown(qint16 &keyCode)
 
 void TypedTextBox::filterKeyPress(qint16 &keyAscii)
 {
+    // Typed over the whole text, a number is written anew, not edited.
+    if (replacesTheWholeText())
+        d->groupedNumber.clear();
     d->rules().filter(keyAscii, Text());
 }
 
 void TypedTextBox::filterPaste(QString &text)
 {
+    if (replacesTheWholeText())
+        d->groupedNumber.clear();
     text = d->rules().filterPaste(text);
+}
+
+void TypedTextBox::textSetByProgram()
+{
+    d->groupedNumber.clear();
 }
 
 void TypedTextBox::formatOnLeaving()
 {
     const QString left = Text();
     const QString formatted = FormattedText();
+    if (isNumberKind(d->dataType))
+        d->groupedNumber = formatted;
     if (formatted == Text())
         return;
     // Known before the text changes, so that valueChanged already tells.
@@ -226,16 +256,20 @@ QVariant TypedTextBox::value() const
 {
     if (d->showsUnreadableDate && d->dataType == DataKind::Date)
         return {};
-    return FieldValue::valueOf(d->edition, d->dataType, d->decimalPlaces, Text());
+    return FieldValue::valueOf(d->edition, d->dataType, d->decimalPlaces, readableText());
 }
 
 void TypedTextBox::setValue(const QVariant &value)
 {
     setText(FieldValue::textOf(d->edition, d->dataType, d->decimalPlaces, value));
+    // Written in the kind's display form: edited afterwards like one.
+    if (isNumberKind(d->dataType))
+        d->groupedNumber = Text();
 }
 
 void TypedTextBox::initProperties()
 {
+    d->groupedNumber.clear();
     d->dataType = DataKind::String;
     d->decimalPlaces = 0;
     TextControl::initProperties();
@@ -263,6 +297,7 @@ bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
     textBox()->setPasswordCharacter(passwordChar);
     d->dataType = dataType;
     d->decimalPlaces = decimalPlaces;
+    d->groupedNumber.clear();
     if (d->edition == Edition::Second)
         textBox()->setToolTip(toolTip);
     return true;

@@ -138,11 +138,17 @@ protected:
     void formatOnLeaving() override;
     /// Forgets that the text shown stands for an unreadable date.
     void textHasChanged() override;
+    /// A text set whole is read as written, not as an edit of a grouped number.
+    void textSetByProgram() override;
     /// Raises DblClick.
     void doubleClicked() override;
 
 private:
     bool fEnterToTab(qint16 &KeyCode);
+    // Text as the number rules read it: an edited grouped number ungrouped.
+    QString readableText() const;
+    // True when what the user types or pastes next replaces all of Text.
+    bool replacesTheWholeText() const;
 
     struct Private;
     std::unique_ptr<Private> d;

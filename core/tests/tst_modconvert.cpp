@@ -56,6 +56,8 @@ private Q_SLOTS:
 
     void readsTexts_data();
     void readsTexts();
+    void editedGroupedNumbersReadByTheirDigits_data();
+    void editedGroupedNumbersReadByTheirDigits();
     void separatorsFollowTheRegion_data();
     void separatorsFollowTheRegion();
     void readsValuesOfAnyType_data();
@@ -528,6 +530,52 @@ void tst_modConvert::formatsTheWholeRangeOfADouble()
         const QString text = fFormatNumber(value, fDecimalNumberFormat(3));
         QCOMPARE(fTextAsDouble(text), value);
     }
+}
+
+void tst_modConvert::editedGroupedNumbersReadByTheirDigits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<double>("value");
+
+    struct Row
+    {
+        const char *name;
+        const char *grouped; // en_US form; es_ES swaps the symbols
+        const char *edited;
+        double value;
+    };
+    const Row rows[] = {
+        {"digit deleted", "8,909", "8,90", 890},
+        {"digit added", "4,500", "4,5000", 45000},
+        {"two groups", "1,234,567", "1,234,56", 123456},
+        {"with decimals", "1,234.50", "1,34.50", 134.5},
+        {"unchanged", "8,909", "8,909", 8909},
+        {"grouping mark deleted", "8,909", "8909", 8909},
+        {"other symbols: read as written", "8,909", "8.90", 8.9},
+        {"nothing grouped before: read as written", "", "8,90", 8.9},
+    };
+    for (const char *locale : {"en_US", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Row &row : rows) {
+            QTest::addRow("%s: %s", locale, row.name)
+                << QString::fromLatin1(locale) << regional(QString::fromLatin1(row.grouped))
+                << regional(QString::fromLatin1(row.edited)) << row.value;
+        }
+    }
+}
+
+void tst_modConvert::editedGroupedNumbersReadByTheirDigits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, grouped);
+    QFETCH(QString, edited);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+
+    QCOMPARE(modConvert::fTextAsDouble(modConvert::fEditedGroupedNumberText(grouped, edited)),
+             value);
 }
 
 QTEST_APPLESS_MAIN(tst_modConvert)

@@ -130,6 +130,8 @@ private Q_SLOTS:
 
     void typingAndLeavingFormats_data();
     void typingAndLeavingFormats();
+    void editingAFormattedNumberChangesItByTheDigit_data();
+    void editingAFormattedNumberChangesItByTheDigit();
     void pastedNumbersKeepTheirMagnitude_data();
     void pastedNumbersKeepTheirMagnitude();
     void enterMovesTheFocusAndKeyDownSeesZero();
@@ -715,6 +717,113 @@ void tst_KMText::typingAndLeavingFormats()
     QVERIFY(form.second()->textBox()->hasFocus());
     QCOMPARE(form.first()->Text(), shown);
     QCOMPARE(form.first()->FormattedText(), shown);
+}
+
+void tst_KMText::editingAFormattedNumberChangesItByTheDigit_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("edit"); // keys after coming back, or a whole new text
+    QTest::addColumn<QString>("shown");
+
+    struct Row
+    {
+        const char *name;
+        KMText::qvDataTypes kind;
+        int decimals;
+        const char *typed;
+        const char *edit;
+        const char *shown; // en_US form; es_ES swaps the symbols
+    };
+    const Row rows[] = {
+        {"long, last digit deleted", KMText::qvLong, 0, "8909", "End Backspace", "890"},
+        {"long, two groups, last digit deleted", KMText::qvLong, 0, "1234567", "End Backspace",
+         "123,456"},
+        {"long, digit added", KMText::qvLongNoSign, 0, "4500", "End 0", "45,000"},
+        {"integer, digit deleted", KMText::qvInteger, 0, "12345", "End Backspace", "1,234"},
+        {"currency without decimals, digit added", KMText::qvCurrency, 0, "4500", "End 0",
+         "45,000"},
+        {"currency, digit added in front", KMText::qvCurrency, 2, "1234.5", "Home 9",
+         "91,234.50"},
+        {"currency, whole digit deleted", KMText::qvCurrencyNoSign, 2, "1234.5",
+         "Home Right Right Right Backspace", "134.50"},
+        {"double, grouping mark deleted", KMText::qvDouble, 2, "1234.5",
+         "Home Right Delete", "1,234.50"},
+        {"negative, digit deleted", KMText::qvDouble, 1, "-8909", "End Left Left Backspace",
+         "-890.0"},
+        // A text written whole, in the other region's way, keeps its size.
+        {"typed over, the other region's point", KMText::qvDouble, 2, "8909", "type:8,90",
+         "8.90"},
+        {"pasted over, the other region's point", KMText::qvCurrency, 2, "8909", "paste:8,90",
+         "8.90"},
+        {"set by the host, the other region's point", KMText::qvCurrency, 2, "8909",
+         "set:8,90", "8.90"},
+    };
+    for (const char *locale : {"en_US", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Row &row : rows) {
+            QString edit = QString::fromLatin1(row.edit);
+            if (edit.contains(u':'))
+                edit = edit.section(u':', 0, 0) + u':' + regional(edit.section(u':', 1));
+            QTest::addRow("%s: %s", locale, row.name)
+                << QString::fromLatin1(locale) << int(row.kind) << row.decimals
+                << regional(QString::fromLatin1(row.typed)) << edit
+                << regional(QString::fromLatin1(row.shown));
+        }
+    }
+}
+
+// A number the box grouped, edited key by key, changes by the digits the
+// user added or deleted; one written whole reads as written.
+void tst_KMText::editingAFormattedNumberChangesItByTheDigit()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, kind);
+    QFETCH(int, decimals);
+    QFETCH(QString, typed);
+    QFETCH(QString, edit);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form;
+    KMText *field = form.first();
+    field->setZDataType(KMText::qvDataTypes(kind));
+    field->setZDecimalPlaces(decimals);
+    QVERIFY(form.activate());
+    QWidget *box = field->textBox();
+    QTest::keyClicks(box, typed);
+    QTest::keyClick(box, Qt::Key_Tab);
+    form.first()->setFocus(Qt::BacktabFocusReason); // comes back, all selected
+
+    if (edit.startsWith(u"set:")) {
+        field->setText(edit.mid(4));
+    } else if (edit.startsWith(u"paste:")) {
+        QGuiApplication::clipboard()->setText(edit.mid(6));
+        if (QGuiApplication::clipboard()->text() != edit.mid(6))
+            QSKIP("this platform has no clipboard");
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (edit.startsWith(u"type:")) {
+        QTest::keyClicks(box, edit.mid(5));
+    } else {
+        const QMap<QString, Qt::Key> keys = {{QStringLiteral("End"), Qt::Key_End},
+                                             {QStringLiteral("Home"), Qt::Key_Home},
+                                             {QStringLiteral("Left"), Qt::Key_Left},
+                                             {QStringLiteral("Right"), Qt::Key_Right},
+                                             {QStringLiteral("Backspace"), Qt::Key_Backspace},
+                                             {QStringLiteral("Delete"), Qt::Key_Delete}};
+        for (const QString &step : edit.split(u' ')) {
+            if (keys.contains(step))
+                QTest::keyClick(box, keys.value(step));
+            else
+                QTest::keyClicks(box, step);
+        }
+    }
+    const QVariant value = field->value(); // before leaving, as after
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(field->Text(), shown);
+    QCOMPARE(field->value(), value);
 }
 
 void tst_KMText::pastedNumbersKeepTheirMagnitude_data()
