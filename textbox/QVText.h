@@ -61,7 +61,7 @@ public:
         qvCurrencyNoSign = 8, ///< An amount with decimal places (at most 4), without sign.
         qvDouble = 9,         ///< A number with decimal places, signed.
         qvDoubleNoSign = 10,  ///< A number with decimal places, without sign.
-        qvDate = 11,          ///< A date, completed as typed.
+        qvDate = 11,          ///< A date in the regional order, kept as typed (no completion).
     };
     Q_ENUM(qvDataTypes)
 
