@@ -9,6 +9,7 @@
 #include "Twips.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMetaProperty>
 
@@ -110,11 +111,21 @@ void DesignForm::resizeEvent(QResizeEvent *event)
 bool DesignForm::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::Shortcut:
+        m_shortcutKeys.shortcutRan(static_cast<QShortcutEvent *>(event)->key());
+        return false;
+    case QEvent::FocusOut:
+        m_shortcutKeys.forgetWaiting();
+        return false;
     // What the user may change a control with, besides the keys, which only
-    // the control with the focus gets.
-    case QEvent::FocusIn:
+    // the control with the focus gets. A click or the wheel after a modifier
+    // shows that the modifier was typed.
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
+        if (m_runTime)
+            m_shortcutKeys.deliverWaiting();
+        Q_FALLTHROUGH();
+    case QEvent::FocusIn:
     case QEvent::DragEnter:
         if (m_runTime)
             watchUserChanges(watched);
@@ -128,12 +139,22 @@ bool DesignForm::eventFilter(QObject *watched, QEvent *event)
     default:
         return false;
     }
-    if (m_runTime) {
-        watchUserChanges(watched);
-        return false;
-    }
     auto *widget = qobject_cast<QWidget *>(watched);
-    return widget && widget != m_overlay && isAncestorOf(widget);
+    const bool toControl = widget && widget != m_overlay && isAncestorOf(widget);
+    // The window's own window sees the keys before the focus widget does.
+    const bool key =
+        widget && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease);
+    if (!m_runTime) {
+        if (key)
+            m_shortcutKeys.holdBack(widget, static_cast<QKeyEvent *>(event), false);
+        return toControl;
+    }
+    watchUserChanges(watched);
+    if (key)
+        return m_shortcutKeys.holdBack(widget, static_cast<QKeyEvent *>(event), toControl);
+    if (event->type() == QEvent::InputMethod)
+        m_shortcutKeys.deliverWaiting();
+    return false;
 }
 
 bool DesignForm::focusNextPrevChild(bool next)
@@ -193,6 +214,7 @@ void DesignForm::setAmbientBackColor(ControlKit::OleColor color)
 void DesignForm::setRunTime(bool runTime)
 {
     m_runTime = runTime;
+    m_shortcutKeys.forgetWaiting();
     m_overlay->setVisible(!runTime);
     m_overlay->raise();
     if (!runTime && isAncestorOf(QApplication::focusWidget()))

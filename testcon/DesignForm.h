@@ -7,10 +7,12 @@
 // wrapping round at either end without leaving the form. Its
 // ambient font, background colour and user mode reach every control as
 // ambient changes. At design time the controls get no keys: typing neither
-// edits them nor raises their events.
+// edits them nor raises their events. At run time the window's shortcut
+// keys (Ctrl+R back to design time) reach no control either.
 
 #include "FormFile.h"
 #include "OleColor.h"
+#include "ShortcutKeys.h"
 
 #include <QHash>
 #include <QMetaMethod>
@@ -107,6 +109,7 @@ private:
     QHash<QString, Placed *> m_byName;
     QHash<const QMetaObject *, QList<QMetaMethod>> m_notifySignals;
     DesignOverlay *m_overlay = nullptr;
+    ShortcutKeys m_shortcutKeys;
     ControlKit::Control *m_selected = nullptr;
     QFont m_ambientFont;
     ControlKit::OleColor m_ambientBackColor = ControlKit::kSystemWindowBackground;

@@ -109,6 +109,8 @@ TestContainerWindow::TestContainerWindow(const ControlKit::ControlRegistry &regi
     m_runTime = formMenu->addAction(QStringLiteral("Modo de &ejecución"));
     m_runTime->setCheckable(true);
     m_runTime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    // Held down, it switches once.
+    m_runTime->setAutoRepeat(false);
     connect(m_runTime, &QAction::toggled, this, [this](bool runTime) {
         m_form->setRunTime(runTime);
         m_grid->refresh();

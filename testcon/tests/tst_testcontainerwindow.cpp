@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTestEventList>
 #include <QTimer>
+#include <QWindow>
 
 using ControlKit::Control;
 using TestContainer::TestContainerWindow;
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void runTimeInputMarksTheFormModified();
     void saveAsGivesANameTheFormExtension_data();
     void saveAsGivesANameTheFormExtension();
+    void runTimeShortcutKeysReachNoControl_data();
+    void runTimeShortcutKeysReachNoControl();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -689,6 +692,54 @@ void tst_TestContainerWindow::saveAsGivesANameTheFormExtension()
     QCOMPARE(files, QStringList{saved});
     QVERIFY(!shown.form().isModified());
     QVERIFY2(shown.window.windowTitle().startsWith(saved), qPrintable(shown.window.windowTitle()));
+}
+
+void tst_TestContainerWindow::runTimeShortcutKeysReachNoControl_data()
+{
+    QTest::addColumn<QString>("progId");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("KMText") << "KMTextBox.KMText"
+                            << "KMText1";
+    QTest::newRow("QVTextArea") << "QVTextMultiline.QVTextArea"
+                                << "QVTextArea1";
+}
+
+void tst_TestContainerWindow::runTimeShortcutKeysReachNoControl()
+{
+    QFETCH(QString, progId);
+    QFETCH(QString, name);
+
+    ActiveWindow shown;
+    QVERIFY(shown.isActive());
+    Control *control = shown.window.insertControl(progId);
+    QVERIFY(control);
+    // Whatever the run-time shortcut is, from the keyboard through the window.
+    const QKeySequence runTime = shown.window.runTimeAction()->shortcut();
+    QVERIFY(!runTime.isEmpty());
+    QWindow *keyboard = shown.window.windowHandle();
+
+    QTest::keySequence(keyboard, runTime);
+    QVERIFY(shown.form().isRunTime());
+    QTRY_VERIFY(control->isAncestorOf(QApplication::focusWidget()));
+    // Keys the user types, modifiers included, still reach the control.
+    QTest::keyClick(keyboard, 'A', Qt::ShiftModifier);
+    QTest::keyClick(keyboard, Qt::Key_Control);
+    QTest::keySequence(keyboard, runTime);
+    QVERIFY(!shown.form().isRunTime());
+
+    const QStringList typed{
+        name + QStringLiteral(".KeyDown(KeyCode=16, Shift=1)"),
+        name + QStringLiteral(".KeyDown(KeyCode=65, Shift=1)"),
+        name + QStringLiteral(".KeyPress(KeyAscii=65 'A')"),
+        name + QStringLiteral(".KeyUp(KeyCode=65, Shift=1)"),
+        name + QStringLiteral(".KeyUp(KeyCode=16, Shift=0)"),
+        name + QStringLiteral(".KeyDown(KeyCode=17, Shift=2)"),
+        name + QStringLiteral(".KeyUp(KeyCode=17, Shift=2)"),
+    };
+    QStringList keys = shown.window.eventLog()->lines();
+    keys.removeIf([](const QString &line) { return !line.contains(QStringLiteral(".Key")); });
+    QCOMPARE(keys, typed);
 }
 
 QTEST_MAIN(tst_TestContainerWindow)
