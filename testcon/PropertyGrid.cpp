@@ -885,7 +885,7 @@ void PropertyGrid::Private::editColor(int index)
         return;
     }
     const QColor initial = ControlKit::toQColor(current, palette).value_or(QColor(Qt::white));
-    const QColor color = QColorDialog::getColor(initial, q, name);
+    const QColor color = QColorDialog::getColor(initial, q, QStringLiteral("Color"));
     if (alive && color.isValid() && control)
         q->setPropertyValue(name, QVariant::fromValue(ControlKit::fromQColor(color)));
 }
@@ -896,7 +896,8 @@ void PropertyGrid::Private::editFont(int index)
     const std::shared_ptr<Private> keep = q->d;
     const QString name = rows[index].name;
     bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, rows[index].value.value<QFont>(), q, name);
+    const QFont font = QFontDialog::getFont(&accepted, rows[index].value.value<QFont>(), q,
+                                            QStringLiteral("Fuente"));
     if (alive && accepted && control)
         q->setPropertyValue(name, QVariant::fromValue(font));
 }
@@ -924,7 +925,8 @@ void PropertyGrid::Private::editPicture(int index)
         patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
     const QString filter =
         QStringLiteral("Imágenes (%1);;Todos los archivos (*)").arg(patterns.join(u' '));
-    const QString path = QFileDialog::getOpenFileName(q, name, QString(), filter);
+    const QString path =
+        QFileDialog::getOpenFileName(q, QStringLiteral("Cargar imagen"), QString(), filter);
     if (alive && !path.isEmpty() && control)
         q->setPropertyText(name, path);
 }

@@ -5,13 +5,17 @@
 #include "FakeSite.h"
 #include "PropertyGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using TestContainer::PropertyGrid;
 
@@ -32,6 +36,14 @@ struct Fixture
         grid.setControl(control);
     }
 
+    // Shown and active, as its user has it.
+    bool showActive()
+    {
+        grid.resize(600, 500);
+        grid.show();
+        QApplication::setActiveWindow(&grid);
+        return QTest::qWaitForWindowActive(&grid);
+    }
     QTableWidget *table() const { return grid.findChild<QTableWidget *>(); }
     int rowOf(const QString &name) const
     {
@@ -75,6 +87,8 @@ private Q_SLOTS:
     void inPlaceEditorsSetThroughTheControl();
     void destroyedControlEmptiesTheGrid();
     void multiLineTextKeepsToOneLine();
+    void dialogsSpeakSpanish_data();
+    void dialogsSpeakSpanish();
 };
 
 void tst_PropertyGrid::listsPropertiesInInterfaceOrderWithHelp()
@@ -449,6 +463,53 @@ void tst_PropertyGrid::multiLineTextKeepsToOneLine()
     QCOMPARE(f.grid.valueText(QStringLiteral("Text")), QStringLiteral("uno↵dos↵tres"));
     const int row = f.rowOf(QStringLiteral("Text"));
     QCOMPARE(f.table()->rowHeight(row), f.table()->rowHeight(0));
+}
+
+void tst_PropertyGrid::dialogsSpeakSpanish_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("menuChoice"); // in the menu before the dialog, when any
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("font") << "Font"
+                          << ""
+                          << "Fuente";
+    QTest::newRow("colour") << "BackColor"
+                            << "Otro color…"
+                            << "Color";
+    QTest::newRow("picture") << "MouseIcon"
+                             << "Cargar imagen…"
+                             << "Cargar imagen";
+}
+
+void tst_PropertyGrid::dialogsSpeakSpanish()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, menuChoice);
+    QFETCH(QString, title);
+
+    Fixture f(kmText);
+    QVERIFY(f.showActive());
+    QString shownTitle;
+    QTimer user;
+    user.callOnTimeout([&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions()) {
+                if (action->text() == menuChoice)
+                    menu->setActiveAction(action);
+            }
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            user.stop();
+            shownTitle = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    user.start(0);
+    QTableWidget *table = f.table();
+    table->setCurrentCell(f.rowOf(property), 0);
+    QTest::keyClick(table, Qt::Key_F2);
+    QCOMPARE(shownTitle, title);
 }
 
 QTEST_MAIN(tst_PropertyGrid)
