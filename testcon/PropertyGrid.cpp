@@ -26,9 +26,11 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cfloat>
 #include <functional>
@@ -360,6 +362,35 @@ Converted pictureFromText(const QString &text, QMetaType type)
     return {value, {}};
 }
 
+// The grid's drop-down editor. A choice from its open list is the whole
+// edit, as in any drop-down. In the closed box the arrows, first letters and
+// the wheel only step through the choices, and Return applies the one
+// reached, as the other editors' Return does: stepping through a data kind
+// must not apply each kind on the way (each clears what the last allowed).
+class ChoiceBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+    // True while a key or the wheel steps through the closed box.
+    bool isStepping() const { return m_stepping; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QScopedValueRollback stepping(m_stepping, true);
+        QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent *event) override
+    {
+        const QScopedValueRollback stepping(m_stepping, true);
+        QComboBox::wheelEvent(event);
+    }
+
+private:
+    bool m_stepping = false;
+};
+
 // The in-place editors (combo boxes and line edits) come from the grid; the
 // delegate only hands them over and commits through the grid, never by
 // writing into the table.
@@ -376,12 +407,14 @@ public:
                           const QModelIndex &index) const override
     {
         QWidget *editor = create(parent, index.row());
-        if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-            // A choice in the list is the whole edit: commit it at once.
+        if (auto *choice = dynamic_cast<ChoiceBox *>(editor)) {
+            // A choice from the list is the whole edit: commit it at once.
             auto *self = const_cast<ValueDelegate *>(this);
-            QObject::connect(combo, &QComboBox::activated, self, [self, combo] {
-                Q_EMIT self->commitData(combo);
-                Q_EMIT self->closeEditor(combo);
+            QObject::connect(choice, &QComboBox::activated, self, [self, choice] {
+                if (choice->isStepping())
+                    return;
+                Q_EMIT self->commitData(choice);
+                Q_EMIT self->closeEditor(choice);
             });
         }
         return editor;
@@ -779,7 +812,7 @@ QWidget *PropertyGrid::Private::createEditor(QWidget *parent, int index)
     const QMetaEnum enumerator = row.property.enumerator();
     if (row.kind == Kind::Boolean ||
         (row.kind == Kind::Enumeration && !enumerator.isFlag() && enumerator.keyCount() > 0)) {
-        auto *combo = new QComboBox(parent);
+        auto *combo = new ChoiceBox(parent);
         if (row.kind == Kind::Boolean) {
             combo->addItems({trueText(), falseText()});
         } else {

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <QTestEventList>
 #include <QTimer>
 
 using TestContainer::PropertyGrid;
@@ -64,6 +65,15 @@ struct Fixture
 
 const QString kmText = QStringLiteral("KMTextBox.KMText");
 
+// Where the keyboard's keys go: the open list of a drop-down, else the focus.
+QWidget *keyboardTarget()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    if (popup && popup->focusWidget())
+        return popup->focusWidget();
+    return popup ? popup : QApplication::focusWidget();
+}
+
 } // namespace
 
 class tst_PropertyGrid : public QObject
@@ -89,6 +99,8 @@ private Q_SLOTS:
     void multiLineTextKeepsToOneLine();
     void dialogsSpeakSpanish_data();
     void dialogsSpeakSpanish();
+    void dropDownAppliesItsChoiceOnReturn_data();
+    void dropDownAppliesItsChoiceOnReturn();
 };
 
 void tst_PropertyGrid::listsPropertiesInInterfaceOrderWithHelp()
@@ -510,6 +522,59 @@ void tst_PropertyGrid::dialogsSpeakSpanish()
     table->setCurrentCell(f.rowOf(property), 0);
     QTest::keyClick(table, Qt::Key_F2);
     QCOMPARE(shownTitle, title);
+}
+
+void tst_PropertyGrid::dropDownAppliesItsChoiceOnReturn_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QTestEventList>("keys"); // in the drop-down Return opened
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("edits");
+
+    QTestEventList downDownReturn;
+    downDownReturn.addKeyClick(Qt::Key_Down);
+    downDownReturn.addKeyClick(Qt::Key_Down);
+    downDownReturn.addKeyClick(Qt::Key_Return);
+    QTest::newRow("arrows, then Return") << "Alignment" << downDownReturn << "vbCenter" << 1;
+    QTestEventList upEnter;
+    upEnter.addKeyClick(Qt::Key_Up);
+    upEnter.addKeyClick(Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::newRow("Boolean, arrow, then Enter") << "Locked" << upEnter << "Verdadero" << 1;
+    QTestEventList downEscape;
+    downEscape.addKeyClick(Qt::Key_Down);
+    downEscape.addKeyClick(Qt::Key_Escape);
+    QTest::newRow("arrow, then Escape") << "Alignment" << downEscape << "vbLeftJustify" << 0;
+    QTestEventList fromTheList;
+    fromTheList.addKeyClick(Qt::Key_Down, Qt::AltModifier);
+    fromTheList.addKeyClick(Qt::Key_Down);
+    fromTheList.addKeyClick(Qt::Key_Return);
+    QTest::newRow("from the open list") << "Alignment" << fromTheList << "vbRightJustify" << 1;
+}
+
+void tst_PropertyGrid::dropDownAppliesItsChoiceOnReturn()
+{
+    QFETCH(QString, property);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, shown);
+    QFETCH(int, edits);
+
+    Fixture f(kmText);
+    QVERIFY(f.showActive());
+    QTableWidget *table = f.table();
+    table->setCurrentCell(f.rowOf(property), 0);
+    table->setFocus();
+    QSignalSpy edited(&f.grid, &PropertyGrid::propertyEdited);
+    QTest::keyClick(table, Qt::Key_Return);
+    QVERIFY(qobject_cast<QComboBox *>(QApplication::focusWidget()));
+
+    for (QTestEvent *key : keys) {
+        key->simulate(keyboardTarget());
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(!table->viewport()->findChild<QComboBox *>());
+    QCOMPARE(f.grid.valueText(property), shown);
+    QCOMPARE(edited.size(), edits);
+    QCOMPARE(f.site.reported.size(), edits);
 }
 
 QTEST_MAIN(tst_PropertyGrid)
