@@ -15,9 +15,11 @@ const QString kZShowScrollBar = QStringLiteral("ZShowScrollBar");
 
 constexpr qint16 kDoubleQuote = 34;
 
-// Designer geometry, in twips, before the first resize.
-constexpr QSize kDesignSize(2040, 360);
-constexpr QRect kDesignTextBox(20, 0, 1935, 285);
+// Designer geometry, in twips, before the first resize. A new text area is
+// a few lines high (four at 10 points), so that the second line a user types
+// does not scroll the first out of sight; a stored form keeps its own size.
+constexpr QSize kDesignSize(2040, 1200);
+constexpr QRect kDesignTextBox(20, 0, 1935, 1125);
 
 ControlKit::ConstituentText *createTextBox(QWidget *parent)
 {

@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void saveAsGivesANameTheFormExtension();
     void runTimeShortcutKeysReachNoControl_data();
     void runTimeShortcutKeysReachNoControl();
+    void aPlacedTextAreaShowsSeveralLines();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -740,6 +743,36 @@ void tst_TestContainerWindow::runTimeShortcutKeysReachNoControl()
     QStringList keys = shown.window.eventLog()->lines();
     keys.removeIf([](const QString &line) { return !line.contains(QStringLiteral(".Key")); });
     QCOMPARE(keys, typed);
+}
+
+void tst_TestContainerWindow::aPlacedTextAreaShowsSeveralLines()
+{
+    ActiveWindow shown;
+    QVERIFY(shown.isActive());
+    TestContainer::Toolbox &toolbox = *shown.window.toolbox();
+    const QList<QListWidgetItem *> tools =
+        toolbox.findItems(QStringLiteral("QVTextArea"), Qt::MatchExactly);
+    QCOMPARE(tools.size(), 1);
+    toolbox.setCurrentItem(tools.first());
+    toolbox.setFocus();
+    QTest::keyClick(&toolbox, Qt::Key_Return);
+    QCOMPARE(shown.form().controls().size(), 1);
+    Control *area = shown.form().controls().first();
+
+    shown.window.runTimeAction()->trigger();
+    QTRY_VERIFY(area->isAncestorOf(QApplication::focusWidget()));
+    QTestEventList threeLines;
+    threeLines.addKeyClicks(QStringLiteral("uno"));
+    threeLines.addKeyClick(Qt::Key_Return);
+    threeLines.addKeyClicks(QStringLiteral("dos"));
+    threeLines.addKeyClick(Qt::Key_Return);
+    threeLines.addKeyClicks(QStringLiteral("tres"));
+    shown.type(threeLines);
+    auto *editor = area->findChild<QPlainTextEdit *>();
+    QVERIFY(editor);
+    // All three in sight: nothing scrolled away, the caret's line whole.
+    QCOMPARE(editor->verticalScrollBar()->value(), 0);
+    QVERIFY(editor->viewport()->rect().contains(editor->cursorRect()));
 }
 
 QTEST_MAIN(tst_TestContainerWindow)
