@@ -9,7 +9,6 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -84,7 +83,6 @@ void TypedFieldRules::setField(QQuickItem *field)
         // TextInput's own signals; the type itself is private to Qt.
         connect(m_field, SIGNAL(textEdited()), this, SLOT(fieldTextEdited()));
         connect(m_field, SIGNAL(textChanged()), this, SLOT(fieldTextChanged()));
-        connect(m_field, &QQuickItem::focusChanged, this, &TypedFieldRules::fieldFocusChanged);
         applyMaxLength();
     }
     Q_EMIT fieldChanged();
@@ -306,10 +304,15 @@ bool TypedFieldRules::eventFilter(QObject *watched, QEvent *event)
         inputMethodCommitted(static_cast<QInputMethodEvent *>(event));
         return false;
     case QEvent::FocusIn:
-        focusEntered(static_cast<const QFocusEvent &>(*event));
+        // Entered, the whole text is selected, so that typing writes it
+        // anew; a click then puts the caret where it points.
+        QMetaObject::invokeMethod(m_field, "selectAll");
         return false;
     case QEvent::FocusOut:
-        focusLeft(static_cast<const QFocusEvent &>(*event));
+        // Qt Quick takes no item's focus away for a window switch, and a
+        // popup of Qt Quick Controls gives it back to nobody: every focus
+        // out is a leaving.
+        format();
         return false;
     case QEvent::MouseButtonRelease:
         return static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton &&
@@ -425,31 +428,4 @@ void TypedFieldRules::paste(QClipboard::Mode mode)
         QMetaObject::invokeMethod(m_field, "insert",
                                   Q_ARG(int, m_field->property("cursorPosition").toInt()),
                                   Q_ARG(QString, kept));
-}
-
-void TypedFieldRules::focusEntered(const QFocusEvent &event)
-{
-    const bool comesBack =
-        event.reason() == Qt::PopupFocusReason ||
-        (event.reason() == Qt::ActiveWindowFocusReason && m_focusLeftWithWindow);
-    m_focusLeftWithWindow = false;
-    // Entered, the whole text is selected, so that typing writes it anew.
-    if (!comesBack)
-        QMetaObject::invokeMethod(m_field, "selectAll");
-}
-
-void TypedFieldRules::focusLeft(const QFocusEvent &event)
-{
-    if (event.reason() == Qt::ActiveWindowFocusReason)
-        m_focusLeftWithWindow = true;
-    else if (event.reason() != Qt::PopupFocusReason)
-        format();
-}
-
-void TypedFieldRules::fieldFocusChanged(bool focus)
-{
-    // The focus moved on inside the window while it was inactive: the field
-    // has been left for good.
-    if (!focus && std::exchange(m_focusLeftWithWindow, false))
-        format();
 }

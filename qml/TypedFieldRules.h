@@ -25,7 +25,6 @@
 
 #include <optional>
 
-class QFocusEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 
@@ -96,14 +95,11 @@ protected:
 private Q_SLOTS:
     void fieldTextEdited();
     void fieldTextChanged();
-    void fieldFocusChanged(bool focus);
 
 private:
     bool keyPressed(QKeyEvent *event);
     void inputMethodCommitted(QInputMethodEvent *event);
     bool middleButtonPasted();
-    void focusEntered(const QFocusEvent &event);
-    void focusLeft(const QFocusEvent &event);
     // Pastes from the clipboard through the kind's paste rule; a refused
     // paste keeps the selection.
     void paste(QClipboard::Mode mode);
@@ -142,8 +138,6 @@ private:
     bool m_userEdit = false;
     // A key event this object sends in place of one it changed.
     bool m_sendingKey = false;
-    // The focus went with the window: its coming back is no entry.
-    bool m_focusLeftWithWindow = false;
     // What the listeners of the notify signals were last told, while any listen.
     std::optional<QVariant> m_toldValue;
     std::optional<QString> m_toldFormattedText;

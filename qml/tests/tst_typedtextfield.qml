@@ -382,6 +382,25 @@ Item {
             compare(form.field.text, "123.456.789")
         }
 
+        // Switching to another window and back is no leaving and no entering.
+        function test_windowSwitchNeitherFormatsNorSelects() {
+            root.Window.window.requestActivate()
+            tryVerify(() => root.Window.window.active)
+            const form = enterNewField("es_ES", {dataType: TypedTextField.Long})
+            type("1234")
+            const other = createTemporaryQmlObject(
+                "import QtQuick.Window; Window { width: 50; height: 50; visible: true }", root)
+            other.requestActivate()
+            tryVerify(() => other.active)
+            compare(form.field.text, "1234")
+            root.Window.window.requestActivate()
+            tryVerify(() => root.Window.window.active)
+            verify(form.field.activeFocus)
+            compare(form.field.selectedText, "")
+            keyClick(Qt.Key_Tab)
+            compare(form.field.text, "1.234")
+        }
+
         function test_refusedSettingsChangeNothing_data() {
             return [
                 {tag: "dataType 0", property: "dataType", value: 0},
