@@ -52,7 +52,7 @@ CustomerForm::CustomerForm(const QString &connectionName, QWidget *parent) : QWi
     m_creditLimit->setAlignment(ControlKit::vbRightJustify);
     m_notes = new QVTextArea(this);
     m_notes->initProperties();
-    m_notes->setMinimumHeight(m_notes->sizeHint().height() * 4);
+    m_notes->setMinimumHeight(m_notes->sizeHint().height()); // a few lines
 
     auto *fields = new QFormLayout;
     fields->addRow(QStringLiteral("&Nombre:"), m_name);
