@@ -1,7 +1,9 @@
 # Installs the controls' components alone (no launcher, no test container)
 # into a staging prefix, then configures and builds the consumer project
 # against it and runs it with the build tree's plugin folder moved away, so
-# that only the installed copy can be found. Any failing step fails the test.
+# that only the installed copy can be found; then builds the QML consumer
+# and runs it offscreen with the installed QML module as its only Zunel
+# module. Any failing step fails the test.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
@@ -10,8 +12,8 @@ function(run)
 endfunction()
 
 file(REMOVE_RECURSE "${STAGE_DIR}" "${CONSUMER_BUILD}" "${CONSUMER_BUILD}-minimal-host"
-     "${CONSUMER_BUILD}-customers")
-foreach(component IN ITEMS controls development)
+     "${CONSUMER_BUILD}-customers" "${CONSUMER_BUILD}-customers-qml" "${CONSUMER_BUILD}-qml")
+foreach(component IN ITEMS controls development qml)
   run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${STAGE_DIR}" --component ${component})
 endforeach()
 if(EXISTS "${STAGE_DIR}/bin")
@@ -46,7 +48,7 @@ run(${CMAKE_COMMAND} -S "${CONSUMER_SOURCE}" -B "${CONSUMER_BUILD}" -G "${GENERA
 run(${CMAKE_COMMAND} --build "${CONSUMER_BUILD}")
 
 # The installed examples build on their own against the same install.
-foreach(example IN ITEMS minimal-host customers)
+foreach(example IN ITEMS minimal-host customers customers-qml)
   set(source "${STAGE_DIR}/share/zunel/examples/${example}")
   if(NOT EXISTS "${source}/CMakeLists.txt" OR EXISTS "${source}/tests")
     message(FATAL_ERROR "the example ${example} is not installed as it should be: ${source}")
@@ -73,3 +75,21 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the consumer failed (${result}) against the installed package:\n${output}")
 endif()
 message(STATUS "${output}")
+
+# The QML consumer: built with Qt alone, it finds Zunel.Controls in the
+# staged install only, and its typed field formats there.
+set(qml_modules "${STAGE_DIR}/${QT_QML}")
+run(${CMAKE_COMMAND} -S "${CONSUMER_QML_SOURCE}" -B "${CONSUMER_BUILD}-qml" -G "${GENERATOR}"
+    "-DCMAKE_CXX_FLAGS=${CONSUMER_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CONSUMER_FLAGS}")
+run(${CMAKE_COMMAND} --build "${CONSUMER_BUILD}-qml")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QML2_IMPORT_PATH "QML_IMPORT_PATH=${qml_modules}"
+                        QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_DEBUG_PLUGINS=1
+                        "${CONSUMER_BUILD}-qml/zunel-qml-consumer"
+                RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "TypedTextField shows 1\\.234,50 worth 1234\\.5")
+  message(FATAL_ERROR "the QML consumer failed (${result}) against the installed module:\n${output}")
+endif()
+string(FIND "${output}" "\"${qml_modules}/Zunel/Controls/libZunelControlsQml.so\" loaded library" loaded)
+if(loaded EQUAL -1)
+  message(FATAL_ERROR "the QML consumer did not load the installed module:\n${output}")
+endif()

@@ -20,8 +20,8 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 #include <optional>
 
@@ -33,12 +33,14 @@ class TypedFieldRules : public QObject, public QQmlParserStatus
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    // clang-format off
     Q_PROPERTY(QQuickItem *field READ field WRITE setField NOTIFY fieldChanged)
     Q_PROPERTY(int dataType READ dataType WRITE setDataType NOTIFY dataTypeChanged)
     Q_PROPERTY(int decimalPlaces READ decimalPlaces WRITE setDecimalPlaces NOTIFY decimalPlacesChanged)
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY maxLengthChanged)
     Q_PROPERTY(QString formattedText READ formattedText NOTIFY formattedTextChanged)
     Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY valueChanged)
+    // clang-format on
 
 public:
     explicit TypedFieldRules(QObject *parent = nullptr);

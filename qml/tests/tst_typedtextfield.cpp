@@ -49,7 +49,8 @@ public Q_SLOTS:
     {
         engine->addImportPath(QStringLiteral(ZUNEL_QML_IMPORT_DIR));
         qmlRegisterSingletonInstance("Zunel.Testing", 1, 0, "Regional", &m_regional);
-        qmlRegisterSingletonInstance("Zunel.Testing", 1, 0, "InputMethodCommit", &m_inputMethodCommit);
+        qmlRegisterSingletonInstance("Zunel.Testing", 1, 0, "InputMethodCommit",
+                                     &m_inputMethodCommit);
     }
 
 private:
