@@ -3,6 +3,7 @@
 # and runs lintian over them. Any failing step fails the test.
 #   -DBUILD_DIR=<build tree> -DOUT_DIR=<scratch folder> -DVERSION=<x.y>
 #   -DQT_PLUGINS=<Qt's plugin folder, relative to the prefix>
+#   -DQT_QML=<Qt's QML module folder, relative to the prefix>
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
@@ -19,7 +20,8 @@ string(STRIP "${output}" arch)
 # package | fields that must be there | paths the package must hold | paths it must not hold
 set(checks
   "zunel-controls|Depends: .*libqt6widgets6.*|Section: libs| shlibs| triggers|./usr/lib/libcontrolkit.so.1 -> |./usr/lib/libcontrolkit.so.1.0$|./usr/lib/libKMTextBox.so.1.0$|./usr/lib/libZunelCore.so.1.0$|./usr/lib/zunel/controls/libKMTextBoxPlugin.so$|./usr/lib/zunel/controls/libQVTextBoxPlugin.so$|./usr/lib/zunel/controls/libQVTextAreaPlugin.so$|./usr/share/doc/zunel-controls/copyright$|./usr/share/doc/zunel-controls/changelog.gz$|!./usr/lib/libcontrolkit.so |!./usr/include/|!./usr/bin/"
-  "zunel-controls-dev|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Depends: .*qt6-base-dev|Suggests: designer-qt6|Section: libdevel|./usr/include/zunel/KMText.h$|./usr/include/zunel/QVTextArea.h$|./usr/include/zunel/controlkit_export.h$|./usr/include/zunel/zunelcore_export.h$|!./usr/include/zunel/ConstituentTextBox.h|!./usr/include/zunel/KeyRules.h|!./usr/include/zunel/AnsiCodePage.h|./usr/lib/cmake/ZunelControls/ZunelControlsConfig.cmake$|./usr/lib/pkgconfig/zunel-controls.pc$|./usr/lib/libcontrolkit.so -> libcontrolkit.so.1$|./usr/${QT_PLUGINS}/designer/libzunel-designer.so$|./usr/share/doc/zunel-controls-dev/copyright$|./usr/share/zunel/examples/minimal-host/main.cpp$|./usr/share/zunel/examples/customers/CMakeLists.txt$|!./usr/lib/libcontrolkit.so.1 |!./usr/bin/"
+  "zunel-controls-dev|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Depends: .*qt6-base-dev|Suggests: designer-qt6|Section: libdevel|./usr/include/zunel/KMText.h$|./usr/include/zunel/QVTextArea.h$|./usr/include/zunel/controlkit_export.h$|./usr/include/zunel/zunelcore_export.h$|!./usr/include/zunel/ConstituentTextBox.h|!./usr/include/zunel/KeyRules.h|!./usr/include/zunel/AnsiCodePage.h|./usr/lib/cmake/ZunelControls/ZunelControlsConfig.cmake$|./usr/lib/pkgconfig/zunel-controls.pc$|./usr/lib/libcontrolkit.so -> libcontrolkit.so.1$|./usr/${QT_PLUGINS}/designer/libzunel-designer.so$|./usr/share/doc/zunel-controls-dev/copyright$|./usr/share/zunel/examples/minimal-host/main.cpp$|./usr/share/zunel/examples/customers/CMakeLists.txt$|./usr/share/zunel/examples/customers-qml/CMakeLists.txt$|!./usr/lib/libcontrolkit.so.1 |!./usr/${QT_QML}/|!./usr/bin/"
+  "qml6-module-zunel-controls|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Depends: .*libqt6quick6|Depends: .*qml6-module-qtquick-controls|Section: libs|./usr/${QT_QML}/Zunel/Controls/libZunelControlsQml.so$|./usr/${QT_QML}/Zunel/Controls/qmldir$|./usr/${QT_QML}/Zunel/Controls/ZunelControlsQml.qmltypes$|./usr/${QT_QML}/Zunel/Controls/TypedTextField.qml$|./usr/share/doc/qml6-module-zunel-controls/copyright$|!./usr/lib/libZunelCore|!./usr/include/|!./usr/bin/"
   "zunel-instalar|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Recommends: wine|./usr/bin/instalar$|./usr/share/applications/instalar.desktop$|./usr/share/icons/hicolor/scalable/apps/zunel-instalar.svg$|./usr/share/man/man1/instalar.1.gz$|./usr/share/doc/zunel-instalar/copyright$|!./usr/lib/"
   "zunel-testcon|Depends: .*zunel-controls \\(= ${VERSION}\\).*|./usr/bin/zunel-testcon$|./usr/share/man/man1/zunel-testcon.1.gz$|./usr/share/doc/zunel-testcon/copyright$|!./usr/lib/|!./usr/bin/instalar")
 
@@ -60,7 +62,8 @@ endforeach()
 
 # The packages fit together: the programs find every library they need in
 # the unpacked root.
-foreach(program IN ITEMS bin/zunel-testcon bin/instalar ${QT_PLUGINS}/designer/libzunel-designer.so)
+foreach(program IN ITEMS bin/zunel-testcon bin/instalar ${QT_PLUGINS}/designer/libzunel-designer.so
+                         ${QT_QML}/Zunel/Controls/libZunelControlsQml.so)
   run(ldd "${root}/usr/${program}")
   if(output MATCHES "not found")
     message(FATAL_ERROR "${program} misses libraries in the unpacked packages:\n${output}")

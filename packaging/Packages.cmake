@@ -1,5 +1,6 @@
 # Debian packages, one per install component (cpack -G DEB in the build
 # tree): zunel-controls, zunel-controls-dev (with the Designer plugin),
+# qml6-module-zunel-controls (the QML module, named as Debian names Qt's own),
 # zunel-instalar and zunel-testcon. Each carries its copyright file and
 # changelog; the programs their manual pages.
 include(GNUInstallDirs)
@@ -23,6 +24,7 @@ zunel_gzip("${debian_dir}/zunel-testcon.1" "${zunel_doc_build}/zunel-testcon.1")
 set(zunel_packages
   controls zunel-controls
   development zunel-controls-dev
+  qml qml6-module-zunel-controls
   launcher zunel-instalar
   testcon zunel-testcon)
 while(zunel_packages)
@@ -45,7 +47,7 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL controls development designer launcher testcon)
+set(CPACK_COMPONENTS_ALL controls development designer qml launcher testcon)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
@@ -59,6 +61,7 @@ set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME zunel-controls-dev)
 
 set(CPACK_COMPONENT_DEVELOPMENT_DEPENDS controls)
 set(CPACK_COMPONENT_DESIGNER_DEPENDS controls)
+set(CPACK_COMPONENT_QML_DEPENDS controls)
 set(CPACK_COMPONENT_LAUNCHER_DEPENDS controls)
 set(CPACK_COMPONENT_TESTCON_DEPENDS controls)
 
@@ -73,11 +76,14 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY "=")
 
 set(CPACK_DEBIAN_CONTROLS_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_QML_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_LAUNCHER_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_TESTCON_PACKAGE_SECTION devel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "qt6-base-dev")
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SUGGESTS "designer-qt6")
 set(CPACK_DEBIAN_LAUNCHER_PACKAGE_RECOMMENDS "wine")
+# What TypedTextField imports at run time, which no library dependency shows.
+set(CPACK_DEBIAN_QML_PACKAGE_DEPENDS "qml6-module-qtquick, qml6-module-qtquick-controls")
 
 set(CPACK_DEBIAN_CONTROLS_DESCRIPTION "Zunel data-entry controls for Qt 6 programs
 KMText and QVText, typed single-line text boxes that know the kind of value
@@ -89,6 +95,12 @@ Headers, the CMake package ZunelControls and the pkg-config file
 zunel-controls.pc for building host programs against the Zunel controls,
 and a Qt Designer plugin that puts KMText, QVText and QVTextArea in the
 widget box.")
+set(CPACK_DEBIAN_QML_DESCRIPTION "Zunel typed field for Qt Quick programs
+The QML module Zunel.Controls: TypedTextField, a Qt Quick Controls text
+field that knows the kind of value it holds (text, codes, whole numbers,
+amounts, dates, months, years) with the rules of the Zunel KMText control:
+what may be typed, the formatted text shown once the field is left, and
+its value as a number or a date.")
 set(CPACK_DEBIAN_LAUNCHER_DESCRIPTION "Zunel program CD launcher
 instalar lists the maker's DOS programs, Windows programs and utilities and
 starts the setup program of the chosen one from the maker's CD under Wine,
