@@ -14,7 +14,7 @@ struct SystemColor
 };
 
 // Windows system colour indexes 0 to 24, mapped onto the nearest palette role.
-const std::array<SystemColor, 25> kSystemColors{{
+const std::array<SystemColor, kSystemColorCount> kSystemColors{{
     {QPalette::Active, QPalette::Dark, u"Barra de desplazamiento"},
     {QPalette::Active, QPalette::Window, u"Escritorio"},
     {QPalette::Active, QPalette::Highlight, u"Barra de título activa"},

@@ -18,6 +18,8 @@ using OleColor = quint32;
 
 /// The high bit that marks a system colour.
 constexpr OleColor kSystemColorFlag = 0x80000000u;
+/// How many system colours there are: indexes 0 to kSystemColorCount - 1.
+constexpr quint32 kSystemColorCount = 25;
 /// The system colour of window backgrounds (&H80000005).
 constexpr OleColor kSystemWindowBackground = kSystemColorFlag | 5u;
 /// The system colour of window texts (&H80000008).

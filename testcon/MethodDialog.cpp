@@ -1,6 +1,7 @@
 #include "MethodDialog.h"
 
-#include "BooleanText.h"
+#include "ValueText.h"
+
 
 #include "Control.h"
 #include "ControlError.h"
@@ -13,16 +14,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaEnum>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <array>
-#include <limits>
-#include <optional>
 
 using ControlKit::ControlError;
 
@@ -46,165 +43,6 @@ QList<QMetaMethod> overloadsOf(const QMetaObject &meta, const QString &name)
             overloads.append(method);
     }
     return overloads;
-}
-
-bool isInteger(QMetaType type)
-{
-    switch (type.id()) {
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isUnsigned(QMetaType type)
-{
-    switch (type.id()) {
-    case QMetaType::UChar:
-    case QMetaType::UShort:
-    case QMetaType::UInt:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        return true;
-    case QMetaType::Char:
-        return !std::numeric_limits<char>::is_signed;
-    default:
-        return false;
-    }
-}
-
-enum class Conversion
-{
-    Done,
-    Invalid,
-    OutOfRange,
-};
-
-Conversion integerFromText(const QString &text, QMetaType type, QVariant *value)
-{
-    const QString trimmed = text.trimmed();
-    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!digits.match(trimmed).hasMatch())
-        return Conversion::Invalid;
-    const int bits = int(type.sizeOf()) * 8;
-    bool ok = false;
-    if (isUnsigned(type)) {
-        const qulonglong number = trimmed.toULongLong(&ok);
-        const quint64 maximum =
-            bits >= 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << bits) - 1;
-        if (!ok || number > maximum)
-            return Conversion::OutOfRange;
-        *value = QVariant(number);
-    } else {
-        const qlonglong number = trimmed.toLongLong(&ok);
-        const qint64 maximum =
-            bits >= 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bits - 1)) - 1;
-        if (!ok || number > maximum || number < -maximum - 1)
-            return Conversion::OutOfRange;
-        *value = QVariant(number);
-    }
-    return value->convert(type) ? Conversion::Done : Conversion::Invalid;
-}
-
-// An enumeration by member name or number, written by size: a numeric
-// QVariant need not convert to an enumeration's type.
-Conversion enumerationFromText(const QString &text, QMetaType type, QVariant *value)
-{
-    const QString trimmed = text.trimmed();
-    std::optional<qint64> number;
-    if (const QMetaObject *scope = type.metaObject()) {
-        QByteArray enumName = type.name();
-        enumName = enumName.mid(enumName.lastIndexOf(':') + 1);
-        const QMetaEnum enumerator = scope->enumerator(scope->indexOfEnumerator(enumName));
-        for (int i = 0; enumerator.isValid() && i < enumerator.keyCount(); ++i) {
-            if (trimmed.compare(QLatin1StringView(enumerator.key(i)), Qt::CaseInsensitive) == 0)
-                number = enumerator.value(i);
-        }
-    }
-    if (!number) {
-        QVariant integer;
-        const Conversion conversion =
-            integerFromText(trimmed, QMetaType(QMetaType::LongLong), &integer);
-        if (conversion != Conversion::Done)
-            return conversion;
-        number = integer.toLongLong();
-    }
-    *value = QVariant(type);
-    void *data = value->data();
-    switch (type.sizeOf()) {
-    case 1:
-        *static_cast<qint8 *>(data) = qint8(*number);
-        break;
-    case 2:
-        *static_cast<qint16 *>(data) = qint16(*number);
-        break;
-    case 4:
-        *static_cast<qint32 *>(data) = qint32(*number);
-        break;
-    default:
-        *static_cast<qint64 *>(data) = *number;
-    }
-    return Conversion::Done;
-}
-
-Conversion argumentFromText(const QString &text, QMetaType type, QVariant *value)
-{
-    if (type.id() == QMetaType::QString) {
-        *value = QVariant(text);
-        return Conversion::Done;
-    }
-    if (type.id() == QMetaType::Bool) {
-        const auto boolean = booleanFromText(text);
-        if (!boolean)
-            return Conversion::Invalid;
-        *value = QVariant(*boolean);
-        return Conversion::Done;
-    }
-    if (isInteger(type))
-        return integerFromText(text, type, value);
-    if (type.flags() & QMetaType::IsEnumeration)
-        return enumerationFromText(text, type, value);
-    if (type.id() == QMetaType::Double || type.id() == QMetaType::Float) {
-        bool ok = false;
-        double number = QLocale().toDouble(text.trimmed(), &ok);
-        if (!ok)
-            number = QLocale::c().toDouble(text.trimmed(), &ok);
-        if (!ok)
-            return Conversion::Invalid;
-        *value = QVariant(number);
-        return value->convert(type) ? Conversion::Done : Conversion::Invalid;
-    }
-    *value = QVariant(text);
-    return value->convert(type) ? Conversion::Done : Conversion::Invalid;
-}
-
-QString resultText(const QVariant &result)
-{
-    const QMetaType type = result.metaType();
-    if (type.id() == QMetaType::Bool)
-        return booleanText(result.toBool());
-    if (type.id() == QMetaType::QString)
-        return result.toString();
-    if (isInteger(type))
-        return isUnsigned(type) ? QString::number(result.toULongLong())
-                                : QString::number(result.toLongLong());
-    if (type.id() == QMetaType::Double || type.id() == QMetaType::Float)
-        return QLocale().toString(result.toDouble(), 'g', QLocale::FloatingPointShortest);
-    const QString text = result.toString();
-    if (!text.isEmpty() || result.canConvert<QString>())
-        return text;
-    return QStringLiteral("(%1)").arg(QString::fromLatin1(type.name()));
 }
 
 QString argumentCountText(int minimum, int maximum)
@@ -383,12 +221,15 @@ QString MethodDialog::invoke(ControlKit::Control *control, const QString &method
     const QList<QByteArray> names = chosen->parameterNames();
     for (int i = 0; i < chosen->parameterCount(); ++i) {
         const QMetaType type = chosen->parameterMetaType(i);
-        const Conversion conversion = argumentFromText(arguments[i], type, &values[i]);
-        if (conversion != Conversion::Done) {
+        const ValueText::Converted converted = ValueText::fromText(
+            arguments[i], type, ValueText::kindOf(type, QLatin1StringView(names.value(i))),
+            ValueText::enumeratorOf(type));
+        values[i] = converted.value;
+        if (converted.error != 0) {
             QString name = QString::fromLatin1(names.value(i));
             if (name.isEmpty())
                 name = QStringLiteral("%1").arg(i + 1);
-            const QString problem = conversion == Conversion::OutOfRange
+            const QString problem = converted.error == 6
                                         ? QStringLiteral("está fuera del intervalo de su tipo")
                                         : QStringLiteral("no se puede convertir a su tipo");
             return QStringLiteral("El argumento %1 (%2): «%3» %4.")
@@ -419,7 +260,10 @@ QString MethodDialog::invoke(ControlKit::Control *control, const QString &method
         return refusalText(refused);
     if (ok)
         *ok = true;
-    return hasResult ? resultText(result) : QStringLiteral("(sin resultado)");
+    if (!hasResult)
+        return QStringLiteral("(sin resultado)");
+    const QMetaType type = result.metaType();
+    return ValueText::textOf(result, ValueText::kindOf(type, {}), ValueText::enumeratorOf(type));
 }
 
 } // namespace TestContainer

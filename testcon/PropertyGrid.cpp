@@ -7,11 +7,11 @@
 #include "ControlMetadata.h"
 #include "OleColor.h"
 #include "RefusalText.h"
+#include "ValueText.h"
 
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QFontDialog>
 #include <QHeaderView>
 #include <QImageReader>
@@ -25,20 +25,17 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <cfloat>
 #include <functional>
-#include <limits>
-#include <optional>
 
 using ControlKit::ControlError;
 using ControlKit::OleColor;
+using TestContainer::ValueText::Kind;
 
 namespace TestContainer {
 
@@ -50,147 +47,20 @@ enum Column
     ValueColumn,
 };
 
-enum class Kind
-{
-    Enumeration,
-    Boolean,
-    Color,
-    Font,
-    Picture,
-    Integer,
-    Real,
-    Text,
-    Other,
-};
-
-constexpr int kSystemColorCount = 25;
-
-const QString kNoPicture = QStringLiteral("(Ninguna)");
 const QString kRunTimeOnly = QStringLiteral("(solo en tiempo de ejecución)");
 const QString kReadOnDemand = QStringLiteral("(doble clic para leer)");
 
-// What a conversion from text gives: a value of the property's type, or the
-// error a host would raise for that text.
-struct Converted
+// The error a host would raise for a text the grid cannot read, as shown.
+QString problemText(const ValueText::Converted &converted, const QString &name)
 {
-    QVariant value;
-    QString error;
-};
-
-Converted failure(ControlError::Number number, const QString &name)
-{
-    return {QVariant(), refusalText(ControlError(number, name))};
-}
-
-Kind kindOf(const QMetaProperty &property)
-{
-    if (property.isEnumType())
-        return Kind::Enumeration;
-    switch (property.metaType().id()) {
-    case QMetaType::Bool:
-        return Kind::Boolean;
-    case QMetaType::UInt:
-        // OLE colours are the controls' only unsigned 32-bit properties, but
-        // the name keeps a future counter from showing as a colour.
-        return QLatin1StringView(property.name()).endsWith(QLatin1StringView("Color"))
-                   ? Kind::Color
-                   : Kind::Integer;
-    case QMetaType::QFont:
-        return Kind::Font;
-    case QMetaType::QPixmap:
-    case QMetaType::QImage:
-        return Kind::Picture;
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Int:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return Kind::Integer;
-    case QMetaType::Float:
-    case QMetaType::Double:
-        return Kind::Real;
-    case QMetaType::QString:
-        return Kind::Text;
+    switch (converted.error) {
+    case 53:
+        return QStringLiteral("Error 53: No se encontró el archivo (%1)").arg(converted.file);
+    case 481:
+        return QStringLiteral("Error 481: La imagen no es válida (%1)").arg(converted.file);
     default:
-        return Kind::Other;
+        return refusalText(ControlError(ControlError::Number(converted.error), name));
     }
-}
-
-bool isSignedInteger(QMetaType type)
-{
-    switch (type.id()) {
-    case QMetaType::UChar:
-    case QMetaType::UShort:
-    case QMetaType::UInt:
-    case QMetaType::ULong:
-    case QMetaType::ULongLong:
-        return false;
-    case QMetaType::Char:
-        return std::numeric_limits<char>::is_signed;
-    default:
-        return true;
-    }
-}
-
-// Raw access by size: an enumeration's QVariant need not convert to int.
-qint64 enumerationValue(const QVariant &value)
-{
-    const void *data = value.constData();
-    const bool isUnsigned = value.metaType().flags() & QMetaType::IsUnsignedEnumeration;
-    switch (value.metaType().sizeOf()) {
-    case 1:
-        return isUnsigned ? qint64(*static_cast<const quint8 *>(data))
-                          : qint64(*static_cast<const qint8 *>(data));
-    case 2:
-        return isUnsigned ? qint64(*static_cast<const quint16 *>(data))
-                          : qint64(*static_cast<const qint16 *>(data));
-    case 4:
-        return isUnsigned ? qint64(*static_cast<const quint32 *>(data))
-                          : qint64(*static_cast<const qint32 *>(data));
-    default:
-        return *static_cast<const qint64 *>(data);
-    }
-}
-
-std::optional<QVariant> enumerationVariant(QMetaType type, qint64 number)
-{
-    QVariant value(type);
-    void *data = value.data();
-    switch (type.sizeOf()) {
-    case 1:
-        if (number < std::numeric_limits<qint8>::min() ||
-            number > std::numeric_limits<quint8>::max())
-            return std::nullopt;
-        *static_cast<qint8 *>(data) = qint8(number);
-        break;
-    case 2:
-        if (number < std::numeric_limits<qint16>::min() ||
-            number > std::numeric_limits<quint16>::max())
-            return std::nullopt;
-        *static_cast<qint16 *>(data) = qint16(number);
-        break;
-    case 4:
-        if (number < std::numeric_limits<qint32>::min() ||
-            number > std::numeric_limits<quint32>::max())
-            return std::nullopt;
-        *static_cast<qint32 *>(data) = qint32(number);
-        break;
-    default:
-        *static_cast<qint64 *>(data) = number;
-    }
-    return value;
-}
-
-QString oleColorText(OleColor color)
-{
-    const QString hex = QStringLiteral("&H%1&").arg(color, 8, 16, QChar(u'0')).toUpper();
-    const QString name = ControlKit::systemColorName(color);
-    return name.isEmpty() ? hex : hex + QStringLiteral(" (") + name + u')';
 }
 
 QIcon swatch(const QColor &color)
@@ -201,165 +71,6 @@ QIcon swatch(const QColor &color)
     painter.setPen(Qt::black);
     painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
     return QIcon(pixmap);
-}
-
-QString fontText(const QFont &font)
-{
-    QString text = font.family() + QStringLiteral(", ");
-    if (font.pointSizeF() > 0)
-        text += QLocale().toString(font.pointSizeF(), 'f', QLocale::FloatingPointShortest) +
-                QStringLiteral(" pt");
-    else
-        text += QString::number(font.pixelSize()) + QStringLiteral(" px");
-    if (font.bold())
-        text += QStringLiteral(" negrita");
-    if (font.italic())
-        text += QStringLiteral(" cursiva");
-    if (font.underline())
-        text += QStringLiteral(" subrayada");
-    if (font.strikeOut())
-        text += QStringLiteral(" tachada");
-    return text;
-}
-
-Converted integerFromText(const QString &text, QMetaType type, const QString &name)
-{
-    const QString trimmed = text.trimmed();
-    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!digits.match(trimmed).hasMatch())
-        return failure(ControlError::TypeMismatch, name);
-
-    bool ok = false;
-    QVariant value;
-    if (isSignedInteger(type)) {
-        const qlonglong number = trimmed.toLongLong(&ok);
-        const qint64 bits = qint64(type.sizeOf()) * 8;
-        const qint64 maximum =
-            bits >= 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bits - 1)) - 1;
-        if (!ok || number > maximum || number < -maximum - 1)
-            return failure(ControlError::Overflow, name);
-        value = QVariant(number);
-    } else {
-        const qulonglong number = trimmed.toULongLong(&ok);
-        const qint64 bits = qint64(type.sizeOf()) * 8;
-        const quint64 maximum =
-            bits >= 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << bits) - 1;
-        if (!ok || number > maximum)
-            return failure(ControlError::Overflow, name);
-        value = QVariant(number);
-    }
-    if (!value.convert(type))
-        return failure(ControlError::TypeMismatch, name);
-    return {value, {}};
-}
-
-Converted realFromText(const QString &text, QMetaType type, const QString &name)
-{
-    bool ok = false;
-    double number = QLocale().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        number = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
-        return failure(ControlError::TypeMismatch, name);
-    if (type.id() == QMetaType::Float && qAbs(number) > double(FLT_MAX))
-        return failure(ControlError::Overflow, name);
-    QVariant value(number);
-    value.convert(type);
-    return {value, {}};
-}
-
-// &H80000005&, &HFF (the closing & optional), #RRGGBB, a decimal number (a
-// negative one as the signed 32-bit form) or a system colour's name; the
-// grid's own display text converts back too.
-Converted colorFromText(const QString &text, const QString &name)
-{
-    QString trimmed = text.trimmed();
-    const qsizetype suffix = trimmed.indexOf(QStringLiteral(" ("));
-    if (suffix > 0 && trimmed.endsWith(u')'))
-        trimmed.truncate(suffix);
-
-    bool ok = false;
-    qint64 number = -1;
-    if (trimmed.startsWith(QStringLiteral("&H"), Qt::CaseInsensitive)) {
-        QString hex = trimmed.mid(2);
-        if (hex.endsWith(u'&'))
-            hex.chop(1);
-        static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]+$"));
-        if (!hexDigits.match(hex).hasMatch())
-            return failure(ControlError::TypeMismatch, name);
-        const qulonglong value = hex.toULongLong(&ok, 16);
-        if (!ok || value > 0xFFFFFFFFu)
-            return failure(ControlError::Overflow, name);
-        number = qint64(value);
-    } else if (trimmed.startsWith(u'#')) {
-        const QColor color = QColor::fromString(trimmed);
-        if (!color.isValid())
-            return failure(ControlError::TypeMismatch, name);
-        number = ControlKit::fromQColor(color);
-    } else if (const qlonglong value = trimmed.toLongLong(&ok); ok) {
-        if (value < std::numeric_limits<qint32>::min() || value > 0xFFFFFFFFll)
-            return failure(ControlError::Overflow, name);
-        number = value < 0 ? qint64(quint32(qint32(value))) : value;
-    } else {
-        for (int index = 0; index < kSystemColorCount; ++index) {
-            const OleColor system = ControlKit::kSystemColorFlag | quint32(index);
-            if (trimmed.compare(ControlKit::systemColorName(system), Qt::CaseInsensitive) == 0)
-                number = system;
-        }
-        if (number < 0)
-            return failure(ControlError::TypeMismatch, name);
-    }
-    return {QVariant::fromValue(quint32(number)), {}};
-}
-
-// The grid's display form "Family, 10 pt negrita cursiva" over the current
-// font, or Qt's own QFont::toString() form.
-Converted fontFromText(const QString &text, const QFont &current, const QString &name)
-{
-    static const QRegularExpression shown(
-        QStringLiteral("^(.+),\\s*([0-9]+(?:[.,][0-9]+)?)\\s*pt((?:\\s+\\S+)*)\\s*$"));
-    const QRegularExpressionMatch match = shown.match(text.trimmed());
-    if (match.hasMatch()) {
-        bool ok = false;
-        QString size = match.captured(2);
-        size.replace(u',', u'.');
-        const double points = size.toDouble(&ok);
-        if (!ok || points <= 0)
-            return failure(ControlError::InvalidPropertyValue, name);
-        QFont font = current;
-        font.setFamily(match.captured(1).trimmed());
-        font.setPointSizeF(points);
-        const QStringList styles = match.captured(3).split(u' ', Qt::SkipEmptyParts);
-        font.setBold(styles.contains(QStringLiteral("negrita"), Qt::CaseInsensitive));
-        font.setItalic(styles.contains(QStringLiteral("cursiva"), Qt::CaseInsensitive));
-        font.setUnderline(styles.contains(QStringLiteral("subrayada"), Qt::CaseInsensitive));
-        font.setStrikeOut(styles.contains(QStringLiteral("tachada"), Qt::CaseInsensitive));
-        return {QVariant::fromValue(font), {}};
-    }
-    QFont font;
-    if (!text.contains(u',') || !font.fromString(text.trimmed()))
-        return failure(ControlError::TypeMismatch, name);
-    return {QVariant::fromValue(font), {}};
-}
-
-// A file name, or "(Ninguna)" or nothing for no picture; the error numbers
-// are the runtime's for a missing file and a file that holds no picture.
-Converted pictureFromText(const QString &text, QMetaType type)
-{
-    const QString path = text.trimmed();
-    QVariant value(type);
-    if (path.isEmpty() || path == kNoPicture)
-        return {value, {}};
-    if (!QFileInfo(path).isFile())
-        return {QVariant(), QStringLiteral("Error 53: No se encontró el archivo (%1)").arg(path)};
-    const QImage image(path);
-    if (image.isNull())
-        return {QVariant(), QStringLiteral("Error 481: La imagen no es válida (%1)").arg(path)};
-    if (type.id() == QMetaType::QImage)
-        value = QVariant::fromValue(image);
-    else
-        value = QVariant::fromValue(QPixmap::fromImage(image));
-    return {value, {}};
 }
 
 // The grid's drop-down editor. A choice from its open list is the whole
@@ -507,7 +218,7 @@ struct PropertyGrid::Private
     void showError(const QString &text);
     void showTitle(const QString &name);
     void showHelp(int index);
-    Converted convert(const Row &row, const QString &text) const;
+    ValueText::Converted convert(const Row &row, const QString &text) const;
     bool write(int index, const QVariant &value);
     bool checkWritable(const QString &name, int *index);
 
@@ -534,7 +245,7 @@ void PropertyGrid::Private::rebuild()
         Row row;
         row.property = meta.property(meta.indexOfProperty(name.toLatin1().constData()));
         row.name = name;
-        row.kind = kindOf(row.property);
+        row.kind = ValueText::kindOf(row.property.metaType(), QLatin1StringView(row.property.name()));
         row.help = ControlKit::ControlMetadata::helpString(meta, name);
         rowOf.insert(name, int(rows.size()));
         rows.append(row);
@@ -581,62 +292,29 @@ void PropertyGrid::Private::readRow(int index)
 
     if (row.readable) {
         const QVariant &value = row.value;
+        text = ValueText::textOf(value, row.kind, row.property.enumerator());
         switch (row.kind) {
-        case Kind::Enumeration: {
-            const QMetaEnum enumerator = row.property.enumerator();
-            const qint64 number = enumerationValue(value);
-            const QByteArray key = enumerator.isFlag()
-                                       ? enumerator.valueToKeys(int(number))
-                                       : QByteArray(enumerator.valueToKey(int(number)));
-            text = key.isEmpty() ? QString::number(number) : QString::fromLatin1(key);
-            break;
-        }
-        case Kind::Boolean:
-            text = booleanText(value.toBool());
-            break;
-        case Kind::Color: {
-            const OleColor color = value.value<quint32>();
-            text = oleColorText(color);
-            if (const auto shown = ControlKit::toQColor(color, control->palette()))
+        case Kind::Color:
+            if (const auto shown = ControlKit::toQColor(value.value<quint32>(), control->palette()))
                 icon = swatch(*shown);
             row.editText = text.section(u' ', 0, 0);
             break;
-        }
-        case Kind::Font:
-            text = fontText(value.value<QFont>());
-            break;
-        case Kind::Picture: {
-            const QSize size = value.metaType().id() == QMetaType::QImage
-                                   ? value.value<QImage>().size()
-                                   : value.value<QPixmap>().size();
-            if (size.isEmpty()) {
-                text = kNoPicture;
-            } else {
-                text = QStringLiteral("(Imagen %1 × %2)").arg(size.width()).arg(size.height());
+        case Kind::Picture:
+            if (text != ValueText::noPictureText()) {
                 const QPixmap picture = value.metaType().id() == QMetaType::QImage
                                             ? QPixmap::fromImage(value.value<QImage>())
                                             : value.value<QPixmap>();
                 icon = QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio));
             }
             break;
-        }
-        case Kind::Integer:
-            text = isSignedInteger(value.metaType()) ? QString::number(value.toLongLong())
-                                                     : QString::number(value.toULongLong());
-            break;
-        case Kind::Real:
-            text = QLocale().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
-            break;
         case Kind::Text:
             // A multi-line text keeps to its row: its line breaks show as ↵.
-            row.editText = value.toString();
-            text = row.editText;
+            row.editText = text;
             text.replace(QStringLiteral("\r\n"), QStringLiteral("↵"));
             text.replace(u'\n', u'↵');
             text.replace(u'\r', u'↵');
             break;
-        case Kind::Other:
-            text = value.toString();
+        default:
             break;
         }
         if (row.editText.isEmpty())
@@ -710,58 +388,10 @@ void PropertyGrid::Private::showError(const QString &text)
     errorLabel->setVisible(!text.isEmpty());
 }
 
-Converted PropertyGrid::Private::convert(const Row &row, const QString &text) const
+ValueText::Converted PropertyGrid::Private::convert(const Row &row, const QString &text) const
 {
-    const QMetaType type = row.property.metaType();
-    switch (row.kind) {
-    case Kind::Enumeration: {
-        const QMetaEnum enumerator = row.property.enumerator();
-        const QString trimmed = text.trimmed();
-        for (int i = 0; i < enumerator.keyCount(); ++i) {
-            if (trimmed.compare(QLatin1StringView(enumerator.key(i)), Qt::CaseInsensitive) == 0)
-                return {*enumerationVariant(type, enumerator.value(i)), {}};
-        }
-        if (enumerator.isFlag()) {
-            bool ok = false;
-            const int flags = enumerator.keysToValue(trimmed.toLatin1().constData(), &ok);
-            if (ok)
-                return {*enumerationVariant(type, flags), {}};
-        }
-        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
-        if (!digits.match(trimmed).hasMatch())
-            return failure(ControlError::TypeMismatch, row.name);
-        bool ok = false;
-        const qlonglong number = trimmed.toLongLong(&ok);
-        const auto value = ok ? enumerationVariant(type, number) : std::nullopt;
-        if (!value)
-            return failure(ControlError::Overflow, row.name);
-        // An unnamed number goes to the setter, which decides.
-        return {*value, {}};
-    }
-    case Kind::Boolean:
-        if (const auto value = booleanFromText(text))
-            return {QVariant(*value), {}};
-        return failure(ControlError::TypeMismatch, row.name);
-    case Kind::Color:
-        return colorFromText(text, row.name);
-    case Kind::Font:
-        return fontFromText(text, row.value.value<QFont>(), row.name);
-    case Kind::Picture:
-        return pictureFromText(text, type);
-    case Kind::Integer:
-        return integerFromText(text, type, row.name);
-    case Kind::Real:
-        return realFromText(text, type, row.name);
-    case Kind::Text:
-        return {QVariant(text), {}};
-    case Kind::Other: {
-        QVariant value(text);
-        if (!value.convert(type))
-            return failure(ControlError::TypeMismatch, row.name);
-        return {value, {}};
-    }
-    }
-    return failure(ControlError::TypeMismatch, row.name);
+    return ValueText::fromText(text, row.property.metaType(), row.kind, row.property.enumerator(),
+                               row.value.value<QFont>());
 }
 
 bool PropertyGrid::Private::checkWritable(const QString &name, int *index)
@@ -789,7 +419,7 @@ bool PropertyGrid::Private::write(int index, const QVariant &value)
     QString failed;
     control->clearError();
     if (!rows[index].property.write(control, value))
-        failed = failure(ControlError::TypeMismatch, name).error;
+        failed = refusalText(ControlError(ControlError::TypeMismatch, name));
     else if (const ControlError refused = control->lastError())
         failed = refusalText(refused);
     if (!failed.isEmpty()) {
@@ -899,8 +529,8 @@ void PropertyGrid::Private::editColor(int index)
     const QPalette palette = control->palette();
 
     QMenu menu(q);
-    for (int i = 0; i < kSystemColorCount; ++i) {
-        const OleColor system = ControlKit::kSystemColorFlag | quint32(i);
+    for (quint32 i = 0; i < ControlKit::kSystemColorCount; ++i) {
+        const OleColor system = ControlKit::kSystemColorFlag | i;
         QAction *action = menu.addAction(ControlKit::systemColorName(system));
         if (const auto shown = ControlKit::toQColor(system, palette))
             action->setIcon(swatch(*shown));
@@ -942,13 +572,13 @@ void PropertyGrid::Private::editPicture(int index)
     const QString name = rows[index].name;
 
     QMenu menu(q);
-    QAction *none = menu.addAction(kNoPicture);
+    QAction *none = menu.addAction(ValueText::noPictureText());
     QAction *load = menu.addAction(QStringLiteral("Cargar imagen…"));
     QAction *chosen = menu.exec(menuPosition(index));
     if (!alive || !chosen || !control)
         return;
     if (chosen == none) {
-        q->setPropertyText(name, kNoPicture);
+        q->setPropertyText(name, ValueText::noPictureText());
         return;
     }
     if (chosen != load)
@@ -1116,9 +746,9 @@ bool PropertyGrid::setPropertyText(const QString &name, const QString &text)
     int index = -1;
     if (!d->checkWritable(name, &index))
         return false;
-    const Converted converted = d->convert(d->rows[index], text);
-    if (!converted.error.isEmpty()) {
-        d->showError(converted.error);
+    const ValueText::Converted converted = d->convert(d->rows[index], text);
+    if (converted.error != 0) {
+        d->showError(problemText(converted, name));
         d->readRow(index);
         return false;
     }
@@ -1142,15 +772,15 @@ bool PropertyGrid::setPropertyValue(const QString &name, const QVariant &value)
     } else if (row.kind == Kind::Picture && value.metaType().id() == QMetaType::QImage) {
         converted = QVariant::fromValue(QPixmap::fromImage(value.value<QImage>()));
     } else if (row.kind == Kind::Enumeration && value.canConvert<qlonglong>()) {
-        const auto number = enumerationVariant(type, value.toLongLong());
+        const auto number = ValueText::enumerationVariant(type, value.toLongLong());
         if (!number) {
-            d->showError(failure(ControlError::Overflow, name).error);
+            d->showError(refusalText(ControlError(ControlError::Overflow, name)));
             return false;
         }
         converted = *number;
     }
     if (converted.metaType() != type && !converted.convert(type)) {
-        d->showError(failure(ControlError::TypeMismatch, name).error);
+        d->showError(refusalText(ControlError(ControlError::TypeMismatch, name)));
         d->readRow(index);
         return false;
     }
