@@ -1,3 +1,6 @@
+// Long: the grid's rows, in-place editors and pickers stay together, as every
+// editor commits through the row it edits. Value texts are in ValueText.
+
 #include "PropertyGrid.h"
 
 #include "BooleanText.h"

@@ -1,3 +1,6 @@
+// Long: the single-line editor's classic key, paste, input-method and
+// selection behaviour, each against a real QLineEdit, case by case.
+
 #include "ConstituentTextBox.h"
 #include "UserInput.h"
 

@@ -1,3 +1,6 @@
+// Long: the container is tested as a user drives it, window by window
+// (toolbox, form, grid, log, menus, files), in one shown main window.
+
 #include "Control.h"
 #include "ControlRegistry.h"
 #include "DesignForm.h"

@@ -1,3 +1,7 @@
+// Long, as one table per member of KMText's interface: the properties, events
+// and methods a host uses, each through a shown form. What every text control
+// shares moves to tst_textcontrol as it is touched.
+
 #include "ConstituentTextBox.h"
 #include "ControlError.h"
 #include "ControlMetadata.h"
