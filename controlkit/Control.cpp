@@ -10,7 +10,33 @@
 
 namespace ControlKit {
 
-Control::Control(QWidget *parent) : QWidget(parent)
+struct Control::Private
+{
+    explicit Private(Control &q) : q(q) {}
+
+    // The notifier's own reads are no host's: a refusal there is not reported.
+    std::optional<QVariant> readQuietly(const QMetaProperty &property)
+    {
+        const QScopedValueRollback quiet(readingQuietly, true);
+        quietRefusal = false;
+        QVariant value = property.read(&q);
+        if (quietRefusal)
+            return std::nullopt;
+        return value;
+    }
+
+    Control &q;
+    ControlSite *site = nullptr;
+    ControlError lastError;
+    bool shown = false;
+    bool readingQuietly = false;
+    bool quietRefusal = false;
+    std::unique_ptr<PropertyNotifier> notifier; // once something is connected
+    bool ownEnabled = true;
+    bool applyingOwnState = false;
+};
+
+Control::Control(QWidget *parent) : QWidget(parent), d(std::make_unique<Private>(*this))
 {
     ControlAccessibility::install();
 }
@@ -19,25 +45,35 @@ Control::~Control() = default;
 
 void Control::setSite(ControlSite *site)
 {
-    m_site = site;
+    d->site = site;
+}
+
+ControlSite *Control::site() const
+{
+    return d->site;
+}
+
+ControlError Control::lastError() const
+{
+    return d->lastError;
 }
 
 bool Control::userMode() const
 {
-    return m_site ? m_site->ambientUserMode() : m_shown;
+    return d->site ? d->site->ambientUserMode() : d->shown;
 }
 
 QFont Control::ambientFont() const
 {
-    if (m_site)
-        return m_site->ambientFont();
+    if (d->site)
+        return d->site->ambientFont();
     return parentWidget() ? parentWidget()->font() : QFont();
 }
 
 OleColor Control::ambientBackColor() const
 {
-    if (m_site)
-        return m_site->ambientBackColor();
+    if (d->site)
+        return d->site->ambientBackColor();
     const QWidget *host = parentWidget();
     return host ? fromQColor(host->palette().color(host->backgroundRole()))
                 : kSystemWindowBackground;
@@ -68,30 +104,18 @@ void Control::followAmbientBackColor()
 
 void Control::clearError()
 {
-    m_lastError = {};
-}
-
-std::optional<QVariant> Control::readQuietly(const QMetaProperty &property)
-{
-    // The notifier's own reads are no host's: a refusal there is not reported.
-    const QScopedValueRollback quiet(m_readingQuietly, true);
-    m_quietRefusal = false;
-    QVariant value = property.read(this);
-    if (m_quietRefusal)
-        return std::nullopt;
-    return value;
+    d->lastError = {};
 }
 
 bool Control::refuse(const ControlError &error) const
 {
     // Getters refuse too (393); the record is not part of the value.
-    auto *self = const_cast<Control *>(this);
-    if (m_readingQuietly) {
-        self->m_quietRefusal = true;
+    if (d->readingQuietly) {
+        d->quietRefusal = true;
         return false;
     }
-    self->m_lastError = error;
-    Q_EMIT self->errorOccurred(error);
+    d->lastError = error;
+    Q_EMIT const_cast<Control *>(this)->errorOccurred(error);
     return false;
 }
 
@@ -102,27 +126,27 @@ bool Control::passes(const ControlError &check) const
 
 void Control::showEvent(QShowEvent *event)
 {
-    m_shown = true;
+    d->shown = true;
     QWidget::showEvent(event);
 }
 
 void Control::reportChange(const QString &name)
 {
-    if (m_site)
-        m_site->propertyChanged(name);
+    if (d->site)
+        d->site->propertyChanged(name);
     notifyPropertyChanges();
 }
 
 void Control::applyOwnEnabled(bool enabled)
 {
-    const QScopedValueRollback applying(m_applyingOwnState, true);
+    const QScopedValueRollback applying(d->applyingOwnState, true);
     QWidget::setEnabled(enabled);
-    m_ownEnabled = isOwnWindowEnabled();
+    d->ownEnabled = isOwnWindowEnabled();
 }
 
 void Control::applyOwnFont(const QFont &font)
 {
-    const QScopedValueRollback applying(m_applyingOwnState, true);
+    const QScopedValueRollback applying(d->applyingOwnState, true);
     QWidget::setFont(font);
 }
 
@@ -135,13 +159,13 @@ void Control::relayFocusOut()
 void Control::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (m_applyingOwnState)
+    if (d->applyingOwnState)
         return;
     // A host that called QWidget::setEnabled or QWidget::setFont on the
     // control: the same change as through Enabled and Font. An enabled state
     // that only follows a parent is no change of Enabled.
-    if (event->type() == QEvent::EnabledChange && m_ownEnabled != isOwnWindowEnabled()) {
-        m_ownEnabled = isOwnWindowEnabled();
+    if (event->type() == QEvent::EnabledChange && d->ownEnabled != isOwnWindowEnabled()) {
+        d->ownEnabled = isOwnWindowEnabled();
         reportChange(QStringLiteral("Enabled"));
     } else if (event->type() == QEvent::FontChange) {
         reportChange(QStringLiteral("Font"));
@@ -154,16 +178,16 @@ void Control::connectNotify(const QMetaMethod &signal)
     // Qt's own connections (destroyed, for one) need no notifier.
     if (!PropertyNotifier::propertyNotifiedBy(*metaObject(), signal).isValid())
         return;
-    if (!m_notifier)
-        m_notifier = std::make_unique<PropertyNotifier>(
-            *this, [this](const QMetaProperty &property) { return readQuietly(property); });
-    m_notifier->connected(signal);
+    if (!d->notifier)
+        d->notifier = std::make_unique<PropertyNotifier>(
+            *this, [this](const QMetaProperty &property) { return d->readQuietly(property); });
+    d->notifier->connected(signal);
 }
 
 void Control::notifyPropertyChanges()
 {
-    if (m_notifier)
-        m_notifier->notifyChanges(
+    if (d->notifier)
+        d->notifier->notifyChanges(
             [this](const QMetaMethod &signal) { return isSignalConnected(signal); });
 }
 

@@ -26,7 +26,6 @@ namespace ControlKit {
 
 class ControlSite;
 class PropertyBag;
-class PropertyNotifier;
 
 /// Base of every control: the lifecycle a container drives and the errors a host reads.
 class CONTROLKIT_EXPORT Control : public QWidget
@@ -42,7 +41,7 @@ public:
     /// Sets the container's site; it must outlive the control or be reset first.
     void setSite(ControlSite *site);
     /// The container's site, or null.
-    ControlSite *site() const { return m_site; }
+    ControlSite *site() const;
 
     /// A new instance: sets the initial property values.
     virtual void initProperties() = 0;
@@ -68,7 +67,7 @@ public:
     bool isOwnWindowEnabled() const;
 
     /// The last refusal, kept until the next one or clearError(); null when none.
-    ControlError lastError() const { return m_lastError; }
+    ControlError lastError() const;
     /// Forgets the last refusal.
     void clearError();
 
@@ -127,16 +126,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    std::optional<QVariant> readQuietly(const QMetaProperty &property);
-
-    ControlSite *m_site = nullptr;
-    ControlError m_lastError;
-    bool m_shown = false;
-    bool m_readingQuietly = false;
-    bool m_quietRefusal = false;
-    std::unique_ptr<PropertyNotifier> m_notifier; // once something is connected
-    bool m_ownEnabled = true;
-    bool m_applyingOwnState = false;
+    // Private, so that the library can grow without changing the size of
+    // the class hosts derive from.
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace ControlKit
