@@ -1,5 +1,7 @@
 #include "ClassicTextInput.h"
 
+#include "KeyCodes.h"
+
 #include "AnsiCodePage.h"
 #include "Twips.h"
 #include "VirtualKeys.h"
@@ -73,10 +75,7 @@ QString textOf(char32_t character)
 
 bool ClassicTextInput::typesText(const QKeyEvent &event)
 {
-    // By whole characters: a character beyond 16 bits arrives as two halves.
-    const QList<uint> characters = event.text().toUcs4();
-    return !characters.isEmpty() && QChar::category(characters.front()) != QChar::Other_Control &&
-           !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    return TypedText::KeyCodes::typesText(event.text(), event.modifiers());
 }
 
 void ClassicTextInput::raiseKeyDown(qint16 &keyCode, qint16 &shift)

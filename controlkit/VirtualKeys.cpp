@@ -1,5 +1,7 @@
 #include "VirtualKeys.h"
 
+#include "KeyCodes.h"
+
 #include <QKeyEvent>
 
 #include <utility>
@@ -124,23 +126,7 @@ qint16 keyCode(const QKeyEvent &event)
 
 qint16 controlCode(const QKeyEvent &event)
 {
-    const int key = event.key();
-    switch (key) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
-    }
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
-        key >= Qt::Key_A && key <= Qt::Key_Z)
-        return qint16(1 + (key - Qt::Key_A));
-    return 0;
+    return TypedText::KeyCodes::controlCode(event.key(), event.modifiers());
 }
 
 qint16 shiftMask(Qt::KeyboardModifiers modifiers)

@@ -5,6 +5,7 @@
 #include "Edition.h"
 #include "FieldValue.h"
 #include "FormattedText.h"
+#include "KeyCodes.h"
 #include "modConvert.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@
 using TypedText::Edition;
 using TypedText::FormattedText::isNumberKind;
 namespace DataKind = TypedText::DataKind;
+namespace KeyCodes = TypedText::KeyCodes;
 
 namespace {
 
@@ -29,31 +31,6 @@ Q_LOGGING_CATEGORY(lcQml, "zunel.controls.qml")
 
 // TypedTextField follows KMText, the edition with all thirteen kinds.
 constexpr Edition kEdition = Edition::Second;
-
-// The classic control code a key types: 8 Backspace, 27 Esc, 1 to 26 for
-// Ctrl+A to Ctrl+Z; 0 for none. Enter is not among them: it moves on
-// before any key rule sees it.
-qint16 controlCodeOf(const QKeyEvent &event)
-{
-    const int key = event.key();
-    if (key == Qt::Key_Backspace)
-        return 8;
-    if (key == Qt::Key_Escape)
-        return 27;
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier) &&
-        key >= Qt::Key_A && key <= Qt::Key_Z)
-        return qint16(1 + (key - Qt::Key_A));
-    return 0;
-}
-
-// True when a key event types text, rather than a control or nothing.
-bool typesText(const QKeyEvent &event)
-{
-    const QList<uint> characters = event.text().toUcs4();
-    return !characters.isEmpty() && QChar::category(characters.front()) != QChar::Other_Control &&
-           !(event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
-}
 
 bool isEnter(const QKeyEvent &event)
 {
@@ -332,7 +309,7 @@ bool TypedFieldRules::keyPressed(QKeyEvent *event)
 {
     if (isEnter(*event))
         return false; // TypedTextField moves on, as Tab
-    if (const qint16 control = controlCodeOf(*event)) {
+    if (const qint16 control = KeyCodes::controlCode(event->key(), event->modifiers())) {
         forgetGroupedNumberIfReplacingAll();
         qint16 keyAscii = control;
         rules().filter(keyAscii, text());
@@ -351,7 +328,7 @@ bool TypedFieldRules::keyPressed(QKeyEvent *event)
         event->accept();
         return true;
     }
-    if (!typesText(*event))
+    if (!KeyCodes::typesText(event->text(), event->modifiers()))
         return false;
     const QString typed = event->text();
     const QString kept = filtered(typed);
