@@ -6,9 +6,31 @@
 #include <QMimeData>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 
 namespace ControlKit {
+
+namespace {
+
+// What the user does to the text, before which the editor needs all of it.
+bool reachesForText(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 ConstituentTextArea::ConstituentTextArea(ClassicTextInput &input, const QString &text,
                                          QWidget *parent)
@@ -25,18 +47,68 @@ ConstituentTextArea::ConstituentTextArea(ClassicTextInput &input, const QString 
     // Shift+Tab would then find it and land in the editor out of turn. A
     // click still focuses the editor, the viewport's parent.
     viewport()->setFocusProxy(nullptr);
+    verticalScrollBar()->installEventFilter(this);
     // Before the connections: the text is not a change.
     if (!text.isEmpty())
         setText(text);
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int) {
-        if (!m_settingText)
+        if (!m_settingText && !m_fillingDocument)
             m_content.follow(document()->toRawText(), from);
     });
     connect(this, &QPlainTextEdit::textChanged, this, &ConstituentTextArea::reportTextChange);
 }
 
+void ConstituentTextArea::loadWholeText()
+{
+    if (m_wholeTextWanted)
+        return;
+    m_wholeTextWanted = true;
+    if (m_linesLeftOut) {
+        const QScopedValueRollback filling(m_fillingDocument, true);
+        setPlainText(m_content.shown());
+        m_linesLeftOut = false;
+    }
+}
+
+void ConstituentTextArea::fillDocument()
+{
+    if (m_wholeTextWanted) {
+        setPlainText(m_content.shown());
+        return;
+    }
+    // No line is lower than half its font's height, whatever the font's
+    // leading or rounding; one more line is cut by the bottom edge.
+    const qsizetype inSight = viewport()->height() / qMax(1, fontMetrics().height() / 2) + 1;
+    const qsizetype lines = m_content.lineCount();
+    m_linesLeftOut = lines > 2 * inSight + 1;
+    if (!m_linesLeftOut) {
+        setPlainText(m_content.shown());
+        return;
+    }
+    // The last lines too: the scroll bar measures the text in lines, and
+    // reads the last ones to tell how many show at the end. The lines
+    // between stay out, one empty line standing for them all, as a line no
+    // one has laid out counts as one.
+    const QString lineBreak(QChar::ParagraphSeparator);
+    setPlainText(m_content.firstShownLines(inSight).toString() + lineBreak + lineBreak +
+                 m_content.lastShownLines(inSight).toString());
+    document()->findBlockByNumber(int(inSight)).setLineCount(int(lines - 2 * inSight));
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    Q_EMIT layout->documentSizeChanged(layout->documentSize());
+}
+
+void ConstituentTextArea::refillBeginning()
+{
+    if (!m_linesLeftOut)
+        return;
+    const QScopedValueRollback filling(m_fillingDocument, true);
+    fillDocument();
+}
+
 void ConstituentTextArea::reportTextChange()
 {
+    if (m_fillingDocument)
+        return;
     const bool edited = !m_settingText;
     const QPointer<QWidget> alive(this);
     m_input.reportTextChanged();
@@ -48,7 +120,7 @@ void ConstituentTextArea::setText(const QString &text)
 {
     m_content.setText(text);
     const QScopedValueRollback settingText(m_settingText, true);
-    setPlainText(m_content.shown());
+    fillDocument();
 }
 
 Qt::Alignment ConstituentTextArea::horizontalAlignment() const
@@ -130,6 +202,38 @@ void ConstituentTextArea::changeEvent(QEvent *event)
     if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPlainTextEdit::changeEvent(event);
+    // A new font lays every line out anew, in a new height.
+    if (event->type() == QEvent::FontChange)
+        refillBeginning();
+}
+
+void ConstituentTextArea::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    refillBeginning();
+}
+
+bool ConstituentTextArea::event(QEvent *event)
+{
+    if (reachesForText(event->type()))
+        loadWholeText();
+    return ClassicTextWidget::event(event);
+}
+
+bool ConstituentTextArea::viewportEvent(QEvent *event)
+{
+    if (reachesForText(event->type()))
+        loadWholeText();
+    return ClassicTextWidget::viewportEvent(event);
+}
+
+bool ConstituentTextArea::eventFilter(QObject *watched, QEvent *event)
+{
+    // The wheel on the scroll bar scrolls through the whole text; a click on
+    // it focuses the editor first.
+    if (watched == verticalScrollBar() && reachesForText(event->type()))
+        loadWholeText();
+    return ClassicTextWidget::eventFilter(watched, event);
 }
 
 void ConstituentTextArea::focusOutEvent(QFocusEvent *event)

@@ -10,6 +10,14 @@
 // what setText() set, line breaks and U+00A0 included (MultiLineText); only
 // the display differs. Locked forbids changes only: the caret still moves
 // and selects with the keys.
+//
+// Qt's editor keeps some 100 bytes a line, 300 more once a new width lays
+// every line out, and takes microseconds a line to fill: a text of a
+// million lines would cost a shown box 400 MB and seconds. Until the user
+// reaches for the text (focus, a click, the wheel, a key) or the host asks
+// for the editor, its document holds only the lines in sight and the last
+// ones, which the scroll bar measures: the box looks the same and costs
+// what it shows.
 
 #include "ClassicTextWidget.h"
 #include "controlkit_export.h"
@@ -25,8 +33,8 @@ class CONTROLKIT_EXPORT ConstituentTextArea : public ClassicTextWidget<QPlainTex
     Q_OBJECT
 
 public:
-    /// An editor named Text1 holding `text`, child of `parent`, whose events
-    /// go to `input`.
+    /// An editor named Text1 holding `text` (the lines in sight of it until
+    /// loadWholeText()), child of `parent`, whose events go to `input`.
     ConstituentTextArea(ClassicTextInput &input, const QString &text, QWidget *parent);
 
     /// The text exactly as set or edited.
@@ -47,9 +55,22 @@ public:
     /// True when the vertical scroll bar shows.
     bool isVerticalScrollBarShown() const;
 
+    /// Fills the document with the whole text, if it holds only the lines
+    /// in sight; from now on it always holds the whole text.
+    void loadWholeText();
+
 protected:
-    /// Locked still lets the keys move the caret and select.
+    /// Locked still lets the keys move the caret and select; a new font
+    /// brings other lines into sight.
     void changeEvent(QEvent *event) override;
+    /// Other lines come into sight.
+    void resizeEvent(QResizeEvent *event) override;
+    /// The user reaching for the text loads all of it first.
+    bool event(QEvent *event) override;
+    /// The same for the viewport's events.
+    bool viewportEvent(QEvent *event) override;
+    /// The same for the scroll bar's.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     /// Leaves no selection behind, as the single-line box.
     void focusOutEvent(QFocusEvent *event) override;
     /// Pastes what fits under the maximum length.
@@ -67,6 +88,11 @@ private:
     // length, in the form the text stores it.
     QString fitting(const QString &text) const;
     void reportTextChange();
+    // Puts the text, or the lines of it in sight, into the document.
+    void fillDocument();
+    // Fills the document again when it holds the lines in sight only, after
+    // a change that laid them out anew.
+    void refillBeginning();
 
     void insertTyped(const QString &text) override;
     void eraseBackward() override;
@@ -84,6 +110,9 @@ private:
 
     MultiLineText m_content;
     bool m_settingText = false;
+    bool m_fillingDocument = false; // no change to the text at all
+    bool m_wholeTextWanted = false;
+    bool m_linesLeftOut = false;
 };
 
 } // namespace ControlKit

@@ -25,6 +25,13 @@ DeferredTextArea::~DeferredTextArea()
 
 ConstituentTextArea *DeferredTextArea::editor()
 {
+    // Filled whole once it has its size: a new width lays every line out anew.
+    createEditor()->loadWholeText();
+    return m_editor;
+}
+
+ConstituentTextArea *DeferredTextArea::createEditor()
+{
     if (m_editor)
         return m_editor;
     auto *editor = new ConstituentTextArea(m_input, m_settings.text, this);
@@ -143,7 +150,7 @@ void DeferredTextArea::paintEvent(QPaintEvent *event)
         return;
     // The editor shows from the next paint on; this one draws it here.
     QPainter painter(this);
-    editor()->render(&painter, QPoint(), event->region(), QWidget::DrawChildren);
+    createEditor()->render(&painter, QPoint(), event->region(), QWidget::DrawChildren);
 }
 
 void DeferredTextArea::focusInEvent(QFocusEvent *event)

@@ -5,10 +5,12 @@
 // which a form of thousands of text areas would pay for each one the user
 // never reaches. This widget keeps what the control
 // sets (text, limit, lock, alignment, border, scroll bar) and creates its
-// editor (ConstituentTextArea), filling it, only once the editor is needed:
-// when the box is first painted, takes the focus, or is asked for editor().
-// From then on it hands everything to the editor. The input handling lives
-// here, so a control hears the same notifications before and after.
+// editor (ConstituentTextArea) only once the editor is needed: when the box
+// is first painted, takes the focus, or is asked for editor(). A paint fills
+// the editor with the lines in sight only; the focus and editor() fill it
+// with the whole text. From then on the box hands everything to the
+// editor. The input handling lives here, so a control hears the same
+// notifications before and after.
 
 #include "ClassicTextInput.h"
 #include "ConstituentText.h"
@@ -33,7 +35,7 @@ public:
     /// Destroys the editor while the input handling is still there.
     ~DeferredTextArea() override;
 
-    /// The editor, created now if it does not exist yet.
+    /// The editor holding the whole text, created or filled now if need be.
     ConstituentTextArea *editor();
     /// True once the editor exists.
     bool hasEditor() const { return m_editor != nullptr; }
@@ -85,6 +87,9 @@ private:
         bool nativeFrame = true;
         bool verticalScrollBar = false;
     };
+
+    // The editor, created now holding the lines in sight if it does not exist yet.
+    ConstituentTextArea *createEditor();
 
     // The input handling's needs, met by the editor.
     QWidget *editorWidget() override;

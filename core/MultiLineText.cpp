@@ -46,6 +46,38 @@ QString MultiLineText::shownForm(QStringView text)
     return shown;
 }
 
+qsizetype MultiLineText::lineCount() const
+{
+    return m_shown.count(kParagraph) + 1;
+}
+
+QStringView MultiLineText::firstShownLines(qsizetype count) const
+{
+    // At a line break, as if one came before the text.
+    qsizetype end = -1;
+    for (qsizetype line = 0; line < count; ++line) {
+        end = m_shown.indexOf(kParagraph, end + 1);
+        if (end < 0)
+            return m_shown;
+    }
+    return QStringView(m_shown).first(qMax<qsizetype>(0, end));
+}
+
+QStringView MultiLineText::lastShownLines(qsizetype count) const
+{
+    // Just past a line break, as if one came after the text.
+    qsizetype start = m_shown.size() + 1;
+    for (qsizetype line = 0; line < count; ++line) {
+        // A negative position would count from the end.
+        if (start < 2)
+            return m_shown;
+        start = m_shown.lastIndexOf(kParagraph, start - 2) + 1;
+        if (start == 0)
+            return m_shown;
+    }
+    return QStringView(m_shown).sliced(qMin(start, m_shown.size()));
+}
+
 qsizetype MultiLineText::storedIndex(qsizetype shownPosition) const
 {
     qsizetype i = 0;

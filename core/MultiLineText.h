@@ -33,6 +33,13 @@ public:
     /// User input as text() stores it: its line breaks become the text's own.
     QString storedForm(QStringView input) const;
 
+    /// The number of lines of text(): one more than its line breaks.
+    qsizetype lineCount() const;
+    /// The first `count` lines of shown(), without the break after them.
+    QStringView firstShownLines(qsizetype count) const;
+    /// The last `count` lines of shown(), without the break before them.
+    QStringView lastShownLines(qsizetype count) const;
+
     /// Stored text as the editor shows it, one character for each line break.
     static QString shownForm(QStringView text);
 

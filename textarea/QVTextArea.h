@@ -74,7 +74,8 @@ public:
     bool setZShowScrollBar(bool value);
 
     /// The constituent text box's editor, for hosts and tests that need the
-    /// widget; the text box creates it now if it has not yet.
+    /// widget; the text box creates it, or fills it with the whole text, now
+    /// if it has not yet.
     ControlKit::ConstituentTextArea *textBox() const;
 
     void initProperties() override;

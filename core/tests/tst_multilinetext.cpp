@@ -25,6 +25,8 @@ private Q_SLOTS:
     void followsTheUsersEdits();
     void measuresShownRangesInStoredCharacters();
     void storesUserInputWithTheTextsOwnLineBreaks();
+    void givesTheFirstAndLastLinesAsShown_data();
+    void givesTheFirstAndLastLinesAsShown();
 };
 
 void tst_MultiLineText::showsEachLineBreakAsOneParagraph_data()
@@ -109,6 +111,44 @@ void tst_MultiLineText::storesUserInputWithTheTextsOwnLineBreaks()
     content.setText(QStringLiteral("a\r\nb"));
     QCOMPARE(content.storedForm(QStringLiteral("x\ny\u2028z\u2029w\rv")),
              QStringLiteral("x\r\ny\r\nz\r\nw\r\nv"));
+}
+
+void tst_MultiLineText::givesTheFirstAndLastLinesAsShown_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("CR LF, lone CR and LF alike")
+        << "a\r\nb\rc\nd" << 2 << shown("a|b") << shown("c|d") << 4;
+    QTest::newRow("LF CR is two breaks") << "a\n\rb" << 1 << "a"
+                                         << "b" << 3;
+    QTest::newRow("empty lines at both ends") << "\r\rx\r" << 2 << shown("|") << shown("x|") << 4;
+    QTest::newRow("one empty line at each end") << "\rx\r" << 1 << ""
+                                                << "" << 3;
+    QTest::newRow("more lines than there are") << "a\rb" << 5 << shown("a|b") << shown("a|b") << 2;
+    QTest::newRow("as many lines as there are") << "a\rb" << 2 << shown("a|b") << shown("a|b") << 2;
+    QTest::newRow("no lines") << "a\rb" << 0 << ""
+                              << "" << 2;
+    QTest::newRow("empty text") << "" << 1 << ""
+                                << "" << 1;
+}
+
+void tst_MultiLineText::givesTheFirstAndLastLinesAsShown()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(int, lines);
+
+    MultiLineText content;
+    content.setText(text);
+    QCOMPARE(content.firstShownLines(count).toString(), first);
+    QCOMPARE(content.lastShownLines(count).toString(), last);
+    QCOMPARE(content.lineCount(), lines);
 }
 
 QTEST_APPLESS_MAIN(tst_MultiLineText)

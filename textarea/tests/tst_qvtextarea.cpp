@@ -123,7 +123,6 @@ struct ShownArea
         area->setZShowScrollBar(scrollBar);
         area->setText(text);
         area->setGeometry(10, 30, 150, 80);
-        site.userMode = true;
     }
 
     // True once the window is active and has painted the area.
@@ -1092,8 +1091,8 @@ void tst_QVTextArea::aFormOfLongTextsHoldsOnlyWhatShows()
     for (QVTextArea *area : areas) {
         ControlKit::PropertyBag bag;
         area->writeProperties(bag);
-        saved.controls.append({QStringLiteral("QVTextMultiline.QVTextArea"), area->objectName(),
-                               {}, bag});
+        saved.controls.append(
+            {QStringLiteral("QVTextMultiline.QVTextArea"), area->objectName(), {}, bag});
     }
     const std::optional<ControlKit::FormFile> reopened =
         ControlKit::FormFile::parse(saved.toJson(), &error);
@@ -1114,32 +1113,34 @@ void tst_QVTextArea::aFormOfLongTextsHoldsOnlyWhatShows()
 void tst_QVTextArea::aLongTextLooksAsWhenHeldWhole_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
     QTest::addColumn<bool>("scrollBar");
     QTest::addColumn<QString>("change"); // made after the first paint
 
     const QString sixty = linesOf(60, QStringLiteral("\r\n"));
-    QTest::newRow("lines in sight only") << sixty << false << "";
-    QTest::newRow("scroll bar") << sixty << true << "";
-    QTest::newRow("scroll bar, many lines") << linesOf(20000, QStringLiteral("\r")) << true << "";
-    QTest::newRow("scroll bar, ends in a break") << sixty + u'\n' << true << "";
-    QTest::newRow("scroll bar, a few lines") << linesOf(3, QStringLiteral("\r")) << true << "";
-    QTest::newRow("scroll bar, centred") << sixty << true << "centred";
-    QTest::newRow("scroll bar, grown") << sixty << true << "grown";
-    QTest::newRow("scroll bar, larger font") << sixty << true << "larger font";
-    QTest::newRow("scroll bar, flat") << sixty << true << "flat";
-    QTest::newRow("scroll bar shown later") << sixty << false << "scroll bar";
+    QTest::newRow("no scroll bar") << sixty << 60 << false << "";
+    QTest::newRow("scroll bar") << sixty << 60 << true << "";
+    QTest::newRow("scroll bar, many lines")
+        << linesOf(20000, QStringLiteral("\r")) << 20000 << true << "";
+    QTest::newRow("scroll bar, ends in a break") << sixty + u'\n' << 61 << true << "";
+    QTest::newRow("scroll bar, a few lines") << linesOf(3, QStringLiteral("\r")) << 3 << true << "";
+    QTest::newRow("scroll bar, centred") << sixty << 60 << true << "centred";
+    QTest::newRow("scroll bar, grown") << sixty << 60 << true << "grown";
+    QTest::newRow("scroll bar, larger font") << sixty << 60 << true << "larger font";
+    QTest::newRow("scroll bar, flat") << sixty << 60 << true << "flat";
+    QTest::newRow("scroll bar shown later") << sixty << 60 << false << "scroll bar";
 }
 
 void tst_QVTextArea::aLongTextLooksAsWhenHeldWhole()
 {
     QFETCH(QString, text);
+    QFETCH(int, lines);
     QFETCH(bool, scrollBar);
     QFETCH(QString, change);
 
     ShownArea shown(text, scrollBar);
     QVTextArea &area = *shown.area;
     QVERIFY(shown.show());
-    shown.site.userMode = false;
     if (change == u"centred") {
         QVERIFY(area.setAlignment(ControlKit::vbCenter));
     } else if (change == u"grown") {
@@ -1154,14 +1155,16 @@ void tst_QVTextArea::aLongTextLooksAsWhenHeldWhole()
         QVERIFY(area.setZShowScrollBar(true));
     }
     const QImage painted = settledLook(area);
-    const QScrollBar *paintedBar = paintedEditor(area)->verticalScrollBar();
-    const std::pair paintedRange(paintedBar->maximum(), paintedBar->pageStep());
+    const QPlainTextEdit *editor = paintedEditor(area);
+    QCOMPARE(editor->document()->blockCount() < lines, lines > 3);
+    const std::pair paintedRange(editor->verticalScrollBar()->maximum(),
+                                 editor->verticalScrollBar()->pageStep());
 
-    const QScrollBar *wholeBar = area.textBox()->verticalScrollBar();
-    QCOMPARE(area.textBox()->document()->blockCount(), text.count(u'\r') + text.count(u'\n') -
-                                                           text.count(QStringLiteral("\r\n")) + 1);
+    QCOMPARE(area.textBox()->document()->blockCount(), lines);
     QCOMPARE(settledLook(area), painted);
-    QCOMPARE(std::pair(wholeBar->maximum(), wholeBar->pageStep()), paintedRange);
+    QCOMPARE(
+        std::pair(editor->verticalScrollBar()->maximum(), editor->verticalScrollBar()->pageStep()),
+        paintedRange);
     QCOMPARE(area.Text(), text);
 }
 
@@ -1174,7 +1177,8 @@ void tst_QVTextArea::reachingForALongTextLoadsAllOfIt_data()
     QTest::newRow("Tab") << "Tab" << false << true;
     QTest::newRow("click") << "click" << false << true;
     QTest::newRow("wheel") << "wheel" << true << false;
-    QTest::newRow("scroll bar") << "scroll bar" << true << true;
+    QTest::newRow("click on the scroll bar") << "scroll bar click" << true << true;
+    QTest::newRow("wheel on the scroll bar") << "scroll bar wheel" << true << false;
 }
 
 void tst_QVTextArea::reachingForALongTextLoadsAllOfIt()
@@ -1192,19 +1196,23 @@ void tst_QVTextArea::reachingForALongTextLoadsAllOfIt()
     QVERIFY(editor->document()->blockCount() < lines);
     QSignalSpy changed(shown.area, &QVTextArea::textChanged);
 
-    if (way == u"Tab") {
-        QTest::keyClick(shown.before, Qt::Key_Tab);
-    } else if (way == u"click") {
-        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    } else if (way == u"wheel") {
+    QScrollBar *bar = editor->verticalScrollBar();
+    const auto turnWheel = [](QWidget *widget) {
         const QPointF at(5, 5);
-        QWheelEvent wheel(at, editor->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(editor->viewport(), &wheel);
-    } else {
-        QScrollBar *bar = editor->verticalScrollBar();
+        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    };
+    if (way == u"Tab")
+        QTest::keyClick(shown.before, Qt::Key_Tab);
+    else if (way == u"click")
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    else if (way == u"wheel")
+        turnWheel(editor->viewport());
+    else if (way == u"scroll bar click")
         QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() * 3 / 4));
-    }
+    else
+        turnWheel(bar);
     QCOMPARE(editor->document()->blockCount(), lines);
     QCOMPARE(editor->verticalScrollBar()->value() > 0, scrolls);
     QCOMPARE(editor->hasFocus(), focuses);
