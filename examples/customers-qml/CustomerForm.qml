@@ -126,6 +126,13 @@ ApplicationWindow {
                 Layout.minimumHeight: 80
                 TextArea {
                     id: notes
+                    wrapMode: TextEdit.Wrap
+                    // A box of its own, as the typed fields have.
+                    background: Rectangle {
+                        color: notes.palette.base
+                        border.color: notes.activeFocus ? notes.palette.highlight
+                                                        : notes.palette.mid
+                    }
                 }
             }
         }
