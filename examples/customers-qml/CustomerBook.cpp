@@ -3,9 +3,7 @@
 #include "CustomerDatabase.h"
 
 #include <QDateTime>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlRecord>
 #include <QSqlTableModel>
 
 namespace {
@@ -36,11 +34,7 @@ bool sameValue(const QVariant &was, const QVariant &now)
 
 CustomerBook::CustomerBook(const QString &connectionName, QObject *parent) : QObject(parent)
 {
-    m_model = new QSqlTableModel(this, QSqlDatabase::database(connectionName));
-    m_model->setTable(CustomerDatabase::kTable);
-    m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    m_model->setSort(m_model->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
-    m_model->select();
+    m_model = CustomerDatabase::newModel(connectionName, this);
 }
 
 int CustomerBook::count() const
@@ -50,18 +44,7 @@ int CustomerBook::count() const
 
 bool CustomerBook::isModified() const
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (isNew(row)) {
-            if (!isEmpty(row))
-                return true;
-            continue;
-        }
-        for (int column = 0; column < m_model->columnCount(); ++column) {
-            if (m_model->isDirty(m_model->index(row, column)))
-                return true;
-        }
-    }
-    return false;
+    return CustomerDatabase::hasUnsavedChanges(*m_model);
 }
 
 QVariant CustomerBook::field(int row, const QString &column) const
@@ -95,7 +78,7 @@ QString CustomerBook::save()
     const bool modifiedBefore = isModified();
     // An empty new customer is no change: the database would refuse a row
     // with no field at all, and then every later save with it.
-    dropEmptyNewCustomers();
+    CustomerDatabase::dropEmptyNewCustomers(*m_model);
     const bool saved = m_model->submitAll();
     tell(countBefore, modifiedBefore);
     return saved ? QString() : m_model->lastError().databaseText();
@@ -107,30 +90,6 @@ void CustomerBook::discard()
     const bool modifiedBefore = isModified();
     m_model->revertAll();
     tell(countBefore, modifiedBefore);
-}
-
-void CustomerBook::dropEmptyNewCustomers()
-{
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (isNew(row) && isEmpty(row))
-            m_model->revertRow(row); // a row not yet in the table goes away
-    }
-}
-
-bool CustomerBook::isNew(int row) const
-{
-    // The table gives the id when the row is written.
-    return m_model->record(row).value(QStringLiteral("id")).isNull();
-}
-
-bool CustomerBook::isEmpty(int row) const
-{
-    const QSqlRecord record = m_model->record(row);
-    for (int field = 0; field < record.count(); ++field) {
-        if (!stored(record.value(field)).isNull())
-            return false;
-    }
-    return true;
 }
 
 void CustomerBook::tell(int countBefore, bool modifiedBefore)

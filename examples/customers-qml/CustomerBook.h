@@ -42,9 +42,6 @@ Q_SIGNALS:
     void modifiedChanged();
 
 private:
-    void dropEmptyNewCustomers();
-    bool isNew(int row) const;
-    bool isEmpty(int row) const;
     void tell(int countBefore, bool modifiedBefore);
 
     QSqlTableModel *m_model = nullptr;

@@ -13,7 +13,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QStandardPaths>
 #include <QTranslator>
 
 #include <cstdio>
@@ -29,11 +28,7 @@ int main(int argc, char *argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QGuiApplication::installTranslator(&qtTexts);
 
-    const QStringList arguments = QGuiApplication::arguments();
-    const QString path = arguments.size() > 1
-                             ? arguments.at(1)
-                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                                   QStringLiteral("/clientes.sqlite");
+    const QString path = CustomerDatabase::pathFrom(QGuiApplication::arguments());
     const QString connection = QStringLiteral("customers");
     QString error;
     if (!CustomerDatabase::open(path, connection, &error)) {

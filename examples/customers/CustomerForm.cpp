@@ -12,9 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QVBoxLayout>
 
@@ -38,11 +36,7 @@ CustomerForm::CustomerForm(const QString &connectionName, QWidget *parent) : QWi
 {
     setWindowTitle(QStringLiteral("Clientes"));
 
-    m_model = new QSqlTableModel(this, QSqlDatabase::database(connectionName));
-    m_model->setTable(CustomerDatabase::kTable);
-    m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    m_model->setSort(m_model->fieldIndex(QStringLiteral("id")), Qt::AscendingOrder);
-    m_model->select();
+    m_model = CustomerDatabase::newModel(connectionName, this);
 
     m_name = newField(this, KMText::qvString, 80);
     m_taxId = newField(this, KMText::qvAlfaNumeric, 9);
@@ -124,7 +118,7 @@ bool CustomerForm::addCustomer()
 {
     if (!acceptShownCustomer())
         return false;
-    dropEmptyNewCustomers();
+    CustomerDatabase::dropEmptyNewCustomers(*m_model);
     appendEmptyCustomer();
     return true;
 }
@@ -134,9 +128,7 @@ bool CustomerForm::save()
     if (!acceptShownCustomer())
         return false;
     const int row = m_mapper->currentIndex();
-    // An empty new customer is no change: the database would refuse a row
-    // with no field at all, and then every later save with it.
-    dropEmptyNewCustomers();
+    CustomerDatabase::dropEmptyNewCustomers(*m_model);
     if (!m_model->submitAll()) {
         m_status->setText(
             QStringLiteral("No se han podido guardar los cambios. La base de datos responde: %1")
@@ -154,18 +146,7 @@ bool CustomerForm::save()
 
 bool CustomerForm::hasUnsavedChanges() const
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (isNew(row)) {
-            if (!isEmpty(row))
-                return true;
-            continue;
-        }
-        for (int column = 0; column < m_model->columnCount(); ++column) {
-            if (m_model->isDirty(m_model->index(row, column)))
-                return true;
-        }
-    }
-    return false;
+    return CustomerDatabase::hasUnsavedChanges(*m_model);
 }
 
 void CustomerForm::closeEvent(QCloseEvent *event)
@@ -220,7 +201,7 @@ bool CustomerForm::moveTo(int row)
 {
     if (!acceptShownCustomer())
         return false;
-    dropEmptyNewCustomers();
+    CustomerDatabase::dropEmptyNewCustomers(*m_model);
     m_mapper->setCurrentIndex(qBound(0, row, m_model->rowCount() - 1));
     updatePosition();
     return true;
@@ -233,31 +214,6 @@ void CustomerForm::appendEmptyCustomer()
     m_mapper->setCurrentIndex(row);
     updatePosition();
     m_name->setFocus(Qt::OtherFocusReason);
-}
-
-void CustomerForm::dropEmptyNewCustomers()
-{
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (isNew(row) && isEmpty(row))
-            m_model->revertRow(row); // a row not yet in the table goes away
-    }
-}
-
-bool CustomerForm::isNew(int row) const
-{
-    // The table gives the id when the row is written.
-    return m_model->record(row).value(QStringLiteral("id")).isNull();
-}
-
-bool CustomerForm::isEmpty(int row) const
-{
-    const QSqlRecord record = m_model->record(row);
-    for (int field = 0; field < record.count(); ++field) {
-        const QVariant value = record.value(field);
-        if (!value.isNull() && !value.toString().isEmpty())
-            return false;
-    }
-    return true;
 }
 
 void CustomerForm::warn(const QString &text)

@@ -59,9 +59,6 @@ private:
     bool acceptShownCustomer();
     bool moveTo(int row);
     void appendEmptyCustomer();
-    void dropEmptyNewCustomers();
-    bool isNew(int row) const;
-    bool isEmpty(int row) const;
     void warn(const QString &text);
     void updatePosition();
     void updateStatus();

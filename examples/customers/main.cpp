@@ -12,7 +12,6 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -26,11 +25,7 @@ int main(int argc, char *argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
 
-    const QStringList arguments = QApplication::arguments();
-    const QString path = arguments.size() > 1
-                             ? arguments.at(1)
-                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-                                   QStringLiteral("/clientes.sqlite");
+    const QString path = CustomerDatabase::pathFrom(QApplication::arguments());
     const QString connection = QStringLiteral("customers");
     QString error;
     if (!CustomerDatabase::open(path, connection, &error)) {
