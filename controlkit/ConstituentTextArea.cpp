@@ -138,11 +138,7 @@ void ConstituentTextArea::setHorizontalAlignment(Qt::Alignment alignment)
 void ConstituentTextArea::setBorder(bool nativeFrame, const QString &styleSheet)
 {
     setFrameShape(nativeFrame ? QFrame::StyledPanel : QFrame::NoFrame);
-    if (styleSheet == this->styleSheet())
-        return;
-    setStyleSheet(styleSheet);
-    if (QWidget *control = parentWidget())
-        TextBoxRules::followFont(*this, control->font());
+    TextBoxRules::setStyleSheetKeepingFont(*this, styleSheet);
 }
 
 void ConstituentTextArea::setVerticalScrollBarShown(bool shown)

@@ -76,11 +76,7 @@ void ConstituentTextBox::applyStyleSheet()
         style += QStringLiteral("lineedit-password-character: %1;")
                      .arg(m_passwordCharacter.front().unicode());
     // Only a change: setting a style sheet costs each control of a form.
-    if (style == styleSheet())
-        return;
-    setStyleSheet(style);
-    if (QWidget *control = parentWidget())
-        TextBoxRules::followFont(*this, control->font());
+    TextBoxRules::setStyleSheetKeepingFont(*this, style);
 }
 
 QString ConstituentTextBox::fitting(const QString &text)

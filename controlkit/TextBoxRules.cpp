@@ -105,6 +105,15 @@ void followFont(QWidget &editor, const QFont &font)
         editor.setFont(font);
 }
 
+void setStyleSheetKeepingFont(QWidget &editor, const QString &styleSheet)
+{
+    if (styleSheet == editor.styleSheet())
+        return;
+    editor.setStyleSheet(styleSheet);
+    if (const QWidget *control = editor.parentWidget())
+        followFont(editor, control->font());
+}
+
 Qt::Alignment horizontalAlignment(qint16 alignment)
 {
     switch (alignment) {

@@ -55,6 +55,9 @@ CONTROLKIT_EXPORT void applyColors(QWidget &editor, const QColor &background, co
 /// set, instead of following its parent's, and one whose sheet changed or
 /// went takes the application's: each needs the font handed again.
 CONTROLKIT_EXPORT void followFont(QWidget &editor, const QFont &font);
+/// Gives `editor` the style sheet `styleSheet`, when it has another, and its
+/// parent's font again, which the change of sheet would lose.
+CONTROLKIT_EXPORT void setStyleSheetKeepingFont(QWidget &editor, const QString &styleSheet);
 
 /// The Qt alignment of an AlignmentConstants value; left for an unknown one.
 CONTROLKIT_EXPORT Qt::Alignment horizontalAlignment(qint16 alignment);
