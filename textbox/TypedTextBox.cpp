@@ -125,7 +125,7 @@ QString TypedTextBox::readableText() const
 
 bool TypedTextBox::replacesTheWholeText() const
 {
-    return textBox()->selectedText().size() == Text().size();
+    return textBox()->selectionLength() == textBox()->text().size();
 }
 
 qint32 TypedTextBox::dataType() const
