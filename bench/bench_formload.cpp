@@ -10,7 +10,7 @@
 // what it held before, and peak_ratio, that peak over the baseline's).
 
 #include "ControlRegistry.h"
-#include "DeferredTextArea.h"
+#include "DeferredMultiLineEditor_p.h"
 #include "DesignForm.h"
 #include "FormFile.h"
 #include "WidgetBenchmarkMain.h"
@@ -168,7 +168,7 @@ void openOurs(benchmark::State &state, const QByteArray &form, int count, Painti
     if (window.form()->controls().size() != count)
         state.SkipWithError("not every control was loaded");
     if (painting == Painting::Awaited) {
-        for (const auto *box : window.form()->findChildren<ControlKit::DeferredTextArea *>()) {
+        for (const auto *box : window.form()->findChildren<ControlKit::DeferredMultiLineEditor *>()) {
             if (!box->hasEditor())
                 state.SkipWithError("not every text area was painted");
         }

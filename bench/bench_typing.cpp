@@ -4,7 +4,6 @@
 // types one digit and takes it back with Backspace, so the text keeps its
 // length; both sides do the same.
 
-#include "ConstituentTextBox.h"
 #include "KMText.h"
 #include "WidgetBenchmarkMain.h"
 

@@ -28,6 +28,19 @@ function(zunel_add_control_plugin target metadata header)
   zunel_strict_strings(${target})
 endfunction()
 
+# zunel_public_headers(<target> <header>...)
+# The headers of <target> a host includes, from the current folder: packaging
+# installs them under include/zunel. Every other header is private, and a
+# private header (*_p.h) is refused here.
+function(zunel_public_headers target)
+  foreach(header IN LISTS ARGN)
+    if(header MATCHES "_p\\.h$")
+      message(FATAL_ERROR "${target}: ${header} is private and cannot be installed")
+    endif()
+    set_property(GLOBAL APPEND PROPERTY ZUNEL_PUBLIC_HEADERS "${CMAKE_CURRENT_SOURCE_DIR}/${header}")
+  endforeach()
+endfunction()
+
 # zunel_shared_library(<target>)
 # A shared library shows only what is marked for export: the generated
 # <target>_export.h (lower case) defines <TARGET>_EXPORT, and packaging

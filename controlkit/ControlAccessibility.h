@@ -4,12 +4,20 @@
 // area whose text box is the focus. Qt finds a widget's accessible
 // interface by looking up each class of its chain by name, which costs each
 // control of a form a few microseconds when it is shown; a factory that
-// knows the controls answers at once. It also answers for a text area's
-// text box, which creates its editor only when asked for its children.
+// knows the controls answers at once.
+
+#include "controlkit_export.h"
+
+#include <QAccessible>
 
 namespace ControlKit::ControlAccessibility {
 
-/// Installs the factory once per process; later calls do nothing.
+/// Installs the controls' factory once per process; later calls do nothing.
 void install();
+
+/// Installs `factory` beside Qt's own, once per process: a factory already
+/// installed is not added again. For the libraries whose widgets need an
+/// interface of their own.
+CONTROLKIT_EXPORT void installOnce(QAccessible::InterfaceFactory factory);
 
 } // namespace ControlKit::ControlAccessibility

@@ -15,11 +15,11 @@
 // the first MaxLength, then steps of an operation byte and its arguments.
 
 #include "AnsiCodePage.h"
-#include "ConstituentTextArea.h"
+#include "MultiLineEditor_p.h"
 #include "Control.h"
 #include "ControlError.h"
 #include "ControlSite.h"
-#include "DeferredTextArea.h"
+#include "DeferredMultiLineEditor_p.h"
 #include "FormattedText.h"
 #include "KeyRules.h"
 #include "KMText.h"
@@ -112,7 +112,7 @@ struct Subject
     QWidget *keyTarget() const
     {
         QWidget *text1 = control->focusProxy();
-        if (auto *textArea = qobject_cast<ControlKit::DeferredTextArea *>(text1))
+        if (auto *textArea = qobject_cast<ControlKit::DeferredMultiLineEditor *>(text1))
             return textArea->editor();
         return text1;
     }

@@ -68,6 +68,7 @@ set(CPACK_COMPONENT_TESTCON_DEPENDS controls)
 # Our own libraries belong to zunel-controls, which the component
 # dependencies above name; dpkg-shlibdeps finds them in the package tree.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CMAKE_BINARY_DIR}/core" "${CMAKE_BINARY_DIR}/controlkit"
+    "${CMAKE_BINARY_DIR}/textkit"
     "${CMAKE_BINARY_DIR}/textbox" "${CMAKE_BINARY_DIR}/textarea")
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 # The shared libraries in /usr/lib want ldconfig run when they come and go.

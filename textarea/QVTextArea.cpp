@@ -1,8 +1,8 @@
 #include "QVTextArea.h"
 
-#include "ConstituentTextArea.h"
 #include "ControlError.h"
-#include "DeferredTextArea.h"
+#include "DeferredMultiLineEditor_p.h"
+#include "MultiLineEditor_p.h"
 #include "PropertyBag.h"
 
 using ControlKit::ControlError;
@@ -21,9 +21,15 @@ constexpr qint16 kDoubleQuote = 34;
 constexpr QSize kDesignSize(2040, 1200);
 constexpr QRect kDesignTextBox(20, 0, 1935, 1125);
 
-ControlKit::ConstituentText *createTextBox(QWidget *parent)
+ControlKit::TextEditor *createTextBox(QWidget *parent)
 {
-    return new ControlKit::DeferredTextArea(parent);
+    return new ControlKit::DeferredMultiLineEditor(parent);
+}
+
+// The text box the control made with createTextBox().
+ControlKit::DeferredMultiLineEditor &deferredEditor(ControlKit::TextEditor &text1)
+{
+    return static_cast<ControlKit::DeferredMultiLineEditor &>(text1);
 }
 
 } // namespace
@@ -40,14 +46,9 @@ QVTextArea::QVTextArea(QWidget *parent)
 
 QVTextArea::~QVTextArea() = default;
 
-ControlKit::DeferredTextArea &QVTextArea::deferredTextBox() const
+QPlainTextEdit *QVTextArea::textBox() const
 {
-    return static_cast<ControlKit::DeferredTextArea &>(text1());
-}
-
-ControlKit::ConstituentTextArea *QVTextArea::textBox() const
-{
-    return deferredTextBox().editor();
+    return deferredEditor(text1()).editor();
 }
 
 void QVTextArea::filterKeyPress(qint16 &keyAscii)
@@ -58,7 +59,7 @@ void QVTextArea::filterKeyPress(qint16 &keyAscii)
 
 void QVTextArea::ApplyScrollBar()
 {
-    deferredTextBox().setVerticalScrollBarShown(d->showScrollBar);
+    deferredEditor(text1()).setVerticalScrollBarShown(d->showScrollBar);
 }
 
 bool QVTextArea::ZShowScrollBar() const

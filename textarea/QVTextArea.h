@@ -13,10 +13,7 @@
 
 #include <memory>
 
-namespace ControlKit {
-class ConstituentTextArea;
-class DeferredTextArea;
-} // namespace ControlKit
+class QPlainTextEdit;
 
 namespace QVTextMultiline {
 
@@ -76,7 +73,7 @@ public:
     /// The constituent text box's editor, for hosts and tests that need the
     /// widget; the text box creates it, or fills it with the whole text, now
     /// if it has not yet.
-    ControlKit::ConstituentTextArea *textBox() const;
+    QPlainTextEdit *textBox() const;
 
     void initProperties() override;
     bool readProperties(const ControlKit::PropertyBag &bag) override;
@@ -92,7 +89,6 @@ protected:
 
 private:
     void ApplyScrollBar();
-    ControlKit::DeferredTextArea &deferredTextBox() const;
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -1,15 +1,15 @@
 #include "TypedTextBox.h"
 
-#include "ClassicTextInput.h"
-#include "ConstituentTextBox.h"
 #include "ControlError.h"
 #include "DataKind.h"
 #include "DataKindRules.h"
 #include "DateEntry.h"
 #include "FieldValue.h"
 #include "FormattedText.h"
+#include "LineEditor_p.h"
 #include "modConvert.h"
 #include "PropertyBag.h"
+#include "TextInputHandler_p.h"
 #include "VirtualKeys.h"
 
 #include <QApplication>
@@ -36,9 +36,15 @@ const QString kToolTipText = QStringLiteral("ToolTipText");
 constexpr QSize kDesignSize(2160, 360);
 constexpr QRect kDesignTextBox(120, 0, 1935, 285);
 
-ControlKit::ConstituentText *createTextBox(QWidget *parent)
+ControlKit::TextEditor *createTextBox(QWidget *parent)
 {
-    return new ControlKit::ConstituentTextBox(parent);
+    return new ControlKit::LineEditor(parent);
+}
+
+// The text box the control made with createTextBox().
+ControlKit::LineEditor &lineEditor(ControlKit::TextEditor &text1)
+{
+    return static_cast<ControlKit::LineEditor &>(text1);
 }
 
 ControlError checkPasswordChar(const QString &value)
@@ -86,9 +92,9 @@ Edition TypedTextBox::edition() const
     return d->edition;
 }
 
-ControlKit::ConstituentTextBox *TypedTextBox::textBox() const
+QLineEdit *TypedTextBox::textBox() const
 {
-    return static_cast<ControlKit::ConstituentTextBox *>(&text1());
+    return &lineEditor(text1());
 }
 
 QString TypedTextBox::PasswordChar() const
@@ -102,7 +108,7 @@ bool TypedTextBox::setPasswordChar(const QString &value)
         return false;
     const bool textKind = d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric;
     d->passwordChar = textKind ? value : QString();
-    textBox()->setPasswordCharacter(d->passwordChar);
+    lineEditor(text1()).setPasswordCharacter(d->passwordChar);
     reportChange(kPasswordChar);
     return true;
 }
@@ -294,7 +300,7 @@ bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
     const PropertyUpdate update(*this);
     applyStoredProperties(stored);
     d->passwordChar = passwordChar;
-    textBox()->setPasswordCharacter(passwordChar);
+    lineEditor(text1()).setPasswordCharacter(passwordChar);
     d->dataType = dataType;
     d->decimalPlaces = decimalPlaces;
     d->groupedNumber.clear();

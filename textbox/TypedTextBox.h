@@ -15,9 +15,7 @@
 #include "TextControl.h"
 #include "typedtextbox_export.h"
 
-namespace ControlKit {
-class ConstituentTextBox;
-}
+class QLineEdit;
 
 namespace TypedText {
 
@@ -92,7 +90,7 @@ public:
     void setValue(const QVariant &value);
 
     /// The constituent text box, for hosts and tests that need the widget.
-    ControlKit::ConstituentTextBox *textBox() const;
+    QLineEdit *textBox() const;
 
     void initProperties() override;
     bool readProperties(const ControlKit::PropertyBag &bag) override;

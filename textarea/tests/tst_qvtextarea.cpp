@@ -2,12 +2,12 @@
 // typing rules, each through a shown form. What every text control shares
 // moves to tst_textcontrol as it is touched.
 
-#include "ConstituentTextArea.h"
+#include "MultiLineEditor_p.h"
 #include "ControlError.h"
 #include "ControlException.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
-#include "DeferredTextArea.h"
+#include "DeferredMultiLineEditor_p.h"
 #include "FakeSite.h"
 #include "FormFile.h"
 #include "PropertyBag.h"
@@ -33,14 +33,14 @@
 #include <QWheelEvent>
 
 using ControlKit::ControlError;
-using ControlKit::DeferredTextArea;
+using ControlKit::DeferredMultiLineEditor;
 using QVTextMultiline::QVTextArea;
 
 namespace {
 
-DeferredTextArea &boxOf(const QVTextArea &control)
+DeferredMultiLineEditor &boxOf(const QVTextArea &control)
 {
-    return *control.findChild<DeferredTextArea *>();
+    return *control.findChild<DeferredMultiLineEditor *>();
 }
 
 bool showAndActivate(QWidget &window)
@@ -769,7 +769,7 @@ void tst_QVTextArea::lockedTextCanBeSelectedAndCopied()
     placed.control.setText(QStringLiteral("uno dos"));
     placed.control.setLocked(true);
     QVERIFY(placed.showActive());
-    ControlKit::ConstituentTextArea *box = placed.control.textBox();
+    QPlainTextEdit *box = placed.control.textBox();
 
     QTest::keyClick(box, Qt::Key_End);
     QCOMPARE(box->textCursor().position(), 7);
@@ -826,7 +826,8 @@ void tst_QVTextArea::editMenuIsSpanish()
 {
     Placed placed;
     placed.control.setText(QStringLiteral("uno"));
-    std::unique_ptr<QMenu> menu(placed.control.textBox()->createEditMenu());
+    auto *editor = static_cast<ControlKit::MultiLineEditor *>(placed.control.textBox());
+    std::unique_ptr<QMenu> menu(editor->createEditMenu());
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts << (action->isSeparator() ? QStringLiteral("-")
@@ -854,7 +855,7 @@ void tst_QVTextArea::settingsMadeBeforeTheEditorReachIt()
     QCOMPARE(placed.control.Alignment(), ControlKit::vbCenter);
     QVERIFY(!boxOf(placed.control).hasEditor());
 
-    ControlKit::ConstituentTextArea *editor = placed.control.textBox();
+    auto *editor = static_cast<ControlKit::MultiLineEditor *>(placed.control.textBox());
     QVERIFY(boxOf(placed.control).hasEditor());
     QCOMPARE(editor->parentWidget(), &boxOf(placed.control));
     QCOMPARE(editor->geometry(), boxOf(placed.control).rect());
@@ -935,8 +936,8 @@ void tst_QVTextArea::tabReachesATextAreaWithoutAnEditor()
     QVERIFY(showAndActivate(window));
     before->setFocus(Qt::OtherFocusReason);
     QVERIFY(!boxOf(*area).hasEditor());
-    QSignalSpy gotFocus(&boxOf(*area).input(), &ControlKit::ClassicTextInput::gotFocus);
-    QSignalSpy lostFocus(&boxOf(*area).input(), &ControlKit::ClassicTextInput::lostFocus);
+    QSignalSpy gotFocus(&boxOf(*area).input(), &ControlKit::TextInputHandler::gotFocus);
+    QSignalSpy lostFocus(&boxOf(*area).input(), &ControlKit::TextInputHandler::lostFocus);
 
     QTest::keyClick(before, Qt::Key_Tab);
     QVERIFY(boxOf(*area).hasEditor());

@@ -2,7 +2,6 @@
 // and methods a host uses, each through a shown form. What every text control
 // shares moves to tst_textcontrol as it is touched.
 
-#include "ConstituentTextBox.h"
 #include "ControlError.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
@@ -10,6 +9,7 @@
 #include "KMText.h"
 #include "PropertyBag.h"
 #include "RegionalText.h"
+#include "UserInput.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QDataWidgetMapper>
 #include <QDialog>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QPushButton>
@@ -966,7 +967,7 @@ void tst_KMText::everyPasteIntoADateFollowsTheDateRule()
     Form form;
     form.first()->setZDataType(KMText::qvDate);
     QVERIFY(form.activate());
-    ControlKit::ConstituentTextBox *box = form.first()->textBox();
+    QLineEdit *box = form.first()->textBox();
     QList<int> seen;
     connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
 
@@ -976,11 +977,7 @@ void tst_KMText::everyPasteIntoADateFollowsTheDateRule()
     } else if (way == u"Shift+Insert") {
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (way == u"menu") {
-        std::unique_ptr<QMenu> menu(box->createEditMenu());
-        for (QAction *action : menu->actions()) {
-            if (action->text().startsWith(QStringLiteral("&Pegar")))
-                action->trigger();
-        }
+        QVERIFY(UserInput::pasteFromMenu(box));
     } else {
         QTest::mouseClick(box, Qt::MiddleButton);
     }
@@ -1015,7 +1012,7 @@ void tst_KMText::editingShortcutsWorkInADate()
     Form form;
     form.first()->setZDataType(KMText::qvDate);
     QVERIFY(form.activate());
-    ControlKit::ConstituentTextBox *box = form.first()->textBox();
+    QLineEdit *box = form.first()->textBox();
     QTest::keyClicks(box, QStringLiteral("05/03/2005"));
     box->setSelection(0, 5);
     QList<int> seen;
@@ -1082,7 +1079,7 @@ void tst_KMText::switchingWindowsNeitherSelectsNorFormats()
     Form form;
     form.first()->setZDataType(KMText::qvDate);
     QVERIFY(form.activate());
-    ControlKit::ConstituentTextBox *box = form.first()->textBox();
+    QLineEdit *box = form.first()->textBox();
     QTest::keyClicks(box, QStringLiteral("12/0"));
 
     QWidget otherWindow;

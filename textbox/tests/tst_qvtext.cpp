@@ -1,4 +1,3 @@
-#include "ConstituentTextBox.h"
 #include "ControlError.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
@@ -10,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QTest>
 #include <QVBoxLayout>
@@ -295,7 +295,7 @@ void tst_QVText::everyPasteIntoADateFollowsTheDateRule()
         QSKIP("this platform has no clipboard");
     Form form([](QVText &control) { control.setZDataType(QVText::qvDate); });
     QVERIFY(form.activate());
-    ControlKit::ConstituentTextBox *box = form.controls[0]->textBox();
+    QLineEdit *box = form.controls[0]->textBox();
 
     // The first edition's date keys let Ctrl+V through; the paste still follows the rule.
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);

@@ -1,4 +1,3 @@
-#include "ConstituentTextBox.h"
 #include "CustomerDatabase.h"
 #include "CustomerForm.h"
 #include "KMText.h"
@@ -6,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>

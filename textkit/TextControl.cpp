@@ -1,10 +1,11 @@
 #include "TextControl.h"
 
-#include "ClassicTextInput.h"
-#include "ConstituentText.h"
 #include "PropertyBag.h"
 #include "PropertyNotifier.h"
-#include "TextBoxRules.h"
+#include "TextEditor_p.h"
+#include "TextEditorStyling_p.h"
+#include "TextInputHandler_p.h"
+#include "TextPropertyChecks_p.h"
 #include "Twips.h"
 
 #include <QEvent>
@@ -33,14 +34,14 @@ constexpr qint16 kDefaultBorderStyle = qvFixedSingle;
 
 } // namespace
 
-// Hears Text1's input first, by direct call (ClassicTextInput::Owner).
-struct TextControl::Private final : ClassicTextInput::Owner
+// Hears Text1's input first, by direct call (TextInputHandler::Owner).
+struct TextControl::Private final : TextInputHandler::Owner
 {
     Private(TextControl &control, QSize designSize) : q(control), designSize(designSize) {}
 
     TextControl &q;
     const QSize designSize;
-    ConstituentText *text1 = nullptr;
+    TextEditor *text1 = nullptr;
 
     // What the text box holds, as the host set it.
     OleColor backColor = kSystemWindowBackground;
@@ -52,7 +53,7 @@ struct TextControl::Private final : ClassicTextInput::Owner
     QString msgName;
     bool required = false;
 
-    // The text box's own checks live in TextBoxRules; these apply checked values.
+    // The text box's own checks live in TextPropertyChecks; these apply checked values.
     void applyColors(OleColor back, OleColor fore)
     {
         // The window colours are what a text box without colours of its own
@@ -60,8 +61,8 @@ struct TextControl::Private final : ClassicTextInput::Owner
         QWidget &box = *text1->widget();
         if (back != kSystemWindowBackground || fore != kSystemWindowText ||
             box.testAttribute(Qt::WA_SetPalette))
-            TextBoxRules::applyColors(box, TextBoxRules::resolvedColor(back, box),
-                                      TextBoxRules::resolvedColor(fore, box));
+            TextEditorStyling::applyColors(box, TextEditorStyling::resolvedColor(back, box),
+                                           TextEditorStyling::resolvedColor(fore, box));
         backColor = back;
         foreColor = fore;
     }
@@ -70,15 +71,18 @@ struct TextControl::Private final : ClassicTextInput::Owner
     {
         appearance = qint16(newAppearance);
         borderStyle = qint16(newBorderStyle);
-        text1->setBorder(TextBoxRules::hasNativeFrame(appearance, borderStyle),
-                         TextBoxRules::flatBorderStyleSheet(appearance, borderStyle));
+        text1->setBorder(TextEditorStyling::hasNativeFrame(appearance, borderStyle),
+                         TextEditorStyling::flatBorderStyleSheet(appearance, borderStyle));
     }
 
-    qint16 alignment() const { return TextBoxRules::alignmentOf(text1->horizontalAlignment()); }
+    qint16 alignment() const
+    {
+        return TextEditorStyling::alignmentOf(text1->horizontalAlignment());
+    }
 
     void applyAlignment(qint32 value)
     {
-        text1->setHorizontalAlignment(TextBoxRules::horizontalAlignment(qint16(value)));
+        text1->setHorizontalAlignment(TextEditorStyling::horizontalAlignment(qint16(value)));
     }
 
     // Only a cursor the text box does not show yet: setting one costs each
@@ -88,7 +92,7 @@ struct TextControl::Private final : ClassicTextInput::Owner
         mousePointer = qint16(pointer);
         mouseIcon = icon;
         QWidget &box = *text1->pointerWidget();
-        const QCursor cursor = TextBoxRules::cursor(mousePointer, mouseIcon);
+        const QCursor cursor = TextEditorStyling::cursor(mousePointer, mouseIcon);
         if (cursor.shape() == Qt::BitmapCursor || cursor.shape() != box.cursor().shape())
             box.setCursor(cursor);
     }
@@ -169,12 +173,12 @@ void TextControl::connectNotify(const QMetaMethod &signal)
         textInput().watchEdits();
 }
 
-ConstituentText &TextControl::text1() const
+TextEditor &TextControl::text1() const
 {
     return *d->text1;
 }
 
-ClassicTextInput &TextControl::textInput() const
+TextInputHandler &TextControl::textInput() const
 {
     return d->text1->input();
 }
@@ -200,7 +204,7 @@ OleColor TextControl::BackColor() const
 
 bool TextControl::setBackColor(OleColor value)
 {
-    if (!passes(TextBoxRules::checkColor(value, *d->text1->widget(), kBackColor)))
+    if (!passes(TextPropertyChecks::checkColor(value, *d->text1->widget(), kBackColor)))
         return false;
     d->applyColors(value, d->foreColor);
     reportChange(kBackColor);
@@ -214,7 +218,7 @@ OleColor TextControl::ForeColor() const
 
 bool TextControl::setForeColor(OleColor value)
 {
-    if (!passes(TextBoxRules::checkColor(value, *d->text1->widget(), kForeColor)))
+    if (!passes(TextPropertyChecks::checkColor(value, *d->text1->widget(), kForeColor)))
         return false;
     d->applyColors(d->backColor, value);
     reportChange(kForeColor);
@@ -239,7 +243,7 @@ qvAppearenceConstants TextControl::Appearance() const
 
 bool TextControl::setAppearance(qvAppearenceConstants value)
 {
-    if (!passes(TextBoxRules::checkAppearance(value)))
+    if (!passes(TextPropertyChecks::checkAppearance(value)))
         return false;
     d->applyBorder(value, d->borderStyle);
     reportChange(kAppearance);
@@ -253,7 +257,7 @@ qvBorderStyleConstants TextControl::BorderStyle() const
 
 bool TextControl::setBorderStyle(qvBorderStyleConstants value)
 {
-    if (!passes(TextBoxRules::checkBorderStyle(value)))
+    if (!passes(TextPropertyChecks::checkBorderStyle(value)))
         return false;
     d->applyBorder(d->appearance, value);
     reportChange(kBorderStyle);
@@ -267,7 +271,7 @@ AlignmentConstants TextControl::Alignment() const
 
 bool TextControl::setAlignment(AlignmentConstants value)
 {
-    if (!passes(TextBoxRules::checkAlignment(value)))
+    if (!passes(TextPropertyChecks::checkAlignment(value)))
         return false;
     d->applyAlignment(value);
     reportChange(kAlignment);
@@ -297,7 +301,7 @@ qint32 TextControl::MaxLength() const
 
 bool TextControl::setMaxLength(qint32 value)
 {
-    if (!passes(TextBoxRules::checkMaxLength(value)))
+    if (!passes(TextPropertyChecks::checkMaxLength(value)))
         return false;
     d->text1->setMaximumLength(value);
     reportChange(kMaxLength);
@@ -322,7 +326,7 @@ MousePointerConstants TextControl::MousePointer() const
 
 bool TextControl::setMousePointer(MousePointerConstants value)
 {
-    if (!passes(TextBoxRules::checkMousePointer(value)))
+    if (!passes(TextPropertyChecks::checkMousePointer(value)))
         return false;
     d->applyCursor(value, d->mouseIcon);
     reportChange(kMousePointer);
@@ -418,13 +422,14 @@ TextControl::StoredProperties TextControl::readStoredProperties(const PropertyBa
 ControlError TextControl::checkStoredProperties(const StoredProperties &values) const
 {
     const QWidget &box = *d->text1->widget();
-    for (const ControlError &check : {TextBoxRules::checkColor(values.backColor, box, kBackColor),
-                                      TextBoxRules::checkColor(values.foreColor, box, kForeColor),
-                                      TextBoxRules::checkAppearance(values.appearance),
-                                      TextBoxRules::checkBorderStyle(values.borderStyle),
-                                      TextBoxRules::checkAlignment(values.alignment),
-                                      TextBoxRules::checkMaxLength(values.maxLength),
-                                      TextBoxRules::checkMousePointer(values.mousePointer)}) {
+    for (const ControlError &check :
+         {TextPropertyChecks::checkColor(values.backColor, box, kBackColor),
+          TextPropertyChecks::checkColor(values.foreColor, box, kForeColor),
+          TextPropertyChecks::checkAppearance(values.appearance),
+          TextPropertyChecks::checkBorderStyle(values.borderStyle),
+          TextPropertyChecks::checkAlignment(values.alignment),
+          TextPropertyChecks::checkMaxLength(values.maxLength),
+          TextPropertyChecks::checkMousePointer(values.mousePointer)}) {
         if (!check.isNull())
             return check;
     }
@@ -493,7 +498,7 @@ void TextControl::changeEvent(QEvent *event)
 {
     // Before the change is reported, so that Font reads the new font.
     if (event->type() == QEvent::FontChange)
-        TextBoxRules::followFont(*d->text1->widget(), font());
+        TextEditorStyling::followFont(*d->text1->widget(), font());
     Control::changeEvent(event);
 }
 

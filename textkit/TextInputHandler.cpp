@@ -1,4 +1,4 @@
-#include "ClassicTextInput.h"
+#include "TextInputHandler_p.h"
 
 #include "KeyCodes.h"
 
@@ -27,20 +27,20 @@ namespace {
 // The edit menu as Qt's Spanish translation words it.
 struct EditMenuEntry
 {
-    ClassicTextInput::EditAction action;
+    TextInputHandler::EditAction action;
     const char16_t *text;
     QKeySequence::StandardKey shortcut;
     bool changesText;
 };
 
 const EditMenuEntry kEditMenu[] = {
-    {ClassicTextInput::EditAction::Undo, u"&Deshacer", QKeySequence::Undo, true},
-    {ClassicTextInput::EditAction::Redo, u"&Rehacer", QKeySequence::Redo, true},
-    {ClassicTextInput::EditAction::Cut, u"Cor&tar", QKeySequence::Cut, true},
-    {ClassicTextInput::EditAction::Copy, u"&Copiar", QKeySequence::Copy, false},
-    {ClassicTextInput::EditAction::Paste, u"&Pegar", QKeySequence::Paste, true},
-    {ClassicTextInput::EditAction::Delete, u"Borrar", QKeySequence::UnknownKey, true},
-    {ClassicTextInput::EditAction::SelectAll, u"Seleccionar todo", QKeySequence::SelectAll, false},
+    {TextInputHandler::EditAction::Undo, u"&Deshacer", QKeySequence::Undo, true},
+    {TextInputHandler::EditAction::Redo, u"&Rehacer", QKeySequence::Redo, true},
+    {TextInputHandler::EditAction::Cut, u"Cor&tar", QKeySequence::Cut, true},
+    {TextInputHandler::EditAction::Copy, u"&Copiar", QKeySequence::Copy, false},
+    {TextInputHandler::EditAction::Paste, u"&Pegar", QKeySequence::Paste, true},
+    {TextInputHandler::EditAction::Delete, u"Borrar", QKeySequence::UnknownKey, true},
+    {TextInputHandler::EditAction::SelectAll, u"Seleccionar todo", QKeySequence::SelectAll, false},
 };
 
 QString shortcutHint(QKeySequence::StandardKey key)
@@ -55,8 +55,8 @@ QString shortcutHint(QKeySequence::StandardKey key)
 // Tells the owner, if any; false when it destroyed the text box, so that
 // no signal is raised from a deleted object.
 template <typename... Args>
-bool ownerHeard(ClassicTextInput::Owner *owner, ClassicTextInput::Editor &editor,
-                void (ClassicTextInput::Owner::*notification)(Args...),
+bool ownerHeard(TextInputHandler::Owner *owner, TextInputHandler::Editor &editor,
+                void (TextInputHandler::Owner::*notification)(Args...),
                 std::type_identity_t<Args>... args)
 {
     if (!owner)
@@ -73,63 +73,78 @@ QString textOf(char32_t character)
 
 } // namespace
 
-bool ClassicTextInput::typesText(const QKeyEvent &event)
+bool TextInputHandler::typesText(const QKeyEvent &event)
 {
     return TypedText::KeyCodes::typesText(event.text(), event.modifiers());
 }
 
-void ClassicTextInput::raiseKeyDown(qint16 &keyCode, qint16 &shift)
+void TextInputHandler::raiseKeyDown(qint16 &keyCode, qint16 &shift)
 {
     if (ownerHeard(m_owner, m_editor, &Owner::onKeyDown, keyCode, shift))
         Q_EMIT keyDown(keyCode, shift);
 }
 
-void ClassicTextInput::raiseKeyPress(qint16 &keyAscii)
+void TextInputHandler::raiseKeyPress(qint16 &keyAscii)
 {
     if (ownerHeard(m_owner, m_editor, &Owner::onKeyPress, keyAscii))
         Q_EMIT keyPress(keyAscii);
 }
 
-void ClassicTextInput::raiseGotFocus()
+void TextInputHandler::raiseGotFocus()
 {
     if (ownerHeard(m_owner, m_editor, &Owner::onGotFocus))
         Q_EMIT gotFocus();
 }
 
-void ClassicTextInput::raiseLostFocus()
+void TextInputHandler::raiseLostFocus()
 {
     if (ownerHeard(m_owner, m_editor, &Owner::onLostFocus))
         Q_EMIT lostFocus();
 }
 
-void ClassicTextInput::reportTextChanged()
+void TextInputHandler::reportTextChanged()
 {
     if (ownerHeard(m_owner, m_editor, &Owner::onTextChanged))
         Q_EMIT textChanged();
 }
 
-void ClassicTextInput::reportTextEdited(const QString &text)
+void TextInputHandler::reportTextEdited(const QString &text)
 {
     if (ownerHeard(m_owner, m_editor, &Owner::onTextEdited, text))
         Q_EMIT textEdited(text);
 }
 
-void ClassicTextInput::reportPasting(QString &text)
+void TextInputHandler::reportPasting(QString &text)
 {
     if (ownerHeard(m_owner, m_editor, &Owner::onPasting, text))
         Q_EMIT pasting(text);
 }
 
-void ClassicTextInput::connectNotify(const QMetaMethod &signal)
+void TextInputHandler::connectNotify(const QMetaMethod &signal)
 {
     QObject::connectNotify(signal);
-    if (signal == QMetaMethod::fromSignal(&ClassicTextInput::textChanged))
+    if (signal == QMetaMethod::fromSignal(&TextInputHandler::textChanged))
         m_editor.reportTextChanges();
-    else if (signal == QMetaMethod::fromSignal(&ClassicTextInput::textEdited))
+    else if (signal == QMetaMethod::fromSignal(&TextInputHandler::textEdited))
         m_editor.reportEdits();
 }
 
-void ClassicTextInput::handleKeyPress(QKeyEvent *event)
+QString TextInputHandler::fittingText(const QString &text, qsizetype keptLength,
+                                      qint32 maximumLength)
+{
+    const qsizetype room = qMax<qsizetype>(0, qsizetype(maximumLength) - keptLength);
+    if (maximumLength <= 0 || text.size() <= room)
+        return text;
+    qsizetype cut = room;
+    const bool splitsPair =
+        cut > 0 && text[cut - 1].isHighSurrogate() && text[cut].isLowSurrogate();
+    const bool splitsLineBreak = cut > 0 && text[cut - 1] == u'\r' && text[cut] == u'\n';
+    if (splitsPair || splitsLineBreak)
+        --cut;
+    return text.first(cut);
+}
+
+void TextInputHandler::handleKeyPress(QKeyEvent *event)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
     const qint16 pressed = VirtualKeys::keyCode(*event);
@@ -179,7 +194,7 @@ void ClassicTextInput::handleKeyPress(QKeyEvent *event)
     applySteps(steps);
 }
 
-void ClassicTextInput::handleKeyRelease(QKeyEvent *event)
+void TextInputHandler::handleKeyRelease(QKeyEvent *event)
 {
     qint16 keyCode = VirtualKeys::keyCode(*event);
     qint16 shift = VirtualKeys::shiftMask(event->modifiers());
@@ -188,7 +203,7 @@ void ClassicTextInput::handleKeyRelease(QKeyEvent *event)
         Q_EMIT keyUp(keyCode, shift);
 }
 
-void ClassicTextInput::handleInputMethod(QInputMethodEvent *event)
+void TextInputHandler::handleInputMethod(QInputMethodEvent *event)
 {
     if (event->commitString().isEmpty()) {
         m_editor.defaultInputMethod(event);
@@ -213,7 +228,7 @@ void ClassicTextInput::handleInputMethod(QInputMethodEvent *event)
         applySteps(steps);
 }
 
-ClassicTextInput::TypedSteps ClassicTextInput::passThroughKeyPress(const QString &typed)
+TextInputHandler::TypedSteps TextInputHandler::passThroughKeyPress(const QString &typed)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
     TypedSteps steps;
@@ -241,7 +256,7 @@ ClassicTextInput::TypedSteps ClassicTextInput::passThroughKeyPress(const QString
     return steps;
 }
 
-void ClassicTextInput::applySteps(const TypedSteps &steps)
+void TextInputHandler::applySteps(const TypedSteps &steps)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
     for (const TypedStep &step : steps) {
@@ -254,7 +269,7 @@ void ClassicTextInput::applySteps(const TypedSteps &steps)
     }
 }
 
-void ClassicTextInput::applyControlCode(qint16 code)
+void TextInputHandler::applyControlCode(qint16 code)
 {
     if (code == VirtualKeys::kBack) {
         if (!m_editor.isLocked())
@@ -271,7 +286,7 @@ void ClassicTextInput::applyControlCode(qint16 code)
         m_editor.insertTyped(textOf(*replacement));
 }
 
-void ClassicTextInput::raiseMouse(MouseHeard heard, MouseSignal signal, qint16 button,
+void TextInputHandler::raiseMouse(MouseHeard heard, MouseSignal signal, qint16 button,
                                   const QMouseEvent &event, QPointF position)
 {
     qint16 shift = VirtualKeys::shiftMask(event.modifiers());
@@ -281,22 +296,22 @@ void ClassicTextInput::raiseMouse(MouseHeard heard, MouseSignal signal, qint16 b
         Q_EMIT(this->*signal)(button, shift, x, y);
 }
 
-void ClassicTextInput::handleMousePress(const QMouseEvent &event, QPointF position)
+void TextInputHandler::handleMousePress(const QMouseEvent &event, QPointF position)
 {
-    raiseMouse(&Owner::onMouseDown, &ClassicTextInput::mouseDown,
+    raiseMouse(&Owner::onMouseDown, &TextInputHandler::mouseDown,
                VirtualKeys::buttonMask(event.button()), event, position);
 }
 
-void ClassicTextInput::handleMouseMove(const QMouseEvent &event, QPointF position)
+void TextInputHandler::handleMouseMove(const QMouseEvent &event, QPointF position)
 {
-    raiseMouse(&Owner::onMouseMove, &ClassicTextInput::mouseMove,
+    raiseMouse(&Owner::onMouseMove, &TextInputHandler::mouseMove,
                VirtualKeys::buttonMask(event.buttons()), event, position);
 }
 
-void ClassicTextInput::handleMouseRelease(const QMouseEvent &event, QPointF position, bool inside)
+void TextInputHandler::handleMouseRelease(const QMouseEvent &event, QPointF position, bool inside)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    raiseMouse(&Owner::onMouseUp, &ClassicTextInput::mouseUp,
+    raiseMouse(&Owner::onMouseUp, &TextInputHandler::mouseUp,
                VirtualKeys::buttonMask(event.button()), event, position);
     const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
     if (alive && event.button() == Qt::LeftButton && !endsDoubleClick && inside &&
@@ -304,7 +319,7 @@ void ClassicTextInput::handleMouseRelease(const QMouseEvent &event, QPointF posi
         Q_EMIT click();
 }
 
-void ClassicTextInput::handleDoubleClick(const QMouseEvent &event)
+void TextInputHandler::handleDoubleClick(const QMouseEvent &event)
 {
     if (event.button() != Qt::LeftButton)
         return;
@@ -313,7 +328,7 @@ void ClassicTextInput::handleDoubleClick(const QMouseEvent &event)
         Q_EMIT doubleClick();
 }
 
-void ClassicTextInput::handleFocusIn(const QFocusEvent &event)
+void TextInputHandler::handleFocusIn(const QFocusEvent &event)
 {
     const bool comesBack = event.reason() == Qt::PopupFocusReason ||
                            (event.reason() == Qt::ActiveWindowFocusReason && m_focusLeftWithWindow);
@@ -322,7 +337,7 @@ void ClassicTextInput::handleFocusIn(const QFocusEvent &event)
         raiseGotFocus();
 }
 
-void ClassicTextInput::handleFocusOut(const QFocusEvent &event)
+void TextInputHandler::handleFocusOut(const QFocusEvent &event)
 {
     if (event.reason() == Qt::ActiveWindowFocusReason)
         m_focusLeftWithWindow = true;
@@ -330,7 +345,7 @@ void ClassicTextInput::handleFocusOut(const QFocusEvent &event)
         raiseLostFocus();
 }
 
-void ClassicTextInput::handleWindowActivated()
+void TextInputHandler::handleWindowActivated()
 {
     QWidget *box = m_editor.editorWidget();
     if (m_focusLeftWithWindow && box->window()->focusWidget() != box) {
@@ -339,7 +354,7 @@ void ClassicTextInput::handleWindowActivated()
     }
 }
 
-QMenu *ClassicTextInput::createEditMenu()
+QMenu *TextInputHandler::createEditMenu()
 {
     auto *menu = new QMenu(m_editor.editorWidget());
     for (const EditMenuEntry &entry : kEditMenu) {
@@ -357,7 +372,7 @@ QMenu *ClassicTextInput::createEditMenu()
     return menu;
 }
 
-void ClassicTextInput::popupEditMenu(QPoint globalPosition)
+void TextInputHandler::popupEditMenu(QPoint globalPosition)
 {
     QMenu *menu = createEditMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);

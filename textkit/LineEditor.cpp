@@ -1,6 +1,6 @@
-#include "ConstituentTextBox.h"
+#include "LineEditor_p.h"
 
-#include "TextBoxRules.h"
+#include "TextEditorStyling_p.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -16,87 +16,87 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 } // namespace
 
-ConstituentTextBox::ConstituentTextBox(QWidget *parent) : ClassicTextWidget(parent, m_ownInput)
+LineEditor::LineEditor(QWidget *parent) : TextEditorAdaptor(parent, m_ownInput)
 {
     setMouseTracking(true);
 }
 
-void ConstituentTextBox::setText(const QString &text)
+void LineEditor::setText(const QString &text)
 {
     allowLength(text.size());
     QLineEdit::setText(text);
 }
 
-void ConstituentTextBox::allowLength(qsizetype length)
+void LineEditor::allowLength(qsizetype length)
 {
     if (length > maxLength())
         setMaxLength(kUnlimited);
 }
 
-void ConstituentTextBox::reportTextChanges()
+void LineEditor::reportTextChanges()
 {
-    connect(this, &QLineEdit::textChanged, &m_input, &ClassicTextInput::reportTextChanged,
+    connect(this, &QLineEdit::textChanged, &m_input, &TextInputHandler::reportTextChanged,
             Qt::UniqueConnection);
 }
 
-void ConstituentTextBox::reportEdits()
+void LineEditor::reportEdits()
 {
-    connect(this, &QLineEdit::textEdited, &m_input, &ClassicTextInput::reportTextEdited,
+    connect(this, &QLineEdit::textEdited, &m_input, &TextInputHandler::reportTextEdited,
             Qt::UniqueConnection);
 }
 
-Qt::Alignment ConstituentTextBox::horizontalAlignment() const
+Qt::Alignment LineEditor::horizontalAlignment() const
 {
     return alignment() & Qt::AlignHorizontal_Mask;
 }
 
-void ConstituentTextBox::setHorizontalAlignment(Qt::Alignment alignment)
+void LineEditor::setHorizontalAlignment(Qt::Alignment alignment)
 {
     setAlignment(alignment | Qt::AlignVCenter);
 }
 
-void ConstituentTextBox::setBorder(bool nativeFrame, const QString &styleSheet)
+void LineEditor::setBorder(bool nativeFrame, const QString &styleSheet)
 {
     setFrame(nativeFrame);
     m_borderStyleSheet = styleSheet;
     applyStyleSheet();
 }
 
-void ConstituentTextBox::setPasswordCharacter(const QString &character)
+void LineEditor::setPasswordCharacter(const QString &character)
 {
     m_passwordCharacter = character;
     setEchoMode(character.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
     applyStyleSheet();
 }
 
-void ConstituentTextBox::applyStyleSheet()
+void LineEditor::applyStyleSheet()
 {
     QString style = m_borderStyleSheet;
     if (!m_passwordCharacter.isEmpty())
         style += QStringLiteral("lineedit-password-character: %1;")
                      .arg(m_passwordCharacter.front().unicode());
     // Only a change: setting a style sheet costs each control of a form.
-    TextBoxRules::setStyleSheetKeepingFont(*this, style);
+    TextEditorStyling::setStyleSheetKeepingFont(*this, style);
 }
 
-QString ConstituentTextBox::fitting(const QString &text)
+QString LineEditor::fitting(const QString &text)
 {
     const qsizetype kept = this->text().size() - selectedText().size();
-    QString fits = TextBoxRules::fittingText(text, kept, maximumLength());
+    QString fits = TextInputHandler::fittingText(text, kept, maximumLength());
     allowLength(kept + fits.size());
     return fits;
 }
 
-void ConstituentTextBox::insertTyped(const QString &text)
+void LineEditor::insertTyped(const QString &text)
 {
     const QString fits = fitting(text);
     if (!fits.isEmpty())
         insert(fits);
 }
 
-void ConstituentTextBox::defaultKeyPress(QKeyEvent *event)
+void LineEditor::defaultKeyPress(QKeyEvent *event)
 {
-    if (ClassicTextInput::typesText(*event) && !isReadOnly() &&
+    if (TextInputHandler::typesText(*event) && !isReadOnly() &&
         fitting(event->text()) != event->text()) {
         insertTyped(event->text()); // whole characters only, or nothing
         event->accept();
@@ -115,7 +115,7 @@ void ConstituentTextBox::defaultKeyPress(QKeyEvent *event)
     QLineEdit::keyPressEvent(event);
 }
 
-void ConstituentTextBox::pasteFrom(QClipboard::Mode mode)
+void LineEditor::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
@@ -131,9 +131,9 @@ void ConstituentTextBox::pasteFrom(QClipboard::Mode mode)
         insert(fits);
 }
 
-bool ConstituentTextBox::isEditActionAvailable(ClassicTextInput::EditAction action) const
+bool LineEditor::isEditActionAvailable(TextInputHandler::EditAction action) const
 {
-    using EditAction = ClassicTextInput::EditAction;
+    using EditAction = TextInputHandler::EditAction;
     const bool readable = echoMode() == QLineEdit::Normal;
     switch (action) {
     case EditAction::Undo:
@@ -153,18 +153,18 @@ bool ConstituentTextBox::isEditActionAvailable(ClassicTextInput::EditAction acti
     return false;
 }
 
-void ConstituentTextBox::pasteFromClipboard()
+void LineEditor::pasteFromClipboard()
 {
     if (!isReadOnly())
         pasteFrom(QClipboard::Clipboard);
 }
 
-void ConstituentTextBox::mouseReleaseEvent(QMouseEvent *event)
+void LineEditor::mouseReleaseEvent(QMouseEvent *event)
 {
     // The middle button pastes the selection through the input's `pasting`,
     // like every paste.
     if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
-        ClassicTextWidget::mouseReleaseEvent(event);
+        TextEditorAdaptor::mouseReleaseEvent(event);
         return;
     }
     if (!isReadOnly()) {

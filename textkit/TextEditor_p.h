@@ -1,9 +1,9 @@
 #pragma once
 
 // What a text control needs of its constituent text box (Text1), whether
-// single-line (ConstituentTextBox) or multi-line (ConstituentTextArea).
+// single-line (LineEditor) or multi-line (MultiLineEditor).
 
-#include "controlkit_export.h"
+#include "textkit_export.h"
 
 #include <QString>
 #include <Qt>
@@ -12,10 +12,10 @@ class QWidget;
 
 namespace ControlKit {
 
-class ClassicTextInput;
+class TextInputHandler;
 
 /// The constituent text box as a text control sees it.
-class CONTROLKIT_EXPORT ConstituentText
+class TEXTKIT_EXPORT TextEditor
 {
 public:
     /// The text box's widget.
@@ -23,7 +23,7 @@ public:
     /// The text box's widget.
     virtual const QWidget *widget() const = 0;
     /// The input handling, which raises the text box's notifications.
-    virtual ClassicTextInput &input() = 0;
+    virtual TextInputHandler &input() = 0;
 
     /// The text, exactly as set or edited.
     virtual QString text() const = 0;
@@ -50,7 +50,7 @@ public:
 
 protected:
     /// Not deleted through this interface: the text box is a widget its control owns.
-    ~ConstituentText() = default;
+    ~TextEditor() = default;
 };
 
 } // namespace ControlKit

@@ -5,8 +5,8 @@
 // input handling, which raises the notifications, and the edit menu runs the
 // editor's own actions.
 
-#include "ClassicTextInput.h"
-#include "ConstituentText.h"
+#include "TextEditor_p.h"
+#include "TextInputHandler_p.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -17,10 +17,8 @@
 namespace ControlKit {
 
 /// A Qt text editor that behaves as the classic standard text box.
-template <class TextEditor>
-class ClassicTextWidget : public TextEditor,
-                          public ConstituentText,
-                          protected ClassicTextInput::Editor
+template <class QtEditor>
+class TextEditorAdaptor : public QtEditor, public TextEditor, protected TextInputHandler::Editor
 {
 public:
     /// This editor.
@@ -28,7 +26,7 @@ public:
     /// This editor.
     const QWidget *widget() const override { return this; }
     /// The input handling, which raises the notifications.
-    ClassicTextInput &input() override { return m_input; }
+    TextInputHandler &input() override { return m_input; }
     /// The most the user may add; 0 means no limit.
     qint32 maximumLength() const override { return m_maximumLength; }
     /// Sets the limit; the current text is never cut.
@@ -46,7 +44,7 @@ public:
 protected:
     /// An editor named Text1 that takes no drops, whose events go to `input`;
     /// the input is kept by reference only, so it may be constructed later.
-    ClassicTextWidget(QWidget *parent, ClassicTextInput &input) : TextEditor(parent), m_input(input)
+    TextEditorAdaptor(QWidget *parent, TextInputHandler &input) : QtEditor(parent), m_input(input)
     {
         this->setObjectName(QStringLiteral("Text1"));
         this->setAcceptDrops(false);
@@ -69,13 +67,13 @@ protected:
     /// The Qt editor's own input-method handling.
     void defaultInputMethod(QInputMethodEvent *event) override
     {
-        TextEditor::inputMethodEvent(event);
+        QtEditor::inputMethodEvent(event);
     }
 
     /// Runs an edit menu entry on the Qt editor.
-    void runEditAction(ClassicTextInput::EditAction action) override
+    void runEditAction(TextInputHandler::EditAction action) override
     {
-        using EditAction = ClassicTextInput::EditAction;
+        using EditAction = TextInputHandler::EditAction;
         switch (action) {
         case EditAction::Undo:
             this->undo();
@@ -106,7 +104,7 @@ protected:
     {
         if (event->type() == QEvent::WindowActivate)
             m_input.handleWindowActivated();
-        return TextEditor::event(event);
+        return QtEditor::event(event);
     }
     /// Through the classic input handling.
     void keyPressEvent(QKeyEvent *event) override { m_input.handleKeyPress(event); }
@@ -114,7 +112,7 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override
     {
         m_input.handleKeyRelease(event);
-        TextEditor::keyReleaseEvent(event);
+        QtEditor::keyReleaseEvent(event);
     }
     /// Commits go through key press.
     void inputMethodEvent(QInputMethodEvent *event) override { m_input.handleInputMethod(event); }
@@ -124,7 +122,7 @@ protected:
         const QPointer<QWidget> alive(this);
         m_input.handleMousePress(*event, boxPosition(*event));
         if (alive)
-            TextEditor::mousePressEvent(event);
+            QtEditor::mousePressEvent(event);
     }
     /// Raises MouseMove, then the Qt editor's own handling.
     void mouseMoveEvent(QMouseEvent *event) override
@@ -132,12 +130,12 @@ protected:
         const QPointer<QWidget> alive(this);
         m_input.handleMouseMove(*event, boxPosition(*event));
         if (alive)
-            TextEditor::mouseMoveEvent(event);
+            QtEditor::mouseMoveEvent(event);
     }
     /// The Qt editor's own handling, then MouseUp and Click.
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        TextEditor::mouseReleaseEvent(event);
+        QtEditor::mouseReleaseEvent(event);
         raiseMouseRelease(*event);
     }
     /// MouseUp and Click for a release the editor has handled.
@@ -149,20 +147,20 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override
     {
         const QPointer<QWidget> alive(this);
-        TextEditor::mouseDoubleClickEvent(event);
+        QtEditor::mouseDoubleClickEvent(event);
         if (alive)
             m_input.handleDoubleClick(*event);
     }
     /// The Qt editor's own handling, then got focus.
     void focusInEvent(QFocusEvent *event) override
     {
-        TextEditor::focusInEvent(event);
+        QtEditor::focusInEvent(event);
         m_input.handleFocusIn(*event);
     }
     /// The Qt editor's own handling, then lost focus.
     void focusOutEvent(QFocusEvent *event) override
     {
-        TextEditor::focusOutEvent(event);
+        QtEditor::focusOutEvent(event);
         m_input.handleFocusOut(*event);
     }
     /// Shows the Spanish edit menu.
@@ -172,7 +170,7 @@ protected:
     }
 
     /// The input handling; it raises the notifications.
-    ClassicTextInput &m_input;
+    TextInputHandler &m_input;
 
 private:
     qint32 m_maximumLength = 0;

@@ -5,38 +5,38 @@
 // which a form of thousands of text areas would pay for each one the user
 // never reaches. This widget keeps what the control
 // sets (text, limit, lock, alignment, border, scroll bar) and creates its
-// editor (ConstituentTextArea) only once the editor is needed: when the box
+// editor (MultiLineEditor) only once the editor is needed: when the box
 // is first painted, takes the focus, or is asked for editor(). A paint fills
 // the editor with the lines in sight only; the focus and editor() fill it
 // with the whole text. From then on the box hands everything to the
 // editor. The input handling lives here, so a control hears the same
 // notifications before and after.
 
-#include "ClassicTextInput.h"
-#include "ConstituentText.h"
-#include "controlkit_export.h"
+#include "TextEditor_p.h"
+#include "TextInputHandler_p.h"
+#include "textkit_export.h"
 
 #include <QWidget>
 
 namespace ControlKit {
 
-class ConstituentTextArea;
+class MultiLineEditor;
 
 /// A text area's text box, which creates its editor when first needed.
-class CONTROLKIT_EXPORT DeferredTextArea : public QWidget,
-                                           public ConstituentText,
-                                           private ClassicTextInput::Editor
+class TEXTKIT_EXPORT DeferredMultiLineEditor : public QWidget,
+                                               public TextEditor,
+                                               private TextInputHandler::Editor
 {
     Q_OBJECT
 
 public:
     /// A text box named Text1, child of `parent`, without its editor yet.
-    explicit DeferredTextArea(QWidget *parent = nullptr);
+    explicit DeferredMultiLineEditor(QWidget *parent = nullptr);
     /// Destroys the editor while the input handling is still there.
-    ~DeferredTextArea() override;
+    ~DeferredMultiLineEditor() override;
 
     /// The editor holding the whole text, created or filled now if need be.
-    ConstituentTextArea *editor();
+    MultiLineEditor *editor();
     /// True once the editor exists.
     bool hasEditor() const { return m_editor != nullptr; }
 
@@ -45,7 +45,7 @@ public:
     /// This widget.
     const QWidget *widget() const override { return this; }
     /// The input handling, which raises the notifications.
-    ClassicTextInput &input() override { return m_input; }
+    TextInputHandler &input() override { return m_input; }
 
     QString text() const override;
     void setText(const QString &text) override;
@@ -89,7 +89,7 @@ private:
     };
 
     // The editor, created now holding the lines in sight if it does not exist yet.
-    ConstituentTextArea *createEditor();
+    MultiLineEditor *createEditor();
 
     // The input handling's needs, met by the editor.
     QWidget *editorWidget() override;
@@ -98,15 +98,15 @@ private:
     void defaultKeyPress(QKeyEvent *event) override;
     void defaultInputMethod(QInputMethodEvent *event) override;
     QString fitCommit(const QString &commit, const QInputMethodEvent &event) override;
-    bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
-    void runEditAction(ClassicTextInput::EditAction action) override;
+    bool isEditActionAvailable(TextInputHandler::EditAction action) const override;
+    void runEditAction(TextInputHandler::EditAction action) override;
     // The editor reports every change, always.
     void reportTextChanges() override {}
     void reportEdits() override {}
 
     Settings m_settings;
-    ConstituentTextArea *m_editor = nullptr;
-    ClassicTextInput m_input{*this};
+    MultiLineEditor *m_editor = nullptr;
+    TextInputHandler m_input{*this};
 };
 
 } // namespace ControlKit

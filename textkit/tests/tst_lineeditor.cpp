@@ -1,7 +1,7 @@
 // Long: the single-line editor's classic key, paste, input-method and
 // selection behaviour, each against a real QLineEdit, case by case.
 
-#include "ConstituentTextBox.h"
+#include "LineEditor_p.h"
 #include "UserInput.h"
 
 #include <QApplication>
@@ -25,9 +25,9 @@ using CodePair = QPair<int, int>;
 // (`from` -1 matches every code, 0 none). Disconnects when it goes out of scope.
 struct KeyPressHandler
 {
-    KeyPressHandler(ConstituentTextBox *box, int from = 0, int to = 0)
+    KeyPressHandler(LineEditor *box, int from = 0, int to = 0)
     {
-        QObject::connect(&box->input(), &ClassicTextInput::keyPress, &context,
+        QObject::connect(&box->input(), &TextInputHandler::keyPress, &context,
                          [=, this](qint16 &keyAscii) {
                              codes.append(keyAscii);
                              textBefore.append(box->text());
@@ -55,7 +55,7 @@ double twips(int pixels)
 
 } // namespace
 
-class tst_ConstituentTextBox : public QObject
+class tst_LineEditor : public QObject
 {
     Q_OBJECT
 
@@ -105,16 +105,16 @@ private:
     bool clipboardHolds(const QString &text);
 
     std::unique_ptr<QWidget> m_window;
-    ConstituentTextBox *m_box = nullptr;
-    ConstituentTextBox *m_other = nullptr;
+    LineEditor *m_box = nullptr;
+    LineEditor *m_other = nullptr;
 };
 
-void tst_ConstituentTextBox::init()
+void tst_LineEditor::init()
 {
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
-    m_box = new ConstituentTextBox;
-    m_other = new ConstituentTextBox;
+    m_box = new LineEditor;
+    m_other = new LineEditor;
     layout->addWidget(m_box);
     layout->addWidget(m_other);
     m_window->resize(200, 80);
@@ -125,7 +125,7 @@ void tst_ConstituentTextBox::init()
     QTRY_VERIFY(m_box->hasFocus());
 }
 
-void tst_ConstituentTextBox::cleanup()
+void tst_LineEditor::cleanup()
 {
     m_window.reset();
 }
@@ -162,13 +162,13 @@ QAction *menuAction(const QMenu &menu, const QString &text)
 
 } // namespace
 
-bool tst_ConstituentTextBox::clipboardHolds(const QString &text)
+bool tst_LineEditor::clipboardHolds(const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
     return QGuiApplication::clipboard()->text() == text;
 }
 
-void tst_ConstituentTextBox::raisesKeyPressBeforeInserting()
+void tst_LineEditor::raisesKeyPressBeforeInserting()
 {
     KeyPressHandler handler(m_box);
     QTest::keyClicks(m_box, QStringLiteral("abc"));
@@ -179,7 +179,7 @@ void tst_ConstituentTextBox::raisesKeyPressBeforeInserting()
     QCOMPARE(m_box->text(), QStringLiteral("abc"));
 }
 
-void tst_ConstituentTextBox::insertsWhatKeyPressLeaves_data()
+void tst_LineEditor::insertsWhatKeyPressLeaves_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -195,7 +195,7 @@ void tst_ConstituentTextBox::insertsWhatKeyPressLeaves_data()
     QTest::newRow("'a' becomes -1") << 97 << -1 << QStringLiteral("bc");
 }
 
-void tst_ConstituentTextBox::insertsWhatKeyPressLeaves()
+void tst_LineEditor::insertsWhatKeyPressLeaves()
 {
     QFETCH(int, from);
     QFETCH(int, to);
@@ -208,7 +208,7 @@ void tst_ConstituentTextBox::insertsWhatKeyPressLeaves()
     QCOMPARE(m_box->text(), expected);
 }
 
-void tst_ConstituentTextBox::filtersControlKeys_data()
+void tst_LineEditor::filtersControlKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -228,7 +228,7 @@ void tst_ConstituentTextBox::filtersControlKeys_data()
         << int(Qt::Key_V) << ctrl << 22 << 8 << QStringLiteral("a");
 }
 
-void tst_ConstituentTextBox::filtersControlKeys()
+void tst_LineEditor::filtersControlKeys()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -246,7 +246,7 @@ void tst_ConstituentTextBox::filtersControlKeys()
     QCOMPARE(m_box->text(), expected);
 }
 
-void tst_ConstituentTextBox::doesNotFilterPasteFromTheMenu()
+void tst_LineEditor::doesNotFilterPasteFromTheMenu()
 {
     if (!clipboardHolds(QStringLiteral("xy")))
         QSKIP("the clipboard of this platform does not keep text");
@@ -257,7 +257,7 @@ void tst_ConstituentTextBox::doesNotFilterPasteFromTheMenu()
     QVERIFY(handler.codes.isEmpty());
 }
 
-void tst_ConstituentTextBox::filtersInputMethodCommits_data()
+void tst_LineEditor::filtersInputMethodCommits_data()
 {
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QList<int>>("codes");
@@ -273,7 +273,7 @@ void tst_ConstituentTextBox::filtersInputMethodCommits_data()
         << QStringLiteral("жa") << QList<int>{1078, 97} << 0 << QStringLiteral("жa");
 }
 
-void tst_ConstituentTextBox::filtersInputMethodCommits()
+void tst_LineEditor::filtersInputMethodCommits()
 {
     QFETCH(QString, committed);
     QFETCH(QList<int>, codes);
@@ -287,7 +287,7 @@ void tst_ConstituentTextBox::filtersInputMethodCommits()
     QCOMPARE(m_box->text(), expected);
 }
 
-void tst_ConstituentTextBox::holdsTheMaximumLength_data()
+void tst_LineEditor::holdsTheMaximumLength_data()
 {
     QTest::addColumn<bool>("byInputMethod");
 
@@ -295,7 +295,7 @@ void tst_ConstituentTextBox::holdsTheMaximumLength_data()
     QTest::newRow("input-method commit") << true;
 }
 
-void tst_ConstituentTextBox::holdsTheMaximumLength()
+void tst_LineEditor::holdsTheMaximumLength()
 {
     QFETCH(bool, byInputMethod);
 
@@ -313,7 +313,7 @@ void tst_ConstituentTextBox::holdsTheMaximumLength()
     QCOMPARE(m_box->text(), QStringLiteral("abc"));
 }
 
-void tst_ConstituentTextBox::limitsOnlyWhatTheUserAdds_data()
+void tst_LineEditor::limitsOnlyWhatTheUserAdds_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("before"); // set by code, then wholly selected or not
@@ -338,7 +338,7 @@ void tst_ConstituentTextBox::limitsOnlyWhatTheUserAdds_data()
     }
 }
 
-void tst_ConstituentTextBox::limitsOnlyWhatTheUserAdds()
+void tst_LineEditor::limitsOnlyWhatTheUserAdds()
 {
     QFETCH(QString, way);
     QFETCH(QString, before);
@@ -366,7 +366,7 @@ void tst_ConstituentTextBox::limitsOnlyWhatTheUserAdds()
     QCOMPARE(m_box->text(), expected);
 }
 
-void tst_ConstituentTextBox::neverCutsTextSetByCode()
+void tst_LineEditor::neverCutsTextSetByCode()
 {
     m_box->setMaximumLength(3);
     m_box->setText(QStringLiteral("abcdef"));
@@ -376,7 +376,7 @@ void tst_ConstituentTextBox::neverCutsTextSetByCode()
     QCOMPARE(m_box->maximumLength(), 2);
 }
 
-void tst_ConstituentTextBox::zeroMaximumLengthMeansNoLimit()
+void tst_LineEditor::zeroMaximumLengthMeansNoLimit()
 {
     m_box->setMaximumLength(3);
     m_box->setMaximumLength(0);
@@ -390,7 +390,7 @@ void tst_ConstituentTextBox::zeroMaximumLengthMeansNoLimit()
     QCOMPARE(m_box->text().size(), 40002);
     QVERIFY(m_box->text().endsWith(QStringLiteral("bc")));
 
-    auto *fresh = new ConstituentTextBox(m_box->parentWidget());
+    auto *fresh = new LineEditor(m_box->parentWidget());
     fresh->setText(QString(32766, u'a'));
     fresh->end(false);
     QTest::keyClicks(fresh, QStringLiteral("bc"));
@@ -398,7 +398,7 @@ void tst_ConstituentTextBox::zeroMaximumLengthMeansNoLimit()
     QCOMPARE(fresh->text().size(), 32769);
     QVERIFY(fresh->text().endsWith(QStringLiteral("bcd")));
 
-    auto *pasted = new ConstituentTextBox(m_box->parentWidget());
+    auto *pasted = new LineEditor(m_box->parentWidget());
     QGuiApplication::clipboard()->setText(QString(40000, u'p'));
     if (QGuiApplication::clipboard()->text().size() != 40000)
         QSKIP("the clipboard of this platform does not keep text");
@@ -406,7 +406,7 @@ void tst_ConstituentTextBox::zeroMaximumLengthMeansNoLimit()
     QCOMPARE(pasted->text().size(), 40000);
 }
 
-void tst_ConstituentTextBox::lockedRaisesKeyPressButInsertsNothing_data()
+void tst_LineEditor::lockedRaisesKeyPressButInsertsNothing_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("to"); // -1 leaves the codes alone
@@ -420,7 +420,7 @@ void tst_ConstituentTextBox::lockedRaisesKeyPressButInsertsNothing_data()
     QTest::newRow("input-method commit") << QStringLiteral("commit") << -1 << QList<int>{97, 98};
 }
 
-void tst_ConstituentTextBox::lockedRaisesKeyPressButInsertsNothing()
+void tst_LineEditor::lockedRaisesKeyPressButInsertsNothing()
 {
     QFETCH(QString, way);
     QFETCH(int, to);
@@ -440,7 +440,7 @@ void tst_ConstituentTextBox::lockedRaisesKeyPressButInsertsNothing()
     QCOMPARE(m_box->text(), QStringLiteral("fijo"));
 }
 
-void tst_ConstituentTextBox::reportsKeyDownAndUp_data()
+void tst_LineEditor::reportsKeyDownAndUp_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -460,7 +460,7 @@ void tst_ConstituentTextBox::reportsKeyDownAndUp_data()
     QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << QString() << 46 << 0;
 }
 
-void tst_ConstituentTextBox::reportsKeyDownAndUp()
+void tst_LineEditor::reportsKeyDownAndUp()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -471,10 +471,10 @@ void tst_ConstituentTextBox::reportsKeyDownAndUp()
     QList<CodePair> downs;
     QList<CodePair> ups;
     QObject guard; // the box outlives this function
-    connect(&m_box->input(), &ClassicTextInput::keyDown, &guard, [&](qint16 &code, qint16 &mask) {
+    connect(&m_box->input(), &TextInputHandler::keyDown, &guard, [&](qint16 &code, qint16 &mask) {
         downs.append({code, mask});
     });
-    connect(&m_box->input(), &ClassicTextInput::keyUp, &guard, [&](qint16 &code, qint16 &mask) {
+    connect(&m_box->input(), &TextInputHandler::keyUp, &guard, [&](qint16 &code, qint16 &mask) {
         ups.append({code, mask});
     });
 
@@ -491,7 +491,7 @@ void tst_ConstituentTextBox::reportsKeyDownAndUp()
     QCOMPARE(downs.size(), 1);
 }
 
-void tst_ConstituentTextBox::reportsMouseButtonsInTwips_data()
+void tst_LineEditor::reportsMouseButtonsInTwips_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("modifiers");
@@ -504,7 +504,7 @@ void tst_ConstituentTextBox::reportsMouseButtonsInTwips_data()
     QTest::newRow("Ctrl+middle") << int(Qt::MiddleButton) << int(Qt::ControlModifier) << 4 << 2;
 }
 
-void tst_ConstituentTextBox::reportsMouseButtonsInTwips()
+void tst_LineEditor::reportsMouseButtonsInTwips()
 {
     QFETCH(int, button);
     QFETCH(int, modifiers);
@@ -519,11 +519,11 @@ void tst_ConstituentTextBox::reportsMouseButtonsInTwips()
     QList<Report> downs;
     QList<Report> ups;
     QObject guard;
-    connect(&m_box->input(), &ClassicTextInput::mouseDown, &guard,
+    connect(&m_box->input(), &TextInputHandler::mouseDown, &guard,
             [&](qint16 &b, qint16 &s, float &x, float &y) {
                 downs.append({b, s, x, y});
             });
-    connect(&m_box->input(), &ClassicTextInput::mouseUp, &guard,
+    connect(&m_box->input(), &TextInputHandler::mouseUp, &guard,
             [&](qint16 &b, qint16 &s, float &x, float &y) {
                 ups.append({b, s, x, y});
             });
@@ -542,7 +542,7 @@ void tst_ConstituentTextBox::reportsMouseButtonsInTwips()
     }
 }
 
-void tst_ConstituentTextBox::raisesClickOnLeftClick_data()
+void tst_LineEditor::raisesClickOnLeftClick_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("clicks");
@@ -551,23 +551,23 @@ void tst_ConstituentTextBox::raisesClickOnLeftClick_data()
     QTest::newRow("right") << int(Qt::RightButton) << 0;
 }
 
-void tst_ConstituentTextBox::raisesClickOnLeftClick()
+void tst_LineEditor::raisesClickOnLeftClick()
 {
     QFETCH(int, button);
     QFETCH(int, clicks);
 
-    QSignalSpy click(&m_box->input(), &ClassicTextInput::click);
-    QSignalSpy doubleClick(&m_box->input(), &ClassicTextInput::doubleClick);
+    QSignalSpy click(&m_box->input(), &TextInputHandler::click);
+    QSignalSpy doubleClick(&m_box->input(), &TextInputHandler::doubleClick);
     QTest::mouseClick(m_box, Qt::MouseButton(button));
 
     QCOMPARE(click.size(), clicks);
     QCOMPARE(doubleClick.size(), 0);
 }
 
-void tst_ConstituentTextBox::raisesDoubleClick()
+void tst_LineEditor::raisesDoubleClick()
 {
-    QSignalSpy click(&m_box->input(), &ClassicTextInput::click);
-    QSignalSpy doubleClick(&m_box->input(), &ClassicTextInput::doubleClick);
+    QSignalSpy click(&m_box->input(), &TextInputHandler::click);
+    QSignalSpy doubleClick(&m_box->input(), &TextInputHandler::doubleClick);
 
     // Press, release, double click, release: one click, then the double click.
     QTest::mouseClick(m_box, Qt::LeftButton);
@@ -582,17 +582,17 @@ void tst_ConstituentTextBox::raisesDoubleClick()
     QCOMPARE(doubleClick.size(), 1);
 }
 
-void tst_ConstituentTextBox::reportsFocusMoves()
+void tst_LineEditor::reportsFocusMoves()
 {
     QStringList events;
     QObject guard; // cleanup() moves the focus again
-    connect(&m_box->input(), &ClassicTextInput::gotFocus, &guard,
+    connect(&m_box->input(), &TextInputHandler::gotFocus, &guard,
             [&] { events << QStringLiteral("box got"); });
-    connect(&m_box->input(), &ClassicTextInput::lostFocus, &guard,
+    connect(&m_box->input(), &TextInputHandler::lostFocus, &guard,
             [&] { events << QStringLiteral("box lost"); });
-    connect(&m_other->input(), &ClassicTextInput::gotFocus, &guard,
+    connect(&m_other->input(), &TextInputHandler::gotFocus, &guard,
             [&] { events << QStringLiteral("other got"); });
-    connect(&m_other->input(), &ClassicTextInput::lostFocus, &guard,
+    connect(&m_other->input(), &TextInputHandler::lostFocus, &guard,
             [&] { events << QStringLiteral("other lost"); });
 
     m_other->setFocus(Qt::TabFocusReason);
@@ -605,14 +605,14 @@ void tst_ConstituentTextBox::reportsFocusMoves()
                                   QStringLiteral("other lost"), QStringLiteral("box got")}));
 }
 
-void tst_ConstituentTextBox::pairsKeyDownAndUpOfShiftedKeys()
+void tst_LineEditor::pairsKeyDownAndUpOfShiftedKeys()
 {
     QList<int> downs;
     QList<int> ups;
     QObject guard;
-    connect(&m_box->input(), &ClassicTextInput::keyDown, &guard,
+    connect(&m_box->input(), &TextInputHandler::keyDown, &guard,
             [&](qint16 &code, qint16 &) { downs.append(code); });
-    connect(&m_box->input(), &ClassicTextInput::keyUp, &guard,
+    connect(&m_box->input(), &TextInputHandler::keyUp, &guard,
             [&](qint16 &code, qint16 &) { ups.append(code); });
 
     // Shift+2 on a Spanish keyboard as X11 delivers it, Shift let go first.
@@ -633,7 +633,7 @@ void tst_ConstituentTextBox::pairsKeyDownAndUpOfShiftedKeys()
     QCOMPARE(m_box->text(), QStringLiteral("\"ñ"));
 }
 
-void tst_ConstituentTextBox::hostCodeHasItsOwnEffect_data()
+void tst_LineEditor::hostCodeHasItsOwnEffect_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("to");
@@ -647,7 +647,7 @@ void tst_ConstituentTextBox::hostCodeHasItsOwnEffect_data()
         << QStringLiteral("type") << 1 << QStringLiteral("abc");
 }
 
-void tst_ConstituentTextBox::hostCodeHasItsOwnEffect()
+void tst_LineEditor::hostCodeHasItsOwnEffect()
 {
     QFETCH(QString, way);
     QFETCH(int, to);
@@ -665,7 +665,7 @@ void tst_ConstituentTextBox::hostCodeHasItsOwnEffect()
     QCOMPARE(m_box->hasSelectedText(), to == 1);
 }
 
-void tst_ConstituentTextBox::typesCharactersBeyond16Bits_data()
+void tst_LineEditor::typesCharactersBeyond16Bits_data()
 {
     QTest::addColumn<int>("to"); // below 0 leaves the code alone
     QTest::addColumn<QString>("expected");
@@ -677,7 +677,7 @@ void tst_ConstituentTextBox::typesCharactersBeyond16Bits_data()
     QTest::newRow("accepted, no room for it whole") << -2 << QStringLiteral("a");
 }
 
-void tst_ConstituentTextBox::typesCharactersBeyond16Bits()
+void tst_LineEditor::typesCharactersBeyond16Bits()
 {
     QFETCH(int, to);
     QFETCH(QString, expected);
@@ -695,7 +695,7 @@ void tst_ConstituentTextBox::typesCharactersBeyond16Bits()
     QCOMPARE(m_box->text(), expected);
 }
 
-void tst_ConstituentTextBox::unusedKeysReachTheWindow_data()
+void tst_LineEditor::unusedKeysReachTheWindow_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("zeroKeyCode");
@@ -713,7 +713,7 @@ void tst_ConstituentTextBox::unusedKeysReachTheWindow_data()
     QTest::newRow("Left") << int(Qt::Key_Left) << false << false << false;
 }
 
-void tst_ConstituentTextBox::unusedKeysReachTheWindow()
+void tst_LineEditor::unusedKeysReachTheWindow()
 {
     QFETCH(int, key);
     QFETCH(bool, zeroKeyCode);
@@ -721,13 +721,13 @@ void tst_ConstituentTextBox::unusedKeysReachTheWindow()
     QFETCH(bool, reaches);
 
     KeyCatcher window;
-    auto *box = new ConstituentTextBox(&window);
+    auto *box = new LineEditor(&window);
     box->setText(QStringLiteral("ab"));
     if (zeroKeyCode)
-        connect(&box->input(), &ClassicTextInput::keyDown, &window,
+        connect(&box->input(), &TextInputHandler::keyDown, &window,
                 [](qint16 &code, qint16 &) { code = 0; });
     if (zeroKeyAscii)
-        connect(&box->input(), &ClassicTextInput::keyPress, &window,
+        connect(&box->input(), &TextInputHandler::keyPress, &window,
                 [](qint16 &code) { code = 0; });
 
     QTest::keyClick(box, Qt::Key(key));
@@ -735,7 +735,7 @@ void tst_ConstituentTextBox::unusedKeysReachTheWindow()
     QCOMPARE(window.keys, reaches ? QList<int>{key} : QList<int>());
 }
 
-void tst_ConstituentTextBox::offersEveryPasteFirst_data()
+void tst_LineEditor::offersEveryPasteFirst_data()
 {
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("handed");
@@ -757,7 +757,7 @@ void tst_ConstituentTextBox::offersEveryPasteFirst_data()
         << middle << QStringLiteral("xy") << QStringLiteral("abcxy");
 }
 
-void tst_ConstituentTextBox::offersEveryPasteFirst()
+void tst_LineEditor::offersEveryPasteFirst()
 {
     QFETCH(QString, way);
     QFETCH(QString, handed);
@@ -775,7 +775,7 @@ void tst_ConstituentTextBox::offersEveryPasteFirst()
     m_box->setSelection(1, 2);
     QStringList offered;
     QObject guard;
-    connect(&m_box->input(), &ClassicTextInput::pasting, &guard, [&](QString &text) {
+    connect(&m_box->input(), &TextInputHandler::pasting, &guard, [&](QString &text) {
         offered << text;
         text = handed;
     });
@@ -796,13 +796,13 @@ void tst_ConstituentTextBox::offersEveryPasteFirst()
         QCOMPARE(m_box->selectedText(), QStringLiteral("bc")); // a refused paste keeps it
 }
 
-void tst_ConstituentTextBox::windowSwitchesAreNoFocusMoves()
+void tst_LineEditor::windowSwitchesAreNoFocusMoves()
 {
     QStringList events;
     QObject guard;
-    connect(&m_box->input(), &ClassicTextInput::gotFocus, &guard,
+    connect(&m_box->input(), &TextInputHandler::gotFocus, &guard,
             [&] { events << QStringLiteral("got"); });
-    connect(&m_box->input(), &ClassicTextInput::lostFocus, &guard,
+    connect(&m_box->input(), &TextInputHandler::lostFocus, &guard,
             [&] { events << QStringLiteral("lost"); });
 
     QWidget otherWindow;
@@ -829,13 +829,13 @@ void tst_ConstituentTextBox::windowSwitchesAreNoFocusMoves()
     QTRY_COMPARE(events, QStringList{QStringLiteral("lost")});
 }
 
-void tst_ConstituentTextBox::focusMovedWhileInactiveIsLostOnReturn()
+void tst_LineEditor::focusMovedWhileInactiveIsLostOnReturn()
 {
     QStringList events;
     QObject guard;
-    connect(&m_box->input(), &ClassicTextInput::lostFocus, &guard,
+    connect(&m_box->input(), &TextInputHandler::lostFocus, &guard,
             [&] { events << QStringLiteral("box lost"); });
-    connect(&m_other->input(), &ClassicTextInput::gotFocus, &guard,
+    connect(&m_other->input(), &TextInputHandler::gotFocus, &guard,
             [&] { events << QStringLiteral("other got"); });
 
     QWidget otherWindow;
@@ -849,7 +849,7 @@ void tst_ConstituentTextBox::focusMovedWhileInactiveIsLostOnReturn()
     QTRY_COMPARE(events, (QStringList{QStringLiteral("box lost"), QStringLiteral("other got")}));
 }
 
-void tst_ConstituentTextBox::showsASpanishEditMenu_data()
+void tst_LineEditor::showsASpanishEditMenu_data()
 {
     QTest::addColumn<bool>("locked");
     QTest::addColumn<QStringList>("texts");
@@ -860,7 +860,7 @@ void tst_ConstituentTextBox::showsASpanishEditMenu_data()
     QTest::newRow("locked") << true << QStringList{"&Copiar", "-", "Seleccionar todo"};
 }
 
-void tst_ConstituentTextBox::showsASpanishEditMenu()
+void tst_LineEditor::showsASpanishEditMenu()
 {
     QFETCH(bool, locked);
     QFETCH(QStringList, texts);
@@ -877,5 +877,5 @@ void tst_ConstituentTextBox::showsASpanishEditMenu()
     menu->close();
 }
 
-QTEST_MAIN(tst_ConstituentTextBox)
-#include "tst_constituenttextbox.moc"
+QTEST_MAIN(tst_LineEditor)
+#include "tst_lineeditor.moc"

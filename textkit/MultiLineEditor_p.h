@@ -1,11 +1,11 @@
 #pragma once
 
 // The multi-line editor of a text area's text box (Text1), which
-// DeferredTextArea creates when it is first needed: a plain text editor
+// DeferredMultiLineEditor creates when it is first needed: a plain text editor
 // whose lines wrap, with no scroll bars until the control shows the vertical
-// one. Its input handling raises what ConstituentTextBox's raises; Enter
+// one. Its input handling raises what LineEditor's raises; Enter
 // starts a new line and Tab moves the focus. The maximum length limits what
-// the user types, pastes or commits (TextBoxRules::fittingText, counted on
+// the user types, pastes or commits (TextInputHandler::fittingText, counted on
 // the stored text); text set by code is never cut. text() reads back exactly
 // what setText() set, line breaks and U+00A0 included (MultiLineText); only
 // the display differs. Locked forbids changes only: the caret still moves
@@ -19,23 +19,23 @@
 // ones, which the scroll bar measures: the box looks the same and costs
 // what it shows.
 
-#include "ClassicTextWidget.h"
-#include "controlkit_export.h"
 #include "MultiLineText.h"
+#include "TextEditorAdaptor_p.h"
+#include "textkit_export.h"
 
 #include <QPlainTextEdit>
 
 namespace ControlKit {
 
 /// The multi-line constituent text box, a QPlainTextEdit.
-class CONTROLKIT_EXPORT ConstituentTextArea : public ClassicTextWidget<QPlainTextEdit>
+class TEXTKIT_EXPORT MultiLineEditor : public TextEditorAdaptor<QPlainTextEdit>
 {
     Q_OBJECT
 
 public:
     /// An editor named Text1 holding `text` (the lines in sight of it until
     /// loadWholeText()), child of `parent`, whose events go to `input`.
-    ConstituentTextArea(ClassicTextInput &input, const QString &text, QWidget *parent);
+    MultiLineEditor(TextInputHandler &input, const QString &text, QWidget *parent);
 
     /// The text exactly as set or edited.
     QString text() const override { return m_content.text(); }
@@ -82,7 +82,7 @@ protected:
 
 private:
     // The text box forwards its input handling's needs here.
-    friend class DeferredTextArea;
+    friend class DeferredMultiLineEditor;
 
     // What fits of `text` in place of the selection, under the maximum
     // length, in the form the text stores it.
@@ -101,7 +101,7 @@ private:
     {
         return MultiLineText::shownForm(fitting(commit));
     }
-    bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
+    bool isEditActionAvailable(TextInputHandler::EditAction action) const override;
     void pasteFromClipboard() override { paste(); }
     // reportTextChange() raises both, always: the stored text follows every change.
     void reportTextChanges() override {}

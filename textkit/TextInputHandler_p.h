@@ -7,7 +7,7 @@
 // through key press too, the mouse notifications in twips, got and lost
 // focus, and the Spanish edit menu. It raises the notifications itself, as
 // signals, as Qt's line control does for QLineEdit; the text box only routes
-// its events here (ClassicTextWidget).
+// its events here (TextEditorAdaptor).
 //
 // Typed text goes through key press by whole characters, those outside the
 // 16-bit range included. A code the host puts in place of a character has the
@@ -15,7 +15,7 @@
 // A key the text box does not use (Esc, for one) goes on to the window, unless
 // key down set its code to 0.
 
-#include "controlkit_export.h"
+#include "textkit_export.h"
 
 #include <QObject>
 #include <QPointF>
@@ -31,7 +31,7 @@ class QWidget;
 namespace ControlKit {
 
 /// The classic text box's input handling and the notifications it raises.
-class CONTROLKIT_EXPORT ClassicTextInput : public QObject
+class TEXTKIT_EXPORT TextInputHandler : public QObject
 {
     Q_OBJECT
 
@@ -118,7 +118,7 @@ public:
     };
 
     /// The input handling of `editor`, which must outlive it.
-    explicit ClassicTextInput(Editor &editor) : m_editor(editor) {}
+    explicit TextInputHandler(Editor &editor) : m_editor(editor) {}
 
     /// Makes `owner` hear the notifications first; none stops that.
     void setOwner(Owner *owner) { m_owner = owner; }
@@ -130,6 +130,12 @@ public:
 
     /// True when a key event types text (rather than a control or nothing).
     static bool typesText(const QKeyEvent &event);
+    /// What of `text` the user may add to a text box that keeps `keptLength`
+    /// characters besides those the addition replaces, under `maximumLength`
+    /// (0 = no limit). Typed, pasted and committed text all count this way, in
+    /// UTF-16 units as the length of Text does; the cut never splits a surrogate
+    /// pair or a CR LF. Text set by code is never cut.
+    static QString fittingText(const QString &text, qsizetype keptLength, qint32 maximumLength);
 
     /// Handles a key press: KeyDown, KeyPress, then the text box's own answer.
     void handleKeyPress(QKeyEvent *event);
@@ -226,7 +232,7 @@ private:
     void applySteps(const TypedSteps &steps);
     // Carries out a control code that the host put in place of a key's own.
     void applyControlCode(qint16 code);
-    using MouseSignal = void (ClassicTextInput::*)(qint16 &, qint16 &, float &, float &);
+    using MouseSignal = void (TextInputHandler::*)(qint16 &, qint16 &, float &, float &);
     using MouseHeard = void (Owner::*)(qint16 &, qint16 &, float &, float &);
     void raiseMouse(MouseHeard heard, MouseSignal signal, qint16 button, const QMouseEvent &event,
                     QPointF position);

@@ -1,7 +1,8 @@
-#include "DeferredTextArea.h"
+#include "DeferredMultiLineEditor_p.h"
 
-#include "ConstituentTextArea.h"
-#include "TextBoxRules.h"
+#include "MultiLineEditor_p.h"
+#include "TextAccessibility_p.h"
+#include "TextEditorStyling_p.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -11,30 +12,31 @@
 
 namespace ControlKit {
 
-DeferredTextArea::DeferredTextArea(QWidget *parent) : QWidget(parent)
+DeferredMultiLineEditor::DeferredMultiLineEditor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Text1"));
     setFocusPolicy(Qt::StrongFocus);
+    TextAccessibility::install();
 }
 
-DeferredTextArea::~DeferredTextArea()
+DeferredMultiLineEditor::~DeferredMultiLineEditor()
 {
     // The editor's last events still go to the input handling.
     delete std::exchange(m_editor, nullptr);
 }
 
-ConstituentTextArea *DeferredTextArea::editor()
+MultiLineEditor *DeferredMultiLineEditor::editor()
 {
     // Filled whole once it has its size: a new width lays every line out anew.
     createEditor()->loadWholeText();
     return m_editor;
 }
 
-ConstituentTextArea *DeferredTextArea::createEditor()
+MultiLineEditor *DeferredMultiLineEditor::createEditor()
 {
     if (m_editor)
         return m_editor;
-    auto *editor = new ConstituentTextArea(m_input, m_settings.text, this);
+    auto *editor = new MultiLineEditor(m_input, m_settings.text, this);
     editor->setMaximumLength(m_settings.maximumLength);
     editor->setLocked(m_settings.locked);
     if (m_settings.alignment != Qt::AlignLeft)
@@ -57,12 +59,12 @@ ConstituentTextArea *DeferredTextArea::createEditor()
     return editor;
 }
 
-QString DeferredTextArea::text() const
+QString DeferredMultiLineEditor::text() const
 {
     return m_editor ? m_editor->text() : m_settings.text;
 }
 
-void DeferredTextArea::setText(const QString &text)
+void DeferredMultiLineEditor::setText(const QString &text)
 {
     if (m_editor) {
         m_editor->setText(text);
@@ -72,12 +74,12 @@ void DeferredTextArea::setText(const QString &text)
     m_input.reportTextChanged(); // as the editor reports any text set
 }
 
-qint32 DeferredTextArea::maximumLength() const
+qint32 DeferredMultiLineEditor::maximumLength() const
 {
     return m_editor ? m_editor->maximumLength() : m_settings.maximumLength;
 }
 
-void DeferredTextArea::setMaximumLength(qint32 length)
+void DeferredMultiLineEditor::setMaximumLength(qint32 length)
 {
     if (m_editor)
         m_editor->setMaximumLength(length);
@@ -85,12 +87,12 @@ void DeferredTextArea::setMaximumLength(qint32 length)
         m_settings.maximumLength = qMax(0, length);
 }
 
-bool DeferredTextArea::isLocked() const
+bool DeferredMultiLineEditor::isLocked() const
 {
     return m_editor ? m_editor->isLocked() : m_settings.locked;
 }
 
-void DeferredTextArea::setLocked(bool locked)
+void DeferredMultiLineEditor::setLocked(bool locked)
 {
     if (m_editor)
         m_editor->setLocked(locked);
@@ -98,12 +100,12 @@ void DeferredTextArea::setLocked(bool locked)
         m_settings.locked = locked;
 }
 
-Qt::Alignment DeferredTextArea::horizontalAlignment() const
+Qt::Alignment DeferredMultiLineEditor::horizontalAlignment() const
 {
     return m_editor ? m_editor->horizontalAlignment() : m_settings.alignment;
 }
 
-void DeferredTextArea::setHorizontalAlignment(Qt::Alignment alignment)
+void DeferredMultiLineEditor::setHorizontalAlignment(Qt::Alignment alignment)
 {
     if (m_editor)
         m_editor->setHorizontalAlignment(alignment);
@@ -111,7 +113,7 @@ void DeferredTextArea::setHorizontalAlignment(Qt::Alignment alignment)
         m_settings.alignment = alignment & Qt::AlignHorizontal_Mask;
 }
 
-void DeferredTextArea::setBorder(bool nativeFrame, const QString &styleSheet)
+void DeferredMultiLineEditor::setBorder(bool nativeFrame, const QString &styleSheet)
 {
     if (m_editor) {
         m_editor->setBorder(nativeFrame, styleSheet);
@@ -121,17 +123,17 @@ void DeferredTextArea::setBorder(bool nativeFrame, const QString &styleSheet)
     m_settings.styleSheet = styleSheet;
 }
 
-QWidget *DeferredTextArea::pointerWidget()
+QWidget *DeferredMultiLineEditor::pointerWidget()
 {
     return m_editor ? m_editor->viewport() : this;
 }
 
-void DeferredTextArea::selectWholeText()
+void DeferredMultiLineEditor::selectWholeText()
 {
     editor()->selectWholeText();
 }
 
-void DeferredTextArea::setVerticalScrollBarShown(bool shown)
+void DeferredMultiLineEditor::setVerticalScrollBarShown(bool shown)
 {
     if (m_editor)
         m_editor->setVerticalScrollBarShown(shown);
@@ -139,12 +141,12 @@ void DeferredTextArea::setVerticalScrollBarShown(bool shown)
         m_settings.verticalScrollBar = shown;
 }
 
-bool DeferredTextArea::isVerticalScrollBarShown() const
+bool DeferredMultiLineEditor::isVerticalScrollBarShown() const
 {
     return m_editor ? m_editor->isVerticalScrollBarShown() : m_settings.verticalScrollBar;
 }
 
-void DeferredTextArea::paintEvent(QPaintEvent *event)
+void DeferredMultiLineEditor::paintEvent(QPaintEvent *event)
 {
     if (m_editor)
         return;
@@ -153,62 +155,62 @@ void DeferredTextArea::paintEvent(QPaintEvent *event)
     createEditor()->render(&painter, QPoint(), event->region(), QWidget::DrawChildren);
 }
 
-void DeferredTextArea::focusInEvent(QFocusEvent *event)
+void DeferredMultiLineEditor::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     editor()->setFocus(event->reason());
 }
 
-void DeferredTextArea::resizeEvent(QResizeEvent *event)
+void DeferredMultiLineEditor::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (m_editor)
         m_editor->setGeometry(rect());
 }
 
-void DeferredTextArea::changeEvent(QEvent *event)
+void DeferredMultiLineEditor::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange && m_editor)
-        TextBoxRules::followFont(*m_editor, font());
+        TextEditorStyling::followFont(*m_editor, font());
     QWidget::changeEvent(event);
 }
 
-QWidget *DeferredTextArea::editorWidget()
+QWidget *DeferredMultiLineEditor::editorWidget()
 {
     return m_editor ? static_cast<QWidget *>(m_editor) : this;
 }
 
-void DeferredTextArea::insertTyped(const QString &text)
+void DeferredMultiLineEditor::insertTyped(const QString &text)
 {
     editor()->insertTyped(text);
 }
 
-void DeferredTextArea::eraseBackward()
+void DeferredMultiLineEditor::eraseBackward()
 {
     editor()->eraseBackward();
 }
 
-void DeferredTextArea::defaultKeyPress(QKeyEvent *event)
+void DeferredMultiLineEditor::defaultKeyPress(QKeyEvent *event)
 {
     editor()->defaultKeyPress(event);
 }
 
-void DeferredTextArea::defaultInputMethod(QInputMethodEvent *event)
+void DeferredMultiLineEditor::defaultInputMethod(QInputMethodEvent *event)
 {
     editor()->defaultInputMethod(event);
 }
 
-QString DeferredTextArea::fitCommit(const QString &commit, const QInputMethodEvent &event)
+QString DeferredMultiLineEditor::fitCommit(const QString &commit, const QInputMethodEvent &event)
 {
     return editor()->fitCommit(commit, event);
 }
 
-bool DeferredTextArea::isEditActionAvailable(ClassicTextInput::EditAction action) const
+bool DeferredMultiLineEditor::isEditActionAvailable(TextInputHandler::EditAction action) const
 {
     return m_editor && m_editor->isEditActionAvailable(action);
 }
 
-void DeferredTextArea::runEditAction(ClassicTextInput::EditAction action)
+void DeferredMultiLineEditor::runEditAction(TextInputHandler::EditAction action)
 {
     editor()->runEditAction(action);
 }

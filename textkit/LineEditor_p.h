@@ -14,11 +14,11 @@
 // button) is offered to the input's `pasting` first, which may change it or
 // empty it to refuse it. Locked (read-only) holds for every way of typing.
 // The maximum length limits what the user types, pastes or commits through
-// an input method, in whole characters (TextBoxRules::fittingText); text set
+// an input method, in whole characters (TextInputHandler::fittingText); text set
 // by code is never cut, nor is the current text when the limit is lowered.
 
-#include "ClassicTextWidget.h"
-#include "controlkit_export.h"
+#include "TextEditorAdaptor_p.h"
+#include "textkit_export.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -26,13 +26,13 @@
 namespace ControlKit {
 
 /// The single-line constituent text box, a QLineEdit.
-class CONTROLKIT_EXPORT ConstituentTextBox : public ClassicTextWidget<QLineEdit>
+class TEXTKIT_EXPORT LineEditor : public TextEditorAdaptor<QLineEdit>
 {
     Q_OBJECT
 
 public:
     /// A text box named Text1, child of `parent`.
-    explicit ConstituentTextBox(QWidget *parent = nullptr);
+    explicit LineEditor(QWidget *parent = nullptr);
 
     /// The text.
     QString text() const override { return QLineEdit::text(); }
@@ -74,7 +74,7 @@ private:
     {
         return fitting(commit);
     }
-    bool isEditActionAvailable(ClassicTextInput::EditAction action) const override;
+    bool isEditActionAvailable(TextInputHandler::EditAction action) const override;
     void pasteFromClipboard() override;
     void deleteSelection() override { del(); }
     void reportTextChanges() override;
@@ -82,7 +82,7 @@ private:
 
     // Given to the base as its input before it is constructed: the base only
     // keeps the reference.
-    ClassicTextInput m_ownInput{*this};
+    TextInputHandler m_ownInput{*this};
     QString m_borderStyleSheet;
     QString m_passwordCharacter;
 };

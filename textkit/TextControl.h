@@ -6,7 +6,7 @@
 // property-bag form, the relay of the text box's notifications as the
 // control's events, and the focus behaviour (select all on entering, format
 // on leaving). The text box's input reports to it by direct call
-// (ClassicTextInput::Owner). A control adds its own members and hooks:
+// (TextInputHandler::Owner). A control adds its own members and hooks:
 // filterKeyDown(), filterKeyPress(), filterPaste(), formatOnLeaving(),
 // textHasChanged(), textSetByProgram() and doubleClicked().
 //
@@ -17,9 +17,9 @@
 // refusal in lastError(); every accepted change is reported to the site.
 
 #include "Control.h"
-#include "controlkit_export.h"
 #include "ControlKitEnums.h"
 #include "OleColor.h"
+#include "textkit_export.h"
 
 #include <QMetaMethod>
 #include <QPixmap>
@@ -29,11 +29,11 @@
 
 namespace ControlKit {
 
-class ClassicTextInput;
-class ConstituentText;
+class TextInputHandler;
+class TextEditor;
 
 /// Base of the controls that wrap a constituent text box.
-class CONTROLKIT_EXPORT TextControl : public Control
+class TEXTKIT_EXPORT TextControl : public Control
 {
     Q_OBJECT
     // Help strings every text control shares.
@@ -195,16 +195,16 @@ Q_SIGNALS:
 
 protected:
     /// Makes a constituent text box, child of `parent`.
-    using TextBoxFactory = ConstituentText *(*)(QWidget *parent);
+    using TextBoxFactory = TextEditor *(*)(QWidget *parent);
     /// Makes Text1 with `createTextBox` and lays it out as a new control of
     /// `designSize` (twips) with the box at `designTextBox`.
     TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
                 QWidget *parent);
 
     /// The constituent text box.
-    ConstituentText &text1() const;
+    TextEditor &text1() const;
     /// The constituent text box's input handling, which raises its events.
-    ClassicTextInput &textInput() const;
+    TextInputHandler &textInput() const;
 
     /// Hook: a key code before KeyDown; setting it to 0 takes the key.
     virtual void filterKeyDown(qint16 &keyCode);

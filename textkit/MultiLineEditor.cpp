@@ -1,6 +1,6 @@
-#include "ConstituentTextArea.h"
+#include "MultiLineEditor_p.h"
 
-#include "TextBoxRules.h"
+#include "TextEditorStyling_p.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -32,9 +32,8 @@ bool reachesForText(QEvent::Type type)
 
 } // namespace
 
-ConstituentTextArea::ConstituentTextArea(ClassicTextInput &input, const QString &text,
-                                         QWidget *parent)
-    : ClassicTextWidget(parent, input)
+MultiLineEditor::MultiLineEditor(TextInputHandler &input, const QString &text, QWidget *parent)
+    : TextEditorAdaptor(parent, input)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -55,10 +54,10 @@ ConstituentTextArea::ConstituentTextArea(ClassicTextInput &input, const QString 
         if (!m_settingText && !m_fillingDocument)
             m_content.follow(document()->toRawText(), from);
     });
-    connect(this, &QPlainTextEdit::textChanged, this, &ConstituentTextArea::reportTextChange);
+    connect(this, &QPlainTextEdit::textChanged, this, &MultiLineEditor::reportTextChange);
 }
 
-void ConstituentTextArea::loadWholeText()
+void MultiLineEditor::loadWholeText()
 {
     if (m_wholeTextWanted)
         return;
@@ -70,7 +69,7 @@ void ConstituentTextArea::loadWholeText()
     }
 }
 
-void ConstituentTextArea::fillDocument()
+void MultiLineEditor::fillDocument()
 {
     if (m_wholeTextWanted) {
         setPlainText(m_content.shown());
@@ -97,7 +96,7 @@ void ConstituentTextArea::fillDocument()
     Q_EMIT layout->documentSizeChanged(layout->documentSize());
 }
 
-void ConstituentTextArea::refillBeginning()
+void MultiLineEditor::refillBeginning()
 {
     if (!m_linesLeftOut)
         return;
@@ -105,7 +104,7 @@ void ConstituentTextArea::refillBeginning()
     fillDocument();
 }
 
-void ConstituentTextArea::reportTextChange()
+void MultiLineEditor::reportTextChange()
 {
     if (m_fillingDocument)
         return;
@@ -116,70 +115,70 @@ void ConstituentTextArea::reportTextChange()
         m_input.reportTextEdited(m_content.text());
 }
 
-void ConstituentTextArea::setText(const QString &text)
+void MultiLineEditor::setText(const QString &text)
 {
     m_content.setText(text);
     const QScopedValueRollback settingText(m_settingText, true);
     fillDocument();
 }
 
-Qt::Alignment ConstituentTextArea::horizontalAlignment() const
+Qt::Alignment MultiLineEditor::horizontalAlignment() const
 {
     return document()->defaultTextOption().alignment();
 }
 
-void ConstituentTextArea::setHorizontalAlignment(Qt::Alignment alignment)
+void MultiLineEditor::setHorizontalAlignment(Qt::Alignment alignment)
 {
     QTextOption option = document()->defaultTextOption();
     option.setAlignment(alignment);
     document()->setDefaultTextOption(option);
 }
 
-void ConstituentTextArea::setBorder(bool nativeFrame, const QString &styleSheet)
+void MultiLineEditor::setBorder(bool nativeFrame, const QString &styleSheet)
 {
     setFrameShape(nativeFrame ? QFrame::StyledPanel : QFrame::NoFrame);
-    TextBoxRules::setStyleSheetKeepingFont(*this, styleSheet);
+    TextEditorStyling::setStyleSheetKeepingFont(*this, styleSheet);
 }
 
-void ConstituentTextArea::setVerticalScrollBarShown(bool shown)
+void MultiLineEditor::setVerticalScrollBarShown(bool shown)
 {
     setVerticalScrollBarPolicy(shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-bool ConstituentTextArea::isVerticalScrollBarShown() const
+bool MultiLineEditor::isVerticalScrollBarShown() const
 {
     return verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
 }
 
-QString ConstituentTextArea::fitting(const QString &text) const
+QString MultiLineEditor::fitting(const QString &text) const
 {
     const QTextCursor cursor = textCursor();
     const qsizetype kept = m_content.text().size() -
                            m_content.lengthOf(cursor.selectionStart(), cursor.selectionEnd());
-    return TextBoxRules::fittingText(m_content.storedForm(text), kept, maximumLength());
+    return TextInputHandler::fittingText(m_content.storedForm(text), kept, maximumLength());
 }
 
-void ConstituentTextArea::insertTyped(const QString &text)
+void MultiLineEditor::insertTyped(const QString &text)
 {
     const QString fits = fitting(text);
     if (!fits.isEmpty())
         insertPlainText(MultiLineText::shownForm(fits));
 }
 
-void ConstituentTextArea::eraseBackward()
+void MultiLineEditor::eraseBackward()
 {
     QKeyEvent backspace(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
     QPlainTextEdit::keyPressEvent(&backspace);
 }
 
-void ConstituentTextArea::defaultKeyPress(QKeyEvent *event)
+void MultiLineEditor::defaultKeyPress(QKeyEvent *event)
 {
     // Keys that add text (a new line included) respect the maximum length,
     // in whole characters.
     const bool newLine = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString added = newLine
                               ? QStringLiteral("\n")
-                              : (ClassicTextInput::typesText(*event) ? event->text() : QString());
+                              : (TextInputHandler::typesText(*event) ? event->text() : QString());
     if (!added.isEmpty() && !isReadOnly() && fitting(added) != m_content.storedForm(added)) {
         insertTyped(added);
         event->accept();
@@ -192,7 +191,7 @@ void ConstituentTextArea::defaultKeyPress(QKeyEvent *event)
         event->accept();
 }
 
-void ConstituentTextArea::changeEvent(QEvent *event)
+void MultiLineEditor::changeEvent(QEvent *event)
 {
     // Qt's read-only text edit takes no keys at all; Locked only forbids changes.
     if (event->type() == QEvent::ReadOnlyChange && isReadOnly())
@@ -203,36 +202,36 @@ void ConstituentTextArea::changeEvent(QEvent *event)
         refillBeginning();
 }
 
-void ConstituentTextArea::resizeEvent(QResizeEvent *event)
+void MultiLineEditor::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);
     refillBeginning();
 }
 
-bool ConstituentTextArea::event(QEvent *event)
+bool MultiLineEditor::event(QEvent *event)
 {
     if (reachesForText(event->type()))
         loadWholeText();
-    return ClassicTextWidget::event(event);
+    return TextEditorAdaptor::event(event);
 }
 
-bool ConstituentTextArea::viewportEvent(QEvent *event)
+bool MultiLineEditor::viewportEvent(QEvent *event)
 {
     if (reachesForText(event->type()))
         loadWholeText();
-    return ClassicTextWidget::viewportEvent(event);
+    return TextEditorAdaptor::viewportEvent(event);
 }
 
-bool ConstituentTextArea::eventFilter(QObject *watched, QEvent *event)
+bool MultiLineEditor::eventFilter(QObject *watched, QEvent *event)
 {
     // The wheel on the scroll bar scrolls through the whole text; a click on
     // it focuses the editor first.
     if (watched == verticalScrollBar() && reachesForText(event->type()))
         loadWholeText();
-    return ClassicTextWidget::eventFilter(watched, event);
+    return TextEditorAdaptor::eventFilter(watched, event);
 }
 
-void ConstituentTextArea::focusOutEvent(QFocusEvent *event)
+void MultiLineEditor::focusOutEvent(QFocusEvent *event)
 {
     // A box the user has left shows no selection (getting the focus back
     // selects the whole text again); a popup menu or another window only
@@ -246,12 +245,12 @@ void ConstituentTextArea::focusOutEvent(QFocusEvent *event)
         setTextCursor(cursor);
         verticalScrollBar()->setValue(scrolled);
     }
-    ClassicTextWidget::focusOutEvent(event);
+    TextEditorAdaptor::focusOutEvent(event);
 }
 
-bool ConstituentTextArea::isEditActionAvailable(ClassicTextInput::EditAction action) const
+bool MultiLineEditor::isEditActionAvailable(TextInputHandler::EditAction action) const
 {
-    using EditAction = ClassicTextInput::EditAction;
+    using EditAction = TextInputHandler::EditAction;
     const QTextCursor cursor = textCursor();
     switch (action) {
     case EditAction::Undo:
@@ -271,7 +270,7 @@ bool ConstituentTextArea::isEditActionAvailable(ClassicTextInput::EditAction act
     return false;
 }
 
-void ConstituentTextArea::insertFromMimeData(const QMimeData *source)
+void MultiLineEditor::insertFromMimeData(const QMimeData *source)
 {
     if (!source->hasText() || maximumLength() <= 0) {
         QPlainTextEdit::insertFromMimeData(source);
@@ -280,13 +279,13 @@ void ConstituentTextArea::insertFromMimeData(const QMimeData *source)
     insertTyped(source->text());
 }
 
-QPointF ConstituentTextArea::boxPosition(const QMouseEvent &event) const
+QPointF MultiLineEditor::boxPosition(const QMouseEvent &event) const
 {
     // Mouse events arrive in viewport coordinates; hosts see the text box's.
     return event.position() + QPointF(viewport()->pos());
 }
 
-bool ConstituentTextArea::releasedOverText(const QMouseEvent &event) const
+bool MultiLineEditor::releasedOverText(const QMouseEvent &event) const
 {
     return viewport()->rect().contains(event.position().toPoint());
 }

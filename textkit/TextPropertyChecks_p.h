@@ -1,0 +1,31 @@
+#pragma once
+
+// What the classic standard text box accepts for its pass-through
+// properties. Each check gives the refusal, or a null error for an accepted
+// value: 380 for a value the text box refuses, 6 for one that does not fit
+// 16 bits.
+
+#include "ControlError.h"
+#include "OleColor.h"
+
+#include <QString>
+
+class QWidget;
+
+/// What the classic text box accepts for its pass-through properties.
+namespace ControlKit::TextPropertyChecks {
+
+/// 6 outside 16 bits, 380 for other than qvFlat or qv3D; null otherwise.
+ControlError checkAppearance(qint32 value);
+/// 6 outside 16 bits, 380 for other than qvNone or qvFixedSingle; null otherwise.
+ControlError checkBorderStyle(qint32 value);
+/// 380 for other than vbLeftJustify, vbRightJustify or vbCenter; null otherwise.
+ControlError checkAlignment(qint32 value);
+/// 380 for other than vbDefault to vbSizeAll or vbCustom; null otherwise.
+ControlError checkMousePointer(qint32 value);
+/// 380 for a negative length; null otherwise (0 means no limit).
+ControlError checkMaxLength(qint32 value);
+/// 380 for a colour `editor` cannot show, naming `property`; null otherwise.
+ControlError checkColor(OleColor color, const QWidget &editor, const QString &property);
+
+} // namespace ControlKit::TextPropertyChecks
