@@ -1,38 +1,65 @@
 #pragma once
 
-// The data kinds of the typed text box by number. Each edition's front class
-// publishes them as its own qvDataTypes enumeration; the logic compares these
-// numbers, which also covers a stored kind outside the range.
+// The data kinds of the typed text box, by number, and which edition has
+// which: the one place both editions' kinds are declared. The logic compares
+// the numbers, which also covers a stored kind outside the range. Qt's
+// meta-object system needs an enumeration inside its class, so each front
+// class declares its qvDataTypes from the enumerator lists here.
 
 #include "Edition.h"
 
 #include <QtGlobal>
 
+/// The data kinds of the typed text box by number.
 namespace TypedText::DataKind {
 
-constexpr qint32 String = 1;
-constexpr qint32 AlfaNumeric = 2;
-constexpr qint32 Integer = 3;
-constexpr qint32 IntegerNoSign = 4;
-constexpr qint32 Long = 5;
-constexpr qint32 LongNoSign = 6;
-constexpr qint32 Currency = 7;
-constexpr qint32 CurrencyNoSign = 8;
-constexpr qint32 Double = 9;
-constexpr qint32 DoubleNoSign = 10;
-constexpr qint32 Date = 11;
-constexpr qint32 Month = 12;
-constexpr qint32 Year = 13;
+constexpr qint32 String = 1;         ///< Any text.
+constexpr qint32 AlfaNumeric = 2;    ///< Letters, digits, blanks and a few signs.
+constexpr qint32 Integer = 3;        ///< A whole number, signed.
+constexpr qint32 IntegerNoSign = 4;  ///< A whole number without sign.
+constexpr qint32 Long = 5;           ///< A long whole number, signed.
+constexpr qint32 LongNoSign = 6;     ///< A long whole number without sign.
+constexpr qint32 Currency = 7;       ///< An amount with decimal places (at most 4), signed.
+constexpr qint32 CurrencyNoSign = 8; ///< An amount with decimal places (at most 4), without sign.
+constexpr qint32 Double = 9;         ///< A number with decimal places, signed.
+constexpr qint32 DoubleNoSign = 10;  ///< A number with decimal places, without sign.
+constexpr qint32 Date = 11;          ///< A date in the regional order.
+constexpr qint32 Month = 12;         ///< A month number (second edition only).
+constexpr qint32 Year = 13;          ///< A year (second edition only).
 
-// The kinds an edition has: 1 to 11 in the first, 1 to 13 in the second.
+/// True for the kinds `edition` has: 1 to 11 in the first, 1 to 13 in the second.
 constexpr bool isKnown(qint32 kind, Edition edition)
 {
     return kind >= String && kind <= (edition == Edition::First ? Date : Year);
 }
 
+/// True for the kinds with decimal places.
 constexpr bool hasDecimals(qint32 kind)
 {
     return kind >= Currency && kind <= DoubleNoSign;
 }
 
 } // namespace TypedText::DataKind
+
+// clang-format off
+/// The enumerators of the first edition's qvDataTypes (QVText), numbered as
+/// TypedText::DataKind: the kinds both editions have.
+#define ZUNEL_FIRST_EDITION_DATA_KINDS \
+    qvString = TypedText::DataKind::String, /**< Any text. */ \
+    qvAlfaNumeric = TypedText::DataKind::AlfaNumeric, /**< Letters, digits, blanks and the signs * and . with - (KMText) or ' (QVText). */ \
+    qvInteger = TypedText::DataKind::Integer, /**< A whole number, signed. */ \
+    qvIntegerNoSign = TypedText::DataKind::IntegerNoSign, /**< A whole number without sign. */ \
+    qvLong = TypedText::DataKind::Long, /**< A long whole number, signed. */ \
+    qvLongNoSign = TypedText::DataKind::LongNoSign, /**< A long whole number without sign. */ \
+    qvCurrency = TypedText::DataKind::Currency, /**< An amount with decimal places (at most 4), signed. */ \
+    qvCurrencyNoSign = TypedText::DataKind::CurrencyNoSign, /**< An amount with decimal places (at most 4), without sign. */ \
+    qvDouble = TypedText::DataKind::Double, /**< A number with decimal places, signed. */ \
+    qvDoubleNoSign = TypedText::DataKind::DoubleNoSign, /**< A number with decimal places, without sign. */ \
+    qvDate = TypedText::DataKind::Date /**< A date in the regional order; KMText completes it as typed, QVText keeps it as typed. */
+
+/// The enumerators only the second edition's qvDataTypes (KMText) has,
+/// after the first edition's.
+#define ZUNEL_SECOND_EDITION_ONLY_DATA_KINDS \
+    qvMonth = TypedText::DataKind::Month, /**< A month number, brought into 1 to 12. */ \
+    qvYear = TypedText::DataKind::Year /**< A year; two digits complete to four. */
+// clang-format on

@@ -3,6 +3,7 @@
 // KMText, the typed text box of the KMTextBox library (second edition):
 // thirteen data kinds, date completion and a tool tip.
 
+#include "DataKind.h"
 #include "kmtextbox_export.h"
 #include "TypedTextBox.h"
 
@@ -51,22 +52,11 @@ class KMTEXTBOX_EXPORT KMText : public TypedText::TypedTextBox
     // clang-format on
 
 public:
-    /// The data kinds of this edition.
+    /// The data kinds of this edition, declared once in DataKind.h.
     enum qvDataTypes : qint32
     {
-        qvString = 1,         ///< Any text.
-        qvAlfaNumeric = 2,    ///< Letters A-Z, digits, blanks and the signs * . and -.
-        qvInteger = 3,        ///< A whole number, signed.
-        qvIntegerNoSign = 4,  ///< A whole number without sign.
-        qvLong = 5,           ///< A long whole number, signed.
-        qvLongNoSign = 6,     ///< A long whole number without sign.
-        qvCurrency = 7,       ///< An amount with decimal places (at most 4), signed.
-        qvCurrencyNoSign = 8, ///< An amount with decimal places (at most 4), without sign.
-        qvDouble = 9,         ///< A number with decimal places, signed.
-        qvDoubleNoSign = 10,  ///< A number with decimal places, without sign.
-        qvDate = 11,          ///< A date, completed as typed.
-        qvMonth = 12,         ///< A month number, brought into 1 to 12.
-        qvYear = 13,          ///< A year; two digits complete to four.
+        ZUNEL_FIRST_EDITION_DATA_KINDS,
+        ZUNEL_SECOND_EDITION_ONLY_DATA_KINDS
     };
     Q_ENUM(qvDataTypes)
 

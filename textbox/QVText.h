@@ -4,6 +4,7 @@
 // data kinds chosen at design time only, its own key rules and date display,
 // no date completion and no tool tip.
 
+#include "DataKind.h"
 #include "qvtextbox_export.h"
 #include "TypedTextBox.h"
 
@@ -48,20 +49,10 @@ class QVTEXTBOX_EXPORT QVText : public TypedText::TypedTextBox
     // clang-format on
 
 public:
-    /// The data kinds of this edition.
+    /// The data kinds of this edition, declared once in DataKind.h.
     enum qvDataTypes : qint32
     {
-        qvString = 1,         ///< Any text.
-        qvAlfaNumeric = 2,    ///< Letters A-Z, digits, blanks and the signs * . and '.
-        qvInteger = 3,        ///< A whole number, signed.
-        qvIntegerNoSign = 4,  ///< A whole number without sign.
-        qvLong = 5,           ///< A long whole number, signed.
-        qvLongNoSign = 6,     ///< A long whole number without sign.
-        qvCurrency = 7,       ///< An amount with decimal places (at most 4), signed.
-        qvCurrencyNoSign = 8, ///< An amount with decimal places (at most 4), without sign.
-        qvDouble = 9,         ///< A number with decimal places, signed.
-        qvDoubleNoSign = 10,  ///< A number with decimal places, without sign.
-        qvDate = 11,          ///< A date in the regional order, kept as typed (no completion).
+        ZUNEL_FIRST_EDITION_DATA_KINDS
     };
     Q_ENUM(qvDataTypes)
 
