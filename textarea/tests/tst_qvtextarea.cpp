@@ -1,8 +1,7 @@
 // Long, as one table per member of QVTextArea's interface and its editor's
-// typing rules, each through a shown form. What every text control shares
-// moves to tst_textcontrol as it is touched.
+// typing rules, each through a shown form. What every text control shares is
+// tested once, in textkit's tst_textcontrol.
 
-#include "MultiLineEditor_p.h"
 #include "ControlError.h"
 #include "ControlException.h"
 #include "ControlMetadata.h"
@@ -10,6 +9,7 @@
 #include "DeferredMultiLineEditor_p.h"
 #include "FakeSite.h"
 #include "FormFile.h"
+#include "MultiLineEditor_p.h"
 #include "PropertyBag.h"
 #include "QVTextArea.h"
 #include "UserInput.h"
@@ -17,16 +17,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QDataWidgetMapper>
-#include <QDialog>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMetaProperty>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -147,12 +143,9 @@ class tst_QVTextArea : public QObject
 
 private Q_SLOTS:
     void newInstanceHasNoScrollBar();
-    void aControlCreatedByClassStartsEmpty();
     void scrollBarSwitchesAtOnceAtDesignTime();
     void scrollBarIsDesignTimeOnly();
     void scrollBarFollowsTheBagAfterReading();
-    void refusedValuesChangeAndReportNothing_data();
-    void refusedValuesChangeAndReportNothing();
     void requiredCanBeSetAtRunTime();
     void refusalFromASpinBoxKeepsTheOldValue();
     void refusalFromATimerKeepsTheOldValue();
@@ -161,33 +154,16 @@ private Q_SLOTS:
     void aTextAreaBeingSetUpTakesDesignTimeMembers();
     void typedDoubleQuoteIsRefused();
     void enterStartsANewLineAndLinesWrap();
-    void enterNeverPressesTheDialogsDefaultButton_data();
-    void enterNeverPressesTheDialogsDefaultButton();
     void setAndPastedTextKeepQuotes();
-    void maxLengthHoldsForTypingAndPasting();
     void maxLengthNeverStoresHalfACharacter_data();
     void maxLengthNeverStoresHalfACharacter();
     void textReadsBackExactlyWhatWasSet_data();
     void textReadsBackExactlyWhatWasSet();
     void typingKeepsTheRestOfTheTextAsSet();
-    void propertyBagRoundTrip();
-    void defaultsWriteNothingAndEmptyBagGivesDefaults();
-    void ambientBackColorIsCaseSensitive();
     void metadataFollowsTheInterface();
-    void hostBackspaceErasesWhateverTheKey_data();
-    void hostBackspaceErasesWhateverTheKey();
-    void lockedTextCanBeSelectedAndCopied();
-    void charactersBeyond16BitsGoThroughKeyPressWhole_data();
-    void charactersBeyond16BitsGoThroughKeyPressWhole();
     void editMenuIsSpanish();
-    void changesAreNotifiedOnce_data();
-    void changesAreNotifiedOnce();
-    void textSignalsTellTheUsersEdits();
-    void hostCallsThroughQWidgetReachTheControl();
-    void leavingTheAreaCommitsItToAMapper();
     void settingsMadeBeforeTheEditorReachIt();
     void theEditorIsCreatedWhenFirstPainted();
-    void deletingAFocusedTextAreaIsSafe();
     void tabReachesATextAreaWithoutAnEditor();
     void hostTabOrderHoldsWithOrWithoutTheEditor_data();
     void hostTabOrderHoldsWithOrWithoutTheEditor();
@@ -203,31 +179,22 @@ private Q_SLOTS:
 
 void tst_QVTextArea::newInstanceHasNoScrollBar()
 {
-    FakeSite site;
-    QVTextArea control;
-    control.setSite(&site);
-    control.initProperties();
-    QCOMPARE(control.Text(), QString());
-    QCOMPARE(control.ZShowScrollBar(), false);
-    QCOMPARE(control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(site.reported, (QStringList{QStringLiteral("Font"), QStringLiteral("Text")}));
-}
-
-void tst_QVTextArea::aControlCreatedByClassStartsEmpty()
-{
-    QWidget parent;
-    QVTextArea control(&parent);
-
-    QCOMPARE(control.Text(), QString());
-    QCOMPARE(control.textBox()->toPlainText(), QString());
+    Placed placed;
+    QCOMPARE(placed.control.ZShowScrollBar(), false);
+    QCOMPARE(placed.control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 void tst_QVTextArea::scrollBarSwitchesAtOnceAtDesignTime()
 {
     Placed placed;
+    QSignalSpy notified(&placed.control, &QVTextArea::ZShowScrollBarChanged);
+    placed.control.setZShowScrollBar(true);
     placed.control.setZShowScrollBar(true);
     QCOMPARE(placed.control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(placed.site.reported, QStringList{QStringLiteral("ZShowScrollBar")});
+    QCOMPARE(notified.size(), 1);
+    QCOMPARE(notified.at(0).at(0), QVariant(true));
+    QCOMPARE(placed.site.reported,
+             (QStringList{QStringLiteral("ZShowScrollBar"), QStringLiteral("ZShowScrollBar")}));
 
     // Neither text changes nor resizing touch it.
     placed.control.setText(QStringLiteral("x"));
@@ -275,45 +242,6 @@ void tst_QVTextArea::scrollBarFollowsTheBagAfterReading()
     without.setSite(&site);
     without.readProperties(ControlKit::PropertyBag());
     QCOMPARE(without.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-}
-
-void tst_QVTextArea::refusedValuesChangeAndReportNothing_data()
-{
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QVariant>("value");
-    QTest::addColumn<int>("error");
-
-    QTest::newRow("Alignment 3") << "Alignment" << QVariant(3) << 380;
-    QTest::newRow("Alignment -1") << "Alignment" << QVariant(-1) << 380;
-    QTest::newRow("MousePointer 16") << "MousePointer" << QVariant(16) << 380;
-    QTest::newRow("MousePointer 98") << "MousePointer" << QVariant(98) << 380;
-    QTest::newRow("Appearance 2") << "Appearance" << QVariant(2) << 380;
-    QTest::newRow("BorderStyle beyond 16 bits") << "BorderStyle" << QVariant(-40000) << 6;
-    QTest::newRow("ZMsgName at run time") << "ZMsgName" << QVariant(QStringLiteral("x")) << 382;
-    QTest::newRow("ZShowScrollBar at run time") << "ZShowScrollBar" << QVariant(true) << 382;
-}
-
-void tst_QVTextArea::refusedValuesChangeAndReportNothing()
-{
-    QFETCH(QString, property);
-    QFETCH(QVariant, value);
-    QFETCH(int, error);
-
-    Placed placed;
-    placed.site.userMode = true;
-    const QMetaObject &meta = QVTextArea::staticMetaObject;
-    const QMetaProperty target = meta.property(meta.indexOfProperty(property.toLatin1()));
-    placed.site.userMode = false;
-    ControlKit::PropertyBag before;
-    placed.control.writeProperties(before);
-    placed.site.userMode = true;
-
-    QCOMPARE(errorOf(placed.control, [&] { target.write(&placed.control, value); }), error);
-    ControlKit::PropertyBag after;
-    placed.control.writeProperties(after);
-    QCOMPARE(after, before);
-    QCOMPARE(placed.site.reported, QStringList());
-    QVERIFY(placed.control.setProperty("MousePointer", 99));
 }
 
 void tst_QVTextArea::requiredCanBeSetAtRunTime()
@@ -365,20 +293,6 @@ void tst_QVTextArea::setAndPastedTextKeepQuotes()
     placed.control.setText(QString());
     placed.control.textBox()->paste();
     QCOMPARE(placed.control.Text(), QStringLiteral("\"x\""));
-}
-
-void tst_QVTextArea::maxLengthHoldsForTypingAndPasting()
-{
-    Placed placed;
-    placed.control.setMaxLength(4);
-    QVERIFY(placed.showActive());
-    QTest::keyClicks(placed.control.textBox(), QStringLiteral("abcdef"));
-    QCOMPARE(placed.control.Text(), QStringLiteral("abcd"));
-
-    QGuiApplication::clipboard()->setText(QStringLiteral("123456"));
-    placed.control.textBox()->selectAll();
-    placed.control.textBox()->paste();
-    QCOMPARE(placed.control.Text(), QStringLiteral("1234"));
 }
 
 void tst_QVTextArea::maxLengthNeverStoresHalfACharacter_data()
@@ -485,70 +399,6 @@ void tst_QVTextArea::typingKeepsTheRestOfTheTextAsSet()
     QCOMPARE(placed.control.Text(), QStringLiteral("uno\r\ndos\u00A0\r\ntres"));
 }
 
-void tst_QVTextArea::propertyBagRoundTrip()
-{
-    Placed placed;
-    QVTextArea &original = placed.control;
-    original.setBackColor(0x00FFEEDD);
-    original.setAppearance(ControlKit::qvFlat);
-    original.setZMsgName(QStringLiteral("Observaciones"));
-    original.setZRequired(true);
-    original.setZShowScrollBar(true);
-    original.setAlignment(ControlKit::vbCenter);
-    original.setLocked(true);
-    original.setMaxLength(200);
-    original.setMousePointer(ControlKit::vbArrow);
-    original.setText(QStringLiteral("línea \"1\"\nlínea 2"));
-    original.setEnabled(false);
-
-    ControlKit::PropertyBag bag;
-    original.writeProperties(bag);
-    QCOMPARE(bag.keys(),
-             (QStringList{"BackColor", "Appearance", "ZMsgName", "ZRequired", "ZShowScrollBar",
-                          "Alignment", "Locked", "MaxLength", "MousePointer", "Text", "Enabled"}));
-    QString error;
-    const auto reloaded = ControlKit::PropertyBag::fromJson(bag.toJson(), &error);
-    QVERIFY2(reloaded, qPrintable(error));
-
-    QVTextArea copy;
-    copy.setSite(&placed.site);
-    copy.readProperties(*reloaded);
-    ControlKit::PropertyBag written;
-    copy.writeProperties(written);
-    QCOMPARE(written, bag);
-    QCOMPARE(copy.Text(), original.Text());
-    QCOMPARE(copy.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-}
-
-void tst_QVTextArea::defaultsWriteNothingAndEmptyBagGivesDefaults()
-{
-    Placed placed;
-    ControlKit::PropertyBag bag;
-    placed.control.writeProperties(bag);
-    QVERIFY2(bag.isEmpty(), qPrintable(bag.keys().join(u',')));
-
-    QVTextArea loaded;
-    loaded.setSite(&placed.site);
-    loaded.readProperties(bag);
-    QCOMPARE(loaded.Text(), QString());
-    QCOMPARE(loaded.BackColor(), quint32(0x80000005));
-    QCOMPARE(loaded.Appearance(), ControlKit::qv3D);
-    QCOMPARE(loaded.ZShowScrollBar(), false);
-    QCOMPARE(loaded.Enabled(), true);
-}
-
-void tst_QVTextArea::ambientBackColorIsCaseSensitive()
-{
-    Placed placed;
-    const QColor before = placed.control.palette().color(placed.control.backgroundRole());
-    placed.site.backColor = 0x0000FF00;
-    placed.control.ambientChanged(QStringLiteral("BACKCOLOR"));
-    QCOMPARE(placed.control.palette().color(placed.control.backgroundRole()), before);
-    placed.control.ambientChanged(QStringLiteral("BackColor"));
-    QCOMPARE(placed.control.palette().color(placed.control.backgroundRole()), QColor(Qt::green));
-    QVERIFY(placed.control.hwnd() != qint32(placed.control.winId()));
-}
-
 void tst_QVTextArea::metadataFollowsTheInterface()
 {
     using namespace ControlKit::ControlMetadata;
@@ -582,244 +432,6 @@ void tst_QVTextArea::metadataFollowsTheInterface()
         if (QByteArray(meta.property(i).name()) != "hwnd")
             QVERIFY2(meta.property(i).hasNotifySignal(), meta.property(i).name());
     }
-}
-
-void tst_QVTextArea::changesAreNotifiedOnce_data()
-{
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QVariant>("value");
-
-    QTest::newRow("BackColor") << "BackColor" << QVariant(quint32(0x00FFEEDD));
-    QTest::newRow("ForeColor") << "ForeColor" << QVariant(quint32(0x8000000F));
-    QTest::newRow("Font") << "Font" << QVariant(QFont(QStringLiteral("DejaVu Serif"), 15));
-    QTest::newRow("Appearance") << "Appearance" << QVariant(0);
-    QTest::newRow("BorderStyle") << "BorderStyle" << QVariant(0);
-    QTest::newRow("ZShowScrollBar") << "ZShowScrollBar" << QVariant(true);
-    QTest::newRow("Alignment") << "Alignment" << QVariant(2);
-    QTest::newRow("Locked") << "Locked" << QVariant(true);
-    QTest::newRow("MaxLength") << "MaxLength" << QVariant(20);
-    QTest::newRow("MousePointer") << "MousePointer" << QVariant(99);
-    QTest::newRow("Text") << "Text" << QVariant(QStringLiteral("uno\ndos"));
-    QTest::newRow("Enabled") << "Enabled" << QVariant(false);
-    QTest::newRow("ZMsgName") << "ZMsgName" << QVariant(QStringLiteral("Notas"));
-    QTest::newRow("ZRequired") << "ZRequired" << QVariant(true);
-}
-
-void tst_QVTextArea::changesAreNotifiedOnce()
-{
-    QFETCH(QString, property);
-    QFETCH(QVariant, value);
-
-    Placed placed;
-    const QByteArray name = property.toLatin1();
-    const QMetaProperty meta =
-        QVTextArea::staticMetaObject.property(QVTextArea::staticMetaObject.indexOfProperty(name));
-    QSignalSpy spy(&placed.control, meta.notifySignal());
-    QVERIFY(spy.isValid());
-
-    QVERIFY(placed.control.setProperty(name.constData(), value));
-    QVERIFY(placed.control.setProperty(name.constData(), value)); // the same again
-    QCOMPARE(spy.size(), 1);
-    QVariant notified = spy.at(0).at(0);
-    QVERIFY(notified.convert(value.metaType()));
-    QCOMPARE(notified, value);
-    QCOMPARE(placed.site.reported, (QStringList{property, property}));
-}
-
-void tst_QVTextArea::textSignalsTellTheUsersEdits()
-{
-    Placed placed;
-    QVERIFY(placed.showActive());
-    QSignalSpy changed(&placed.control, &QVTextArea::textChanged);
-    QSignalSpy edited(&placed.control, &QVTextArea::textEdited);
-
-    QTest::keyClicks(placed.control.textBox(), QStringLiteral("a\"b")); // the quote is refused
-    placed.control.setText(QStringLiteral("uno"));
-    placed.control.setText(QStringLiteral("uno"));
-    ControlKit::PropertyBag bag;
-    bag.write(QStringLiteral("Text"), QStringLiteral("dos"), QString());
-    placed.control.readProperties(bag);
-
-    QCOMPARE(edited.size(), 2);
-    QCOMPARE(edited.last().at(0).toString(), QStringLiteral("ab"));
-    QCOMPARE(changed.size(), 4);
-    QCOMPARE(changed.at(2).at(0).toString(), QStringLiteral("uno"));
-    QCOMPARE(changed.at(3).at(0).toString(), QStringLiteral("dos"));
-}
-
-void tst_QVTextArea::hostCallsThroughQWidgetReachTheControl()
-{
-    Placed placed;
-    placed.control.setFont(QFont(QStringLiteral("DejaVu Sans"), 10)); // the control's own first
-    placed.site.reported.clear();
-    QSignalSpy fontChanged(&placed.control, &QVTextArea::FontChanged);
-    QSignalSpy enabledChanged(&placed.control, &QVTextArea::EnabledChanged);
-    QWidget *widget = &placed.control;
-
-    const QFont larger(QStringLiteral("DejaVu Serif"), 15);
-    widget->setFont(larger);
-    widget->setEnabled(false);
-
-    QCOMPARE(placed.control.Font(), larger);
-    QCOMPARE(placed.control.textBox()->font(), larger);
-    QCOMPARE(placed.control.Enabled(), false);
-    QCOMPARE(placed.site.reported,
-             (QStringList{QStringLiteral("Font"), QStringLiteral("Enabled")}));
-    QCOMPARE(fontChanged.size(), 1);
-    QCOMPARE(enabledChanged.size(), 1);
-}
-
-void tst_QVTextArea::leavingTheAreaCommitsItToAMapper()
-{
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *notes = new QVTextArea(&window);
-    notes->initProperties();
-    auto *next = new QLineEdit(&window);
-    layout->addWidget(notes);
-    layout->addWidget(next);
-    QStandardItemModel model(1, 1);
-    model.setData(model.index(0, 0), QStringLiteral("antes"));
-    QDataWidgetMapper mapper;
-    mapper.setModel(&model);
-    mapper.addMapping(notes, 0);
-    mapper.toFirst();
-    QCOMPARE(notes->Text(), QStringLiteral("antes"));
-
-    QVERIFY(showAndActivate(window));
-    notes->setFocus(Qt::TabFocusReason);
-    QVERIFY(notes->textBox()->hasFocus());
-    QTest::keyClicks(notes->textBox(), QStringLiteral("luego"));
-    next->setFocus(Qt::TabFocusReason);
-
-    QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("luego"));
-}
-
-void tst_QVTextArea::hostBackspaceErasesWhateverTheKey_data()
-{
-    QTest::addColumn<int>("key");
-
-    QTest::newRow("letter") << int(Qt::Key_X);
-    QTest::newRow("double quote") << int(Qt::Key_QuoteDbl);
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-}
-
-void tst_QVTextArea::hostBackspaceErasesWhateverTheKey()
-{
-    QFETCH(int, key);
-
-    Placed placed;
-    QVERIFY(placed.showActive());
-    QTest::keyClicks(placed.control.textBox(), QStringLiteral("abc"));
-    connect(&placed.control, &QVTextArea::KeyPress, this, [](qint16 &code) { code = 8; });
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
-                    key == Qt::Key_X
-                        ? QStringLiteral("x")
-                        : (key == Qt::Key_Return ? QStringLiteral("\r") : QStringLiteral("\"")));
-    QApplication::sendEvent(placed.control.textBox(), &press);
-    QCOMPARE(placed.control.Text(), QStringLiteral("ab"));
-}
-
-void tst_QVTextArea::enterNeverPressesTheDialogsDefaultButton_data()
-{
-    QTest::addColumn<bool>("locked");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("editable") << false << "a\n";
-    QTest::newRow("locked") << true << "a";
-}
-
-// A multi-line box takes Enter, locked or not, as a dialog's own text edit does.
-void tst_QVTextArea::enterNeverPressesTheDialogsDefaultButton()
-{
-    QFETCH(bool, locked);
-    QFETCH(QString, text);
-    QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    auto *area = new QVTextMultiline::QVTextArea(&dialog);
-    area->initProperties();
-    area->setText(QStringLiteral("a"));
-    area->setLocked(locked);
-    auto *ok = new QPushButton(QStringLiteral("Aceptar"), &dialog);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addWidget(area);
-    layout->addWidget(ok);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    area->setFocus(Qt::TabFocusReason);
-    QVERIFY(area->textBox()->hasFocus());
-    QTest::keyClick(area->textBox(), Qt::Key_End, Qt::ControlModifier);
-
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(area->textBox(), key, key == Qt::Key_Enter ? Qt::KeypadModifier
-                                                                   : Qt::NoModifier);
-        QVERIFY2(dialog.isVisible() && dialog.result() == QDialog::Rejected,
-                 "Enter pressed the default button");
-        if (!locked)
-            break; // the keypad's Enter is tested locked only: one new line is enough
-    }
-    QCOMPARE(area->Text(), text);
-}
-
-void tst_QVTextArea::lockedTextCanBeSelectedAndCopied()
-{
-    Placed placed;
-    placed.control.setText(QStringLiteral("uno dos"));
-    placed.control.setLocked(true);
-    QVERIFY(placed.showActive());
-    QPlainTextEdit *box = placed.control.textBox();
-
-    QTest::keyClick(box, Qt::Key_End);
-    QCOMPARE(box->textCursor().position(), 7);
-    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
-    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("dos"));
-    QTest::keyClick(box, Qt::Key_Home);
-    QCOMPARE(box->textCursor().position(), 0);
-    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
-    QCOMPARE(box->textCursor().selectedText(), QStringLiteral("u"));
-
-    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-    if (QGuiApplication::clipboard()->text() == u"x") {
-        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("u"));
-    }
-    // Still no changes.
-    QTest::keyClicks(box, QStringLiteral("zz"));
-    QTest::keyClick(box, Qt::Key_Delete);
-    QCOMPARE(placed.control.Text(), QStringLiteral("uno dos"));
-}
-
-void tst_QVTextArea::charactersBeyond16BitsGoThroughKeyPressWhole_data()
-{
-    QTest::addColumn<int>("maxLength");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("no limit") << 0 << QStringLiteral("a😀");
-    QTest::newRow("room for it") << 3 << QStringLiteral("a😀");
-    QTest::newRow("room for half of it") << 2 << QStringLiteral("a");
-}
-
-void tst_QVTextArea::charactersBeyond16BitsGoThroughKeyPressWhole()
-{
-    QFETCH(int, maxLength);
-    QFETCH(QString, expected);
-
-    Placed placed;
-    placed.control.setMaxLength(maxLength);
-    QVERIFY(placed.showActive());
-    QTest::keyClick(placed.control.textBox(), Qt::Key_A);
-    QList<int> seen;
-    connect(&placed.control, &QVTextArea::KeyPress, this, [&](qint16 &code) { seen.append(code); });
-    QKeyEvent press(QEvent::KeyPress, 0x1F600, Qt::NoModifier, QStringLiteral("😀"));
-    QApplication::sendEvent(placed.control.textBox(), &press);
-
-    QCOMPARE(seen.size(), 1);
-    QVERIFY(seen.front() > 255);
-    QCOMPARE(placed.control.Text(), expected);
 }
 
 void tst_QVTextArea::editMenuIsSpanish()
@@ -879,18 +491,6 @@ void tst_QVTextArea::settingsMadeBeforeTheEditorReachIt()
     larger.setPointSize(larger.pointSize() + 6);
     placed.control.setFont(larger);
     QCOMPARE(editor->font(), larger);
-}
-
-void tst_QVTextArea::deletingAFocusedTextAreaIsSafe()
-{
-    AreaAndNext form;
-    QVERIFY(showAndActivate(form.window));
-    form.area->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hola"));
-    QCOMPARE(form.area->Text(), QStringLiteral("hola"));
-    delete form.area; // its editor loses the focus while it goes
-    form.next->setFocus(Qt::TabFocusReason);
-    QVERIFY(form.next->hasFocus());
 }
 
 void tst_QVTextArea::theEditorIsCreatedWhenFirstPainted()

@@ -1,6 +1,6 @@
 // Long, as one table per member of KMText's interface: the properties, events
 // and methods a host uses, each through a shown form. What every text control
-// shares moves to tst_textcontrol as it is touched.
+// shares is tested once, in textkit's tst_textcontrol.
 
 #include "ControlError.h"
 #include "ControlMetadata.h"
@@ -15,12 +15,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDataWidgetMapper>
-#include <QDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMetaProperty>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -95,28 +92,18 @@ private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QStringLiteral("en_US"))); }
     void cleanup() { QLocale::setDefault(QLocale::c()); }
 
-    void newInstanceTakesTheContainersFontAndAnEmptyText();
-    void refusedValuesChangeAndReportNothing_data();
-    void refusedValuesChangeAndReportNothing();
-    void acceptedValuesAreReported_data();
-    void acceptedValuesAreReported();
+    void aNewControlHoldsFreeTextWithoutDecimals();
+    void refusedValuesChangeReportAndNotifyNothing_data();
+    void refusedValuesChangeReportAndNotifyNothing();
     void requiredAndMessageNameAreDesignTimeOnly();
     void aControlWithoutSiteActsAsAtRunTime();
     void aControlBeingSetUpTakesDesignTimeMembers();
-    void aControlCreatedByClassStartsEmpty();
     void passwordCharFollowsTheKindWhenSet();
-    void fontReachesATextBoxWithAStyleSheet_data();
-    void fontReachesATextBoxWithAStyleSheet();
     void decimalPlacesFollowTheKindWhenSet_data();
     void decimalPlacesFollowTheKindWhenSet();
     void textSetByCodeIsNotFiltered();
     void formattedTextShowsZeroForNoNumber();
     void formattedTextKeepsATextThatIsNoNumber();
-    void ambientBackColorIsCaseSensitive();
-    void hwndIsTheTextBoxWindow();
-    void propertyBagRoundTrip();
-    void defaultsWriteNothing();
-    void missingKeysGiveTheDefaults();
     void readingReportsOnlyMouseIcon();
     void bagFailuresReachTheCaller();
     void aRefusedBagChangesNothing();
@@ -125,10 +112,7 @@ private Q_SLOTS:
     void hostReachesPropertiesAndMethodsByName();
     void changesAreNotifiedOnce_data();
     void changesAreNotifiedOnce();
-    void refusedValuesNotifyNothing_data() { refusedValuesChangeAndReportNothing_data(); }
-    void refusedValuesNotifyNothing();
     void readingPropertiesNotifiesWhatChanged();
-    void hostCallsThroughQWidgetReachTheControl();
     void valueFollowsTheTextAndTheKind();
     void dateThatIsNoDateHasNoValue_data();
     void dateThatIsNoDateHasNoValue();
@@ -140,76 +124,56 @@ private Q_SLOTS:
     void pastedNumbersKeepTheirMagnitude_data();
     void pastedNumbersKeepTheirMagnitude();
     void enterMovesTheFocusAndKeyDownSeesZero();
-    void gettingTheFocusSelectsAll();
-    void hostCanChangeTheTypedCharacter();
     void refusedCharacterReachesTheHostAsZero();
     void everyPasteIntoADateFollowsTheDateRule_data();
     void everyPasteIntoADateFollowsTheDateRule();
     void editingShortcutsWorkInADate_data();
     void editingShortcutsWorkInADate();
-    void hostBackspaceErasesWhateverTheKey();
-    void escapeCancelsTheDialogAndEnterMovesOn();
     void switchingWindowsNeitherSelectsNorFormats();
     void charactersBeyond16BitsGoThroughTheFilter_data();
     void charactersBeyond16BitsGoThroughTheFilter();
     void inputMethodCommitGoesThroughTheFilter();
-    void maxLengthHoldsForTyping();
     void maxLengthNeverCutsTheControlsOwnText_data();
     void maxLengthNeverCutsTheControlsOwnText();
-    void resizeMakesTheTextBoxFill();
-    void deletingAFocusedControlIsSafe();
     void assistiveTechnologySeesAnEditableText();
-    void aHandlerMayDeleteItsControl_data();
-    void aHandlerMayDeleteItsControl();
-    void textSignalsAreQLineEdits();
     void mapperShowsAndWritesBackTheValue();
 };
 
-void tst_KMText::newInstanceTakesTheContainersFontAndAnEmptyText()
+void tst_KMText::aNewControlHoldsFreeTextWithoutDecimals()
 {
+    QWidget parent;
+    const KMText byClass(&parent);
+    QCOMPARE(byClass.ZDataType(), KMText::qvString);
+    QCOMPARE(const_cast<KMText &>(byClass).FormattedText(), QString());
+
     DistinctSite site;
     KMText control;
     control.setSite(&site);
     control.initProperties();
-
-    QCOMPARE(control.Text(), QString());
     QCOMPARE(control.ZDataType(), KMText::qvString);
     QCOMPARE(control.ZDecimalPlaces(), 0);
-    QCOMPARE(control.ZRequired(), false);
-    QCOMPARE(control.ZMsgName(), QString());
-    QCOMPARE(control.Font(), site.font);
-    QCOMPARE(site.reported, (QStringList{QStringLiteral("Font"), QStringLiteral("Text")}));
+    QCOMPARE(control.FormattedText(), QString());
 }
 
-void tst_KMText::refusedValuesChangeAndReportNothing_data()
+void tst_KMText::refusedValuesChangeReportAndNotifyNothing_data()
 {
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<bool>("runTime");
     QTest::addColumn<int>("error");
 
-    QTest::newRow("Alignment 3") << "Alignment" << QVariant(3) << false << 380;
-    QTest::newRow("Alignment -1") << "Alignment" << QVariant(-1) << false << 380;
-    QTest::newRow("MousePointer 16") << "MousePointer" << QVariant(16) << false << 380;
-    QTest::newRow("MousePointer 98") << "MousePointer" << QVariant(98) << false << 380;
     QTest::newRow("ZDataType 0") << "ZDataType" << QVariant(0) << false << 380;
     QTest::newRow("ZDataType 14") << "ZDataType" << QVariant(14) << false << 380;
-    QTest::newRow("Appearance 2") << "Appearance" << QVariant(2) << false << 380;
-    QTest::newRow("Appearance beyond 16 bits") << "Appearance" << QVariant(70000) << false << 6;
-    QTest::newRow("BorderStyle 2") << "BorderStyle" << QVariant(2) << false << 380;
-    QTest::newRow("BackColor unknown system colour")
-        << "BackColor" << QVariant(quint32(0x80000019)) << false << 380;
-    QTest::newRow("MaxLength -1") << "MaxLength" << QVariant(-1) << false << 380;
-    QTest::newRow("ZDecimalPlaces beyond a byte") << "ZDecimalPlaces" << QVariant(256) << false << 6;
+    QTest::newRow("ZDecimalPlaces beyond a byte")
+        << "ZDecimalPlaces" << QVariant(256) << false << 6;
     QTest::newRow("ZDecimalPlaces -1") << "ZDecimalPlaces" << QVariant(-1) << false << 6;
     QTest::newRow("PasswordChar of two")
         << "PasswordChar" << QVariant(QStringLiteral("**")) << false << 380;
     QTest::newRow("ZRequired at run time") << "ZRequired" << QVariant(true) << true << 382;
-    QTest::newRow("ZMsgName at run time")
-        << "ZMsgName" << QVariant(QStringLiteral("Importe")) << true << 382;
 }
 
-void tst_KMText::refusedValuesChangeAndReportNothing()
+// The members every text control shares: tst_textcontrol.
+void tst_KMText::refusedValuesChangeReportAndNotifyNothing()
 {
     QFETCH(QString, property);
     QFETCH(QVariant, value);
@@ -225,44 +189,12 @@ void tst_KMText::refusedValuesChangeAndReportNothing()
     const QVariantMap before = stateOf(control);
     const QMetaProperty meta = KMText::staticMetaObject.property(
         KMText::staticMetaObject.indexOfProperty(property.toLatin1()));
+    QSignalSpy notified(&control, meta.notifySignal());
 
     QCOMPARE(errorOf(control, [&] { meta.write(&control, value); }), error);
     QCOMPARE(stateOf(control), before);
     QCOMPARE(site.reported, QStringList());
-}
-
-void tst_KMText::acceptedValuesAreReported_data()
-{
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QVariant>("value");
-
-    QTest::newRow("Alignment centre") << "Alignment" << QVariant(2);
-    QTest::newRow("MousePointer custom") << "MousePointer" << QVariant(99);
-    QTest::newRow("ZDataType year") << "ZDataType" << QVariant(13);
-    QTest::newRow("BackColor system") << "BackColor" << QVariant(quint32(0x8000000F));
-    QTest::newRow("ForeColor plain") << "ForeColor" << QVariant(quint32(0x000000FF));
-    QTest::newRow("Appearance flat") << "Appearance" << QVariant(0);
-    QTest::newRow("BorderStyle none") << "BorderStyle" << QVariant(0);
-    QTest::newRow("Locked") << "Locked" << QVariant(true);
-    QTest::newRow("MaxLength") << "MaxLength" << QVariant(12);
-    QTest::newRow("Text") << "Text" << QVariant(QStringLiteral("abc"));
-    QTest::newRow("Enabled") << "Enabled" << QVariant(false);
-    QTest::newRow("ToolTipText") << "ToolTipText" << QVariant(QStringLiteral("Ayuda"));
-}
-
-void tst_KMText::acceptedValuesAreReported()
-{
-    QFETCH(QString, property);
-    QFETCH(QVariant, value);
-
-    DistinctSite site;
-    KMText control;
-    control.setSite(&site);
-    QVERIFY(control.setProperty(property.toLatin1().constData(), value));
-    QVariant read = control.property(property.toLatin1().constData());
-    QVERIFY(read.convert(value.metaType()));
-    QCOMPARE(read, value);
-    QCOMPARE(site.reported, QStringList{property});
+    QCOMPARE(notified.size(), 0);
 }
 
 void tst_KMText::requiredAndMessageNameAreDesignTimeOnly()
@@ -278,16 +210,6 @@ void tst_KMText::requiredAndMessageNameAreDesignTimeOnly()
     QCOMPARE(errorOf(control, [&] { control.setZMsgName(QString()); }), 382);
     QCOMPARE(control.ZRequired(), true);
     QCOMPARE(control.ZMsgName(), QStringLiteral("Importe"));
-}
-
-void tst_KMText::aControlCreatedByClassStartsEmpty()
-{
-    QWidget parent;
-    KMText control(&parent);
-
-    QCOMPARE(control.Text(), QString());
-    QCOMPARE(control.textBox()->text(), QString());
-    QCOMPARE(control.FormattedText(), QString());
 }
 
 void tst_KMText::aControlWithoutSiteActsAsAtRunTime()
@@ -333,37 +255,6 @@ void tst_KMText::passwordCharFollowsTheKindWhenSet()
     control.setZDataType(KMText::qvInteger);
     QCOMPARE(control.PasswordChar(), QStringLiteral("*"));
     QCOMPARE(control.textBox()->echoMode(), QLineEdit::Password);
-}
-
-void tst_KMText::fontReachesATextBoxWithAStyleSheet_data()
-{
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QVariant>("value");
-
-    QTest::newRow("password character")
-        << QStringLiteral("PasswordChar") << QVariant(QStringLiteral("*"));
-    QTest::newRow("flat border") << QStringLiteral("Appearance")
-                                 << QVariant::fromValue(ControlKit::qvFlat);
-}
-
-// The look's style sheet must not keep the text box on its old font, which
-// Font would read back and a property bag would save.
-void tst_KMText::fontReachesATextBoxWithAStyleSheet()
-{
-    QFETCH(QString, property);
-    QFETCH(QVariant, value);
-    ControlKit::PropertyBag bag;
-    {
-        KMText control;
-        QVERIFY(control.setProperty(property.toLatin1().constData(), value));
-        control.setFont(QFont(QStringLiteral("Liberation Sans"), 14, QFont::Bold));
-        QCOMPARE(control.Font().pointSize(), 14);
-        QVERIFY(control.textBox()->font().bold());
-        control.writeProperties(bag);
-    }
-    KMText copy;
-    QVERIFY(copy.readProperties(bag));
-    QCOMPARE(copy.Font().pointSize(), 14);
 }
 
 void tst_KMText::decimalPlacesFollowTheKindWhenSet_data()
@@ -427,106 +318,6 @@ void tst_KMText::formattedTextKeepsATextThatIsNoNumber()
     control.setText(QStringLiteral("1-2"));
     QCOMPARE(control.FormattedText(), QStringLiteral("1-2"));
     QCOMPARE(control.Text(), QStringLiteral("1-2"));
-}
-
-void tst_KMText::ambientBackColorIsCaseSensitive()
-{
-    DistinctSite site;
-    KMText control;
-    control.setSite(&site);
-    const QColor before = control.palette().color(control.backgroundRole());
-
-    site.backColor = 0x000000FF;
-    control.ambientChanged(QStringLiteral("backcolor"));
-    QCOMPARE(control.palette().color(control.backgroundRole()), before);
-    control.ambientChanged(QStringLiteral("BackColor"));
-    QCOMPARE(control.palette().color(control.backgroundRole()), QColor(Qt::red));
-    QCOMPARE(control.BackColor(), ControlKit::kSystemWindowBackground);
-}
-
-void tst_KMText::hwndIsTheTextBoxWindow()
-{
-    KMText control;
-    QCOMPARE(control.hwnd(), qint32(control.textBox()->winId()));
-    QVERIFY(control.hwnd() != qint32(control.winId()));
-}
-
-void tst_KMText::propertyBagRoundTrip()
-{
-    DistinctSite site;
-    KMText original;
-    original.setSite(&site);
-    original.initProperties();
-    original.setBackColor(0x00336699);
-    original.setForeColor(0x80000012);
-    original.setFont(QFont(QStringLiteral("Liberation Sans"), 12, QFont::Bold));
-    original.setAppearance(ControlKit::qvFlat);
-    original.setAlignment(ControlKit::vbRightJustify);
-    original.setLocked(true);
-    original.setMaxLength(20);
-    QPixmap icon(16, 16);
-    icon.fill(Qt::green);
-    original.setMouseIcon(icon);
-    original.setMousePointer(ControlKit::vbCustom);
-    original.setPasswordChar(QStringLiteral("#"));
-    original.setText(QStringLiteral("1.234,50"));
-    original.setZDataType(KMText::qvCurrency);
-    original.setZDecimalPlaces(2);
-    original.setZRequired(true);
-    original.setZMsgName(QStringLiteral("Importe"));
-    original.setEnabled(false);
-    original.setToolTipText(QStringLiteral("Importe total"));
-
-    ControlKit::PropertyBag bag;
-    original.writeProperties(bag);
-    QCOMPARE(bag.keys(), (QStringList{"BackColor", "ForeColor", "Font", "Appearance", "Alignment",
-                                      "Locked", "MaxLength", "MouseIcon", "MousePointer",
-                                      "PasswordChar", "Text", "ZDataType", "ZRequired", "ZMsgName",
-                                      "Enabled", "ZDecimalPlaces", "ToolTipText"}));
-
-    // Through a JSON file and back, as a host saves its form.
-    QString error;
-    const auto reloaded = ControlKit::PropertyBag::fromJson(bag.toJson(), &error);
-    QVERIFY2(reloaded, qPrintable(error));
-    KMText copy;
-    copy.setSite(&site);
-    copy.readProperties(*reloaded);
-    QCOMPARE(stateOf(copy), stateOf(original));
-    QCOMPARE(copy.MouseIcon().toImage(), icon.toImage());
-    ControlKit::PropertyBag written;
-    copy.writeProperties(written);
-    QCOMPARE(written, bag);
-}
-
-void tst_KMText::defaultsWriteNothing()
-{
-    DistinctSite site;
-    KMText control;
-    control.setSite(&site);
-    control.initProperties();
-    ControlKit::PropertyBag bag;
-    control.writeProperties(bag);
-    QVERIFY2(bag.isEmpty(), qPrintable(bag.keys().join(u',')));
-}
-
-void tst_KMText::missingKeysGiveTheDefaults()
-{
-    DistinctSite site;
-    KMText control;
-    control.setSite(&site);
-    control.readProperties(ControlKit::PropertyBag());
-
-    QCOMPARE(control.Text(), QString());
-    QCOMPARE(control.ZDataType(), KMText::qvString);
-    QCOMPARE(control.ZDecimalPlaces(), 0);
-    QCOMPARE(control.Enabled(), true);
-    QCOMPARE(control.BackColor(), quint32(0x80000005));
-    QCOMPARE(control.ForeColor(), quint32(0x80000008));
-    QCOMPARE(control.Appearance(), ControlKit::qv3D);
-    QCOMPARE(control.BorderStyle(), ControlKit::qvFixedSingle);
-    QCOMPARE(control.Alignment(), ControlKit::vbLeftJustify);
-    QCOMPARE(control.MaxLength(), 0);
-    QCOMPARE(control.Font(), site.font);
 }
 
 void tst_KMText::readingReportsOnlyMouseIcon()
@@ -750,21 +541,19 @@ void tst_KMText::editingAFormattedNumberChangesItByTheDigit_data()
         {"integer, digit deleted", KMText::qvInteger, 0, "12345", "End Backspace", "1,234"},
         {"currency without decimals, digit added", KMText::qvCurrency, 0, "4500", "End 0",
          "45,000"},
-        {"currency, digit added in front", KMText::qvCurrency, 2, "1234.5", "Home 9",
-         "91,234.50"},
+        {"currency, digit added in front", KMText::qvCurrency, 2, "1234.5", "Home 9", "91,234.50"},
         {"currency, whole digit deleted", KMText::qvCurrencyNoSign, 2, "1234.5",
          "Home Right Right Right Backspace", "134.50"},
-        {"double, grouping mark deleted", KMText::qvDouble, 2, "1234.5",
-         "Home Right Delete", "1,234.50"},
+        {"double, grouping mark deleted", KMText::qvDouble, 2, "1234.5", "Home Right Delete",
+         "1,234.50"},
         {"negative, digit deleted", KMText::qvDouble, 1, "-8909", "End Left Left Backspace",
          "-890.0"},
         // A text written whole, in the other region's way, keeps its size.
-        {"typed over, the other region's point", KMText::qvDouble, 2, "8909", "type:8,90",
-         "8.90"},
+        {"typed over, the other region's point", KMText::qvDouble, 2, "8909", "type:8,90", "8.90"},
         {"pasted over, the other region's point", KMText::qvCurrency, 2, "8909", "paste:8,90",
          "8.90"},
-        {"set by the host, the other region's point", KMText::qvCurrency, 2, "8909",
-         "set:8,90", "8.90"},
+        {"set by the host, the other region's point", KMText::qvCurrency, 2, "8909", "set:8,90",
+         "8.90"},
     };
     for (const char *locale : {"en_US", "es_ES"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
@@ -898,30 +687,6 @@ void tst_KMText::enterMovesTheFocusAndKeyDownSeesZero()
     QCOMPARE(keyDowns.first(), int('1'));
 }
 
-void tst_KMText::gettingTheFocusSelectsAll()
-{
-    Form form;
-    form.second()->setText(QStringLiteral("hola"));
-    QVERIFY(form.activate());
-    QTest::keyClick(form.first()->textBox(), Qt::Key_Tab);
-    QVERIFY(form.second()->textBox()->hasFocus());
-    QCOMPARE(form.second()->textBox()->selectedText(), QStringLiteral("hola"));
-    QTest::keyClicks(form.second()->textBox(), QStringLiteral("x"));
-    QCOMPARE(form.second()->Text(), QStringLiteral("x"));
-}
-
-void tst_KMText::hostCanChangeTheTypedCharacter()
-{
-    Form form;
-    QVERIFY(form.activate());
-    connect(form.first(), &KMText::KeyPress, this, [](qint16 &code) {
-        if (code >= 'a' && code <= 'z')
-            code = qint16(code - 'a' + 'A');
-    });
-    QTest::keyClicks(form.first()->textBox(), QStringLiteral("abc1"));
-    QCOMPARE(form.first()->Text(), QStringLiteral("ABC1"));
-}
-
 void tst_KMText::refusedCharacterReachesTheHostAsZero()
 {
     Form form;
@@ -1028,52 +793,6 @@ void tst_KMText::editingShortcutsWorkInADate()
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
 }
 
-void tst_KMText::hostBackspaceErasesWhateverTheKey()
-{
-    Form form;
-    form.first()->setZDataType(KMText::qvInteger);
-    QVERIFY(form.activate());
-    // The host turns every refused key into Backspace.
-    connect(form.first(), &KMText::KeyPress, this, [](qint16 &code) {
-        if (code == 0)
-            code = 8;
-    });
-    QTest::keyClicks(form.first()->textBox(), QStringLiteral("123x"));
-    QCOMPARE(form.first()->Text(), QStringLiteral("12"));
-}
-
-void tst_KMText::escapeCancelsTheDialogAndEnterMovesOn()
-{
-    QDialog dialog;
-    auto *layout = new QVBoxLayout(&dialog);
-    DistinctSite site;
-    site.userMode = true;
-    KMText *controls[2] = {new KMText(&dialog), new KMText(&dialog)};
-    for (KMText *control : controls) {
-        control->setSite(&site);
-        layout->addWidget(control);
-    }
-    auto *ok = new QPushButton(QStringLiteral("Aceptar"), &dialog);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    layout->addWidget(ok);
-    QSignalSpy accepted(&dialog, &QDialog::accepted);
-    QSignalSpy rejected(&dialog, &QDialog::rejected);
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    controls[0]->setFocus(Qt::TabFocusReason);
-    QVERIFY(controls[0]->textBox()->hasFocus());
-
-    // Enter is the control's own: the next field, not the default button.
-    QTest::keyClick(controls[0]->textBox(), Qt::Key_Return);
-    QTRY_VERIFY(controls[1]->textBox()->hasFocus());
-    QCOMPARE(accepted.size(), 0);
-
-    QTest::keyClick(controls[1]->textBox(), Qt::Key_Escape);
-    QCOMPARE(rejected.size(), 1);
-}
-
 void tst_KMText::switchingWindowsNeitherSelectsNorFormats()
 {
     Form form;
@@ -1101,22 +820,15 @@ void tst_KMText::switchingWindowsNeitherSelectsNorFormats()
 void tst_KMText::charactersBeyond16BitsGoThroughTheFilter_data()
 {
     QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("keyAscii");
-    QTest::addColumn<QString>("expected");
 
-    const QString smiley = QStringLiteral("😀");
-    QTest::newRow("integer refuses it") << int(KMText::qvInteger) << 0 << QStringLiteral("1");
-    QTest::newRow("alphanumeric refuses it")
-        << int(KMText::qvAlfaNumeric) << 0 << QStringLiteral("1");
-    QTest::newRow("free text takes it")
-        << int(KMText::qvString) << -1 << QStringLiteral("1") + smiley;
+    QTest::newRow("integer refuses it") << int(KMText::qvInteger);
+    QTest::newRow("alphanumeric refuses it") << int(KMText::qvAlfaNumeric);
 }
 
+// Free text takes them: tst_textcontrol.
 void tst_KMText::charactersBeyond16BitsGoThroughTheFilter()
 {
     QFETCH(int, kind);
-    QFETCH(int, keyAscii);
-    QFETCH(QString, expected);
 
     Form form;
     form.first()->setZDataType(KMText::qvDataTypes(kind));
@@ -1124,15 +836,10 @@ void tst_KMText::charactersBeyond16BitsGoThroughTheFilter()
     QTest::keyClick(form.first()->textBox(), Qt::Key_1);
     QList<int> seen;
     connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
-    QKeyEvent press(QEvent::KeyPress, 0x1F600, Qt::NoModifier, QStringLiteral("😀"));
-    QApplication::sendEvent(form.first()->textBox(), &press);
+    UserInput::type(form.first()->textBox(), QStringLiteral("😀"));
 
-    QCOMPARE(seen.size(), 1);
-    if (keyAscii == 0)
-        QCOMPARE(seen.front(), 0);
-    else
-        QVERIFY(seen.front() > 255);
-    QCOMPARE(form.first()->Text(), expected);
+    QCOMPARE(seen, QList<int>{0});
+    QCOMPARE(form.first()->Text(), QStringLiteral("1"));
 }
 
 void tst_KMText::inputMethodCommitGoesThroughTheFilter()
@@ -1144,15 +851,6 @@ void tst_KMText::inputMethodCommitGoesThroughTheFilter()
     commit.setCommitString(QStringLiteral("\u00F1a"));
     QApplication::sendEvent(form.first()->textBox(), &commit);
     QCOMPARE(form.first()->Text(), QStringLiteral("a"));
-}
-
-void tst_KMText::maxLengthHoldsForTyping()
-{
-    Form form;
-    form.first()->setMaxLength(3);
-    QVERIFY(form.activate());
-    QTest::keyClicks(form.first()->textBox(), QStringLiteral("abcdef"));
-    QCOMPARE(form.first()->Text(), QStringLiteral("abc"));
 }
 
 void tst_KMText::maxLengthNeverCutsTheControlsOwnText_data()
@@ -1214,24 +912,6 @@ void tst_KMText::maxLengthNeverCutsTheControlsOwnText()
     QCOMPARE(loaded.MaxLength(), 1);
 }
 
-void tst_KMText::resizeMakesTheTextBoxFill()
-{
-    KMText control;
-    control.show();
-    control.resize(300, 40);
-    QCOMPARE(control.textBox()->geometry(), QRect(0, 0, 300, 40));
-}
-
-void tst_KMText::deletingAFocusedControlIsSafe()
-{
-    Form form;
-    QVERIFY(form.activate());
-    form.first()->setText(QStringLiteral("12"));
-    delete form.controls[0]; // its text box loses the focus while it goes
-    form.controls[0] = nullptr;
-    QVERIFY(form.second()->isVisible());
-}
-
 void tst_KMText::assistiveTechnologySeesAnEditableText()
 {
     Form form;
@@ -1249,47 +929,17 @@ void tst_KMText::assistiveTechnologySeesAnEditableText()
     QCOMPARE(QAccessible::queryAccessibleInterface(&form.window)->role(), QAccessible::Client);
 }
 
-void tst_KMText::aHandlerMayDeleteItsControl_data()
-{
-    QTest::addColumn<QString>("event");
-    QTest::newRow("KeyDown") << QStringLiteral("KeyDown");
-    QTest::newRow("KeyPress") << QStringLiteral("KeyPress");
-}
-
-// The control hears its text box first, by direct call; a host that deletes
-// the control from a key event must not bring the rest of the key down.
-// (QLineEdit itself goes on after textChanged, so that one is not safe.)
-void tst_KMText::aHandlerMayDeleteItsControl()
-{
-    QFETCH(QString, event);
-    Form form;
-    QVERIFY(form.activate());
-    QPointer<KMText> control = form.first();
-    const auto destroy = [&form] {
-        delete form.controls[0];
-        form.controls[0] = nullptr;
-    };
-    if (event == u"KeyDown")
-        connect(control, &KMText::KeyDown, destroy);
-    else
-        connect(control, &KMText::KeyPress, destroy);
-    QTest::keyClick(control->textBox(), Qt::Key_A);
-    QVERIFY(control.isNull());
-    QVERIFY(form.second()->isVisible());
-}
-
 void tst_KMText::changesAreNotifiedOnce_data()
 {
-    acceptedValuesAreReported_data();
-    QTest::newRow("Font") << "Font" << QVariant(QFont(QStringLiteral("DejaVu Serif"), 15));
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("ZDataType year") << "ZDataType" << QVariant(13);
+    QTest::newRow("ToolTipText") << "ToolTipText" << QVariant(QStringLiteral("Ayuda"));
     QTest::newRow("PasswordChar") << "PasswordChar" << QVariant(QStringLiteral("*"));
-    QTest::newRow("ZRequired") << "ZRequired" << QVariant(true);
-    QTest::newRow("ZMsgName") << "ZMsgName" << QVariant(QStringLiteral("Importe"));
-    QPixmap icon(8, 8);
-    icon.fill(Qt::red);
-    QTest::newRow("MouseIcon") << "MouseIcon" << QVariant(icon);
 }
 
+// The members every text control shares: tst_textcontrol.
 void tst_KMText::changesAreNotifiedOnce()
 {
     QFETCH(QString, property);
@@ -1307,33 +957,11 @@ void tst_KMText::changesAreNotifiedOnce()
     QVERIFY(control.setProperty(name.constData(), value));
     QVERIFY(control.setProperty(name.constData(), value)); // the same again: no change
     QCOMPARE(spy.size(), 1);
-    QVariant notified = spy.at(0).at(0);
-    if (value.metaType() == QMetaType::fromType<QPixmap>()) {
-        QCOMPARE(notified.value<QPixmap>().cacheKey(), value.value<QPixmap>().cacheKey());
-    } else {
-        QVERIFY(notified.convert(value.metaType()));
-        QCOMPARE(notified, value);
+    for (QVariant seen : {control.property(name.constData()), spy.at(0).at(0)}) {
+        QVERIFY(seen.convert(value.metaType()));
+        QCOMPARE(seen, value);
     }
     QCOMPARE(site.reported, (QStringList{property, property}));
-}
-
-void tst_KMText::refusedValuesNotifyNothing()
-{
-    QFETCH(QString, property);
-    QFETCH(QVariant, value);
-    QFETCH(bool, runTime);
-
-    DistinctSite site;
-    KMText control;
-    control.setSite(&site);
-    site.userMode = runTime;
-    const QByteArray name = property.toLatin1();
-    const QMetaProperty meta =
-        KMText::staticMetaObject.property(KMText::staticMetaObject.indexOfProperty(name));
-    QSignalSpy spy(&control, meta.notifySignal());
-
-    QVERIFY(errorOf(control, [&] { meta.write(&control, value); }) != 0);
-    QCOMPARE(spy.size(), 0);
 }
 
 void tst_KMText::readingPropertiesNotifiesWhatChanged()
@@ -1362,38 +990,6 @@ void tst_KMText::readingPropertiesNotifiesWhatChanged()
     QCOMPARE(enabled.size(), 1);
     QCOMPARE(foreColor.size(), 0);
     QCOMPARE(site.reported, QStringList{QStringLiteral("MouseIcon")});
-}
-
-void tst_KMText::hostCallsThroughQWidgetReachTheControl()
-{
-    DistinctSite site;
-    QWidget parent;
-    auto *control = new KMText(&parent);
-    control->setSite(&site);
-    control->initProperties();
-    control->setFont(QFont(QStringLiteral("DejaVu Sans"), 10)); // the control's own first
-    site.reported.clear();
-    QSignalSpy fontChanged(control, &KMText::FontChanged);
-    QSignalSpy enabledChanged(control, &KMText::EnabledChanged);
-    QWidget *widget = control;
-
-    const QFont larger(QStringLiteral("DejaVu Serif"), 15);
-    widget->setFont(larger);
-    widget->setEnabled(false);
-
-    QCOMPARE(control->Font(), larger);
-    QCOMPARE(control->textBox()->font(), larger);
-    QCOMPARE(control->Enabled(), false);
-    QCOMPARE(site.reported, (QStringList{QStringLiteral("Font"), QStringLiteral("Enabled")}));
-    QCOMPARE(fontChanged.size(), 1);
-    QCOMPARE(enabledChanged.size(), 1);
-
-    // Following a disabled parent is no change of the control's own state.
-    widget->setEnabled(true);
-    parent.setEnabled(false);
-    QCOMPARE(control->Enabled(), true);
-    QCOMPARE(site.reported.size(), 3);
-    QCOMPARE(enabledChanged.size(), 2);
 }
 
 void tst_KMText::valueFollowsTheTextAndTheKind()
@@ -1474,24 +1070,6 @@ void tst_KMText::dateThatIsNoDateHasNoValue()
     QCOMPARE(date->value(), QVariant(QDate(1980, 1, 1)));
     date->setText(QStringLiteral("31/4/2005"));
     QCOMPARE(date->value(), QVariant());
-}
-
-void tst_KMText::textSignalsAreQLineEdits()
-{
-    Form form;
-    KMText *control = form.first();
-    control->setZDataType(KMText::qvInteger);
-    QVERIFY(form.activate());
-    QSignalSpy changed(control, &KMText::textChanged);
-    QSignalSpy edited(control, &KMText::textEdited);
-
-    QTest::keyClicks(control->textBox(), QStringLiteral("1a2")); // the letter is refused
-    control->setText(QStringLiteral("7"));
-
-    QCOMPARE(edited.size(), 2);
-    QCOMPARE(edited.last().at(0).toString(), QStringLiteral("12"));
-    QCOMPARE(changed.size(), 3);
-    QCOMPARE(changed.last().at(0).toString(), QStringLiteral("7"));
 }
 
 void tst_KMText::mapperShowsAndWritesBackTheValue()

@@ -79,7 +79,6 @@ private Q_SLOTS:
     void readingFormattedTextEmptiesANonDateAtOnce();
     void storedMonthKindRefusesKeysAndEmptiesOnLeaving();
     void propertyBagHasNoToolTipText();
-    void hostBackspaceErasesWhateverTheKey();
     void everyPasteIntoADateFollowsTheDateRule();
 };
 
@@ -274,18 +273,6 @@ void tst_QVText::propertyBagHasNoToolTipText()
     copy.readProperties(bag);
     QCOMPARE(copy.textBox()->toolTip(), QString());
     QCOMPARE(copy.Text(), QStringLiteral("x"));
-}
-
-void tst_QVText::hostBackspaceErasesWhateverTheKey()
-{
-    Form form([](QVText &control) { control.setZDataType(QVText::qvString); });
-    QVERIFY(form.activate());
-    connect(form.controls[0], &QVText::KeyPress, this, [](qint16 &code) {
-        if (code == '#')
-            code = 8;
-    });
-    QTest::keyClicks(form.controls[0]->textBox(), QStringLiteral("abc#"));
-    QCOMPARE(form.controls[0]->Text(), QStringLiteral("ab"));
 }
 
 void tst_QVText::everyPasteIntoADateFollowsTheDateRule()
