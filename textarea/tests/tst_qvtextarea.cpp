@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMetaProperty>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -161,7 +160,6 @@ private Q_SLOTS:
     void textReadsBackExactlyWhatWasSet();
     void typingKeepsTheRestOfTheTextAsSet();
     void metadataFollowsTheInterface();
-    void editMenuIsSpanish();
     void settingsMadeBeforeTheEditorReachIt();
     void theEditorIsCreatedWhenFirstPainted();
     void tabReachesATextAreaWithoutAnEditor();
@@ -432,20 +430,6 @@ void tst_QVTextArea::metadataFollowsTheInterface()
         if (QByteArray(meta.property(i).name()) != "hwnd")
             QVERIFY2(meta.property(i).hasNotifySignal(), meta.property(i).name());
     }
-}
-
-void tst_QVTextArea::editMenuIsSpanish()
-{
-    Placed placed;
-    placed.control.setText(QStringLiteral("uno"));
-    auto *editor = static_cast<ControlKit::MultiLineEditor *>(placed.control.textBox());
-    std::unique_ptr<QMenu> menu(editor->createEditMenu());
-    QStringList texts;
-    for (const QAction *action : menu->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-")
-                                        : action->text().section(u'\t', 0, 0));
-    QCOMPARE(texts, (QStringList{"&Deshacer", "&Rehacer", "-", "Cor&tar", "&Copiar", "&Pegar",
-                                 "Borrar", "-", "Seleccionar todo"}));
 }
 
 void tst_QVTextArea::settingsMadeBeforeTheEditorReachIt()

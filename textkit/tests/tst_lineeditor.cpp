@@ -1,5 +1,7 @@
 // Long: the single-line editor's classic key, paste, input-method and
-// selection behaviour, each against a real QLineEdit, case by case.
+// selection behaviour, each against a real QLineEdit, case by case. The
+// input handling's own rules, which need no real editor, are in
+// tst_textinputhandler.
 
 #include "LineEditor_p.h"
 #include "UserInput.h"
@@ -8,7 +10,6 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -18,8 +19,6 @@
 using namespace ControlKit;
 
 namespace {
-
-using CodePair = QPair<int, int>;
 
 // Records every keyPress and, when `from` comes by, hands back `to`
 // (`from` -1 matches every code, 0 none). Disconnects when it goes out of scope.
@@ -48,11 +47,6 @@ void commit(QWidget *widget, const QString &text)
     QApplication::sendEvent(widget, &event);
 }
 
-double twips(int pixels)
-{
-    return pixels * 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
-}
-
 } // namespace
 
 class tst_LineEditor : public QObject
@@ -79,12 +73,6 @@ private Q_SLOTS:
     void zeroMaximumLengthMeansNoLimit();
     void lockedRaisesKeyPressButInsertsNothing_data();
     void lockedRaisesKeyPressButInsertsNothing();
-    void reportsKeyDownAndUp_data();
-    void reportsKeyDownAndUp();
-    void reportsMouseButtonsInTwips_data();
-    void reportsMouseButtonsInTwips();
-    void raisesClickOnLeftClick_data();
-    void raisesClickOnLeftClick();
     void raisesDoubleClick();
     void reportsFocusMoves();
     void pairsKeyDownAndUpOfShiftedKeys();
@@ -188,11 +176,6 @@ void tst_LineEditor::insertsWhatKeyPressLeaves_data()
     QTest::newRow("every key refused") << -1 << 0 << QString();
     QTest::newRow("'a' refused") << 97 << 0 << QStringLiteral("bc");
     QTest::newRow("'a' becomes 'B'") << 97 << 66 << QStringLiteral("Bbc");
-    QTest::newRow("'b' becomes euro sign") << 98 << 128 << QStringLiteral("a€c");
-    QTest::newRow("'b' becomes n with tilde") << 98 << 241 << QStringLiteral("añc");
-    QTest::newRow("'a' becomes unassigned 0x81") << 97 << 0x81 << QStringLiteral("bc");
-    QTest::newRow("'a' becomes 300") << 97 << 300 << QStringLiteral("bc");
-    QTest::newRow("'a' becomes -1") << 97 << -1 << QStringLiteral("bc");
 }
 
 void tst_LineEditor::insertsWhatKeyPressLeaves()
@@ -438,130 +421,6 @@ void tst_LineEditor::lockedRaisesKeyPressButInsertsNothing()
 
     QCOMPARE(handler.codes, codes);
     QCOMPARE(m_box->text(), QStringLiteral("fijo"));
-}
-
-void tst_LineEditor::reportsKeyDownAndUp_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("keyCode");
-    QTest::addColumn<int>("shift");
-
-    QTest::newRow("A") << int(Qt::Key_A) << 0 << QStringLiteral("a") << 65 << 0;
-    QTest::newRow("Shift+A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << QStringLiteral("A")
-                             << 65 << 1;
-    QTest::newRow("Ctrl+Shift+Left")
-        << int(Qt::Key_Left) << int(Qt::ControlModifier | Qt::ShiftModifier) << QString() << 37
-        << 3;
-    QTest::newRow("Alt+F1") << int(Qt::Key_F1) << int(Qt::AltModifier) << QString() << 112 << 4;
-    QTest::newRow("keypad 5") << int(Qt::Key_5) << int(Qt::KeypadModifier) << QStringLiteral("5")
-                              << 101 << 0;
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << 0 << QString() << 46 << 0;
-}
-
-void tst_LineEditor::reportsKeyDownAndUp()
-{
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QString, text);
-    QFETCH(int, keyCode);
-    QFETCH(int, shift);
-
-    QList<CodePair> downs;
-    QList<CodePair> ups;
-    QObject guard; // the box outlives this function
-    connect(&m_box->input(), &TextInputHandler::keyDown, &guard, [&](qint16 &code, qint16 &mask) {
-        downs.append({code, mask});
-    });
-    connect(&m_box->input(), &TextInputHandler::keyUp, &guard, [&](qint16 &code, qint16 &mask) {
-        ups.append({code, mask});
-    });
-
-    // Sent one by one so that no separate Shift or Ctrl key events come along.
-    const auto mods = Qt::KeyboardModifiers(modifiers);
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(m_box, &press);
-    QCOMPARE(downs, QList<CodePair>{CodePair(keyCode, shift)});
-    QVERIFY(ups.isEmpty());
-
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(m_box, &release);
-    QCOMPARE(ups, QList<CodePair>{CodePair(keyCode, shift)});
-    QCOMPARE(downs.size(), 1);
-}
-
-void tst_LineEditor::reportsMouseButtonsInTwips_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<int>("mask");
-    QTest::addColumn<int>("shift");
-
-    QTest::newRow("left") << int(Qt::LeftButton) << 0 << 1 << 0;
-    QTest::newRow("Shift+left") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << 1 << 1;
-    QTest::newRow("right") << int(Qt::RightButton) << 0 << 2 << 0;
-    QTest::newRow("Ctrl+middle") << int(Qt::MiddleButton) << int(Qt::ControlModifier) << 4 << 2;
-}
-
-void tst_LineEditor::reportsMouseButtonsInTwips()
-{
-    QFETCH(int, button);
-    QFETCH(int, modifiers);
-    QFETCH(int, mask);
-    QFETCH(int, shift);
-
-    struct Report
-    {
-        int button, shift;
-        float x, y;
-    };
-    QList<Report> downs;
-    QList<Report> ups;
-    QObject guard;
-    connect(&m_box->input(), &TextInputHandler::mouseDown, &guard,
-            [&](qint16 &b, qint16 &s, float &x, float &y) {
-                downs.append({b, s, x, y});
-            });
-    connect(&m_box->input(), &TextInputHandler::mouseUp, &guard,
-            [&](qint16 &b, qint16 &s, float &x, float &y) {
-                ups.append({b, s, x, y});
-            });
-
-    const QPoint at(10, 5);
-    QTest::mousePress(m_box, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), at);
-    QTest::mouseRelease(m_box, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), at);
-
-    QCOMPARE(downs.size(), 1);
-    QCOMPARE(ups.size(), 1);
-    for (const Report &report : {downs.first(), ups.first()}) {
-        QCOMPARE(report.button, mask);
-        QCOMPARE(report.shift, shift);
-        QCOMPARE(report.x, float(twips(10)));
-        QCOMPARE(report.y, float(twips(5)));
-    }
-}
-
-void tst_LineEditor::raisesClickOnLeftClick_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("clicks");
-
-    QTest::newRow("left") << int(Qt::LeftButton) << 1;
-    QTest::newRow("right") << int(Qt::RightButton) << 0;
-}
-
-void tst_LineEditor::raisesClickOnLeftClick()
-{
-    QFETCH(int, button);
-    QFETCH(int, clicks);
-
-    QSignalSpy click(&m_box->input(), &TextInputHandler::click);
-    QSignalSpy doubleClick(&m_box->input(), &TextInputHandler::doubleClick);
-    QTest::mouseClick(m_box, Qt::MouseButton(button));
-
-    QCOMPARE(click.size(), clicks);
-    QCOMPARE(doubleClick.size(), 0);
 }
 
 void tst_LineEditor::raisesDoubleClick()
