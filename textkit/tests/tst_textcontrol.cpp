@@ -96,6 +96,28 @@ QString shownTextOf(QWidget *editor)
     return static_cast<QPlainTextEdit *>(editor)->toPlainText();
 }
 
+Qt::Alignment alignmentOf(QWidget *editor)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        return line->alignment() & Qt::AlignHorizontal_Mask;
+    const auto *area = static_cast<QPlainTextEdit *>(editor);
+    return area->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask;
+}
+
+bool hasOwnFrame(QWidget *editor)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        return line->hasFrame();
+    return static_cast<QFrame *>(editor)->frameShape() != QFrame::NoFrame;
+}
+
+bool isReadOnly(QWidget *editor)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        return line->isReadOnly();
+    return static_cast<QPlainTextEdit *>(editor)->isReadOnly();
+}
+
 double twips(double pixels)
 {
     return pixels * 1440.0 / QGuiApplication::primaryScreen()->logicalDotsPerInchX();
@@ -194,9 +216,13 @@ const QList<StyleValue> &styleValues()
     return values;
 }
 
+// How an editor shows a property's value.
+using ShownBy = bool (*)(QWidget *editor);
+
 } // namespace
 
 Q_DECLARE_METATYPE(ControlType)
+Q_DECLARE_METATYPE(ShownBy)
 
 class tst_TextControl : public QObject
 {
@@ -221,6 +247,8 @@ private Q_SLOTS:
     void hostCallsThroughQWidgetReachTheControl();
     void resizeMakesTheTextBoxFill_data() { addRowPerControlType(); }
     void resizeMakesTheTextBoxFill();
+    void propertiesShowOnTheEditor_data();
+    void propertiesShowOnTheEditor();
 
     void propertyBagRoundTrip_data();
     void propertyBagRoundTrip();
@@ -510,6 +538,83 @@ void tst_TextControl::resizeMakesTheTextBoxFill()
     control->show();
     control->resize(300, 40);
     QCOMPARE(text1Of(*control)->geometry(), QRect(0, 0, 300, 40));
+}
+
+void tst_TextControl::propertiesShowOnTheEditor_data()
+{
+    QTest::addColumn<ControlType>("type");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<ShownBy>("shownBy");
+
+    QPixmap icon(8, 8);
+    icon.fill(Qt::blue);
+    const struct
+    {
+        const char *name;
+        const char *property;
+        QVariant value;
+        ShownBy shownBy;
+    } looks[] = {
+        {"BackColor red", "BackColor", quint32(0x000000FF),
+         [](QWidget *editor) {
+             return editor->palette().color(QPalette::Base) == Qt::red;
+         }},
+        {"ForeColor blue", "ForeColor", quint32(0x00FF0000),
+         [](QWidget *editor) {
+             return editor->palette().color(QPalette::Text) == Qt::blue;
+         }},
+        {"Font", "Font", QFont(QStringLiteral("DejaVu Serif"), 17),
+         [](QWidget *editor) {
+             return editor->font() == QFont(QStringLiteral("DejaVu Serif"), 17);
+         }},
+        {"Appearance flat", "Appearance", QVariant::fromValue(ControlKit::qvFlat),
+         [](QWidget *editor) {
+             return !hasOwnFrame(editor) && !editor->styleSheet().isEmpty();
+         }},
+        {"BorderStyle none", "BorderStyle", QVariant::fromValue(ControlKit::qvNone),
+         [](QWidget *editor) {
+             return !hasOwnFrame(editor) && editor->styleSheet().isEmpty();
+         }},
+        {"Alignment centre", "Alignment", QVariant::fromValue(ControlKit::vbCenter),
+         [](QWidget *editor) {
+             return alignmentOf(editor) == Qt::AlignHCenter;
+         }},
+        {"Alignment right", "Alignment", QVariant::fromValue(ControlKit::vbRightJustify),
+         [](QWidget *editor) {
+             return alignmentOf(editor) == Qt::AlignRight;
+         }},
+        {"Locked", "Locked", true, isReadOnly},
+        {"MousePointer crosshair", "MousePointer", QVariant::fromValue(ControlKit::vbCrosshair),
+         [](QWidget *editor) {
+             return surfaceOf(editor)->cursor().shape() == Qt::CrossCursor;
+         }},
+        {"MouseIcon", "MouseIcon", icon,
+         [](QWidget *editor) {
+             return surfaceOf(editor)->cursor().shape() == Qt::BitmapCursor;
+         }},
+    };
+    for (const auto &[name, type] : controlTypes()) {
+        for (const auto &look : looks) {
+            QTest::addRow("%s: %s", name, look.name)
+                << type << QString::fromLatin1(look.property) << look.value << look.shownBy;
+        }
+    }
+}
+
+// Set before a text area's editor exists, too.
+void tst_TextControl::propertiesShowOnTheEditor()
+{
+    QFETCH(ControlType, type);
+    QFETCH(QString, property);
+    QFETCH(QVariant, value);
+    QFETCH(ShownBy, shownBy);
+
+    Form form(type);
+    if (property == u"MouseIcon")
+        QVERIFY(form.control->setMousePointer(ControlKit::vbCustom));
+    QVERIFY(form.control->setProperty(property.toLatin1().constData(), value));
+    QVERIFY(shownBy(form.editor()));
 }
 
 namespace {
