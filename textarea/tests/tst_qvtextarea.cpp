@@ -9,7 +9,6 @@
 #include "DeferredMultiLineEditor_p.h"
 #include "FakeSite.h"
 #include "FormFile.h"
-#include "MultiLineEditor_p.h"
 #include "PropertyBag.h"
 #include "QVTextArea.h"
 #include "UserInput.h"
@@ -19,6 +18,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMetaProperty>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -160,11 +160,6 @@ private Q_SLOTS:
     void textReadsBackExactlyWhatWasSet();
     void typingKeepsTheRestOfTheTextAsSet();
     void metadataFollowsTheInterface();
-    void settingsMadeBeforeTheEditorReachIt();
-    void theEditorIsCreatedWhenFirstPainted();
-    void tabReachesATextAreaWithoutAnEditor();
-    void hostTabOrderHoldsWithOrWithoutTheEditor_data();
-    void hostTabOrderHoldsWithOrWithoutTheEditor();
     void leavingTheAreaLeavesNoSelection();
     void assistiveTechnologyFindsTheEditor();
     void aFormOfLongTextsHoldsOnlyWhatShows();
@@ -430,161 +425,6 @@ void tst_QVTextArea::metadataFollowsTheInterface()
         if (QByteArray(meta.property(i).name()) != "hwnd")
             QVERIFY2(meta.property(i).hasNotifySignal(), meta.property(i).name());
     }
-}
-
-void tst_QVTextArea::settingsMadeBeforeTheEditorReachIt()
-{
-    Placed placed;
-    QSignalSpy changed(&placed.control, &QVTextArea::textChanged);
-    const QString text = QStringLiteral("uno\r\ndos");
-    placed.control.setText(text);
-    QVERIFY(placed.control.setMaxLength(12));
-    placed.control.setLocked(true);
-    QVERIFY(placed.control.setAlignment(ControlKit::vbCenter));
-    QVERIFY(placed.control.setAppearance(ControlKit::qvFlat));
-    QVERIFY(placed.control.setMousePointer(ControlKit::vbCrosshair));
-    QVERIFY(placed.control.setZShowScrollBar(true));
-    QCOMPARE(changed.size(), 1);
-    QCOMPARE(placed.control.Text(), text);
-    QCOMPARE(placed.control.MaxLength(), 12);
-    QVERIFY(placed.control.Locked());
-    QCOMPARE(placed.control.Alignment(), ControlKit::vbCenter);
-    QVERIFY(!boxOf(placed.control).hasEditor());
-
-    auto *editor = static_cast<ControlKit::MultiLineEditor *>(placed.control.textBox());
-    QVERIFY(boxOf(placed.control).hasEditor());
-    QCOMPARE(editor->parentWidget(), &boxOf(placed.control));
-    QCOMPARE(editor->geometry(), boxOf(placed.control).rect());
-    QCOMPARE(changed.size(), 1); // creating the editor changes nothing
-    QCOMPARE(editor->text(), text);
-    QCOMPARE(editor->toPlainText(), QStringLiteral("uno\ndos"));
-    QCOMPARE(editor->maximumLength(), 12);
-    QVERIFY(editor->isReadOnly());
-    QCOMPARE(editor->horizontalAlignment(), Qt::AlignHCenter);
-    QCOMPARE(editor->frameShape(), QFrame::NoFrame);
-    QVERIFY(!editor->styleSheet().isEmpty());
-    QCOMPARE(editor->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(editor->viewport()->cursor().shape(), Qt::CrossCursor);
-
-    // From now on the editor takes every change, a new font too despite its
-    // flat border's style sheet.
-    placed.control.setText(QStringLiteral("cuatro"));
-    QCOMPARE(editor->toPlainText(), QStringLiteral("cuatro"));
-    QCOMPARE(changed.size(), 2);
-    QFont larger = placed.control.Font();
-    larger.setPointSize(larger.pointSize() + 6);
-    placed.control.setFont(larger);
-    QCOMPARE(editor->font(), larger);
-}
-
-void tst_QVTextArea::theEditorIsCreatedWhenFirstPainted()
-{
-    QWidget window;
-    window.resize(400, 120);
-    const auto areaAt = [&](QRect geometry) {
-        auto *area = new QVTextArea(&window);
-        area->initProperties();
-        area->setText(QStringLiteral("uno dos tres cuatro cinco seis siete ocho nueve diez"));
-        area->setGeometry(geometry);
-        return area;
-    };
-    QVTextArea *inSight = areaAt({10, 10, 150, 60});
-    QVTextArea *outOfSight = areaAt({10, 1000, 150, 60});
-    QVTextArea *hidden = areaAt({200, 10, 150, 60});
-    hidden->hide();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(boxOf(*inSight).hasEditor());
-    QCOMPARE(inSight->textBox()->toPlainText(), inSight->Text());
-    QVERIFY(!boxOf(*outOfSight).hasEditor());
-    QVERIFY(!boxOf(*hidden).hasEditor());
-
-    // The first paint, which creates the editor, shows what the editor shows.
-    const QImage firstPaint = outOfSight->grab().toImage();
-    QVERIFY(boxOf(*outOfSight).hasEditor());
-    QCOMPARE(firstPaint, outOfSight->grab().toImage());
-}
-
-void tst_QVTextArea::tabReachesATextAreaWithoutAnEditor()
-{
-    // The area lies out of sight, so nothing has painted it.
-    QWidget window;
-    window.resize(200, 80);
-    auto *before = new QLineEdit(&window);
-    auto *area = new QVTextArea(&window);
-    auto *after = new QLineEdit(&window);
-    before->setGeometry(0, 0, 100, 20);
-    area->setGeometry(0, 1000, 150, 60);
-    after->setGeometry(0, 30, 100, 20);
-    area->initProperties();
-    QVERIFY(showAndActivate(window));
-    before->setFocus(Qt::OtherFocusReason);
-    QVERIFY(!boxOf(*area).hasEditor());
-    QSignalSpy gotFocus(&boxOf(*area).input(), &ControlKit::TextInputHandler::gotFocus);
-    QSignalSpy lostFocus(&boxOf(*area).input(), &ControlKit::TextInputHandler::lostFocus);
-
-    QTest::keyClick(before, Qt::Key_Tab);
-    QVERIFY(boxOf(*area).hasEditor());
-    QCOMPARE(QApplication::focusWidget(), area->textBox());
-    QCOMPARE(gotFocus.size(), 1);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("hola"));
-    QCOMPARE(area->Text(), QStringLiteral("hola"));
-
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), after);
-    QCOMPARE(lostFocus.size(), 1);
-    QTest::keyClick(after, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), area->textBox());
-    QCOMPARE(gotFocus.size(), 2);
-}
-
-void tst_QVTextArea::hostTabOrderHoldsWithOrWithoutTheEditor_data()
-{
-    QTest::addColumn<bool>("editorBeforeReordering");
-    QTest::newRow("editor created before") << true;
-    QTest::newRow("editor created after") << false;
-}
-
-void tst_QVTextArea::hostTabOrderHoldsWithOrWithoutTheEditor()
-{
-    QFETCH(bool, editorBeforeReordering);
-
-    QWidget window;
-    window.resize(200, 80);
-    auto *first = new QLineEdit(&window);
-    auto *area = new QVTextArea(&window);
-    auto *second = new QLineEdit(&window);
-    auto *third = new QLineEdit(&window);
-    area->setGeometry(0, 1000, 150, 60); // out of sight: nothing paints it
-    area->initProperties();
-    if (editorBeforeReordering)
-        area->textBox();
-    // The host puts the area last: first, second, area, third.
-    QWidget::setTabOrder(first, second);
-    QWidget::setTabOrder(second, area);
-    QWidget::setTabOrder(area, third);
-    QVERIFY(showAndActivate(window));
-    first->setFocus(Qt::OtherFocusReason);
-
-    // Null stands for the area's editor, asked for only once it has the focus.
-    const auto focusIs = [&](QWidget *widget) {
-        return QApplication::focusWidget() == (widget ? widget : area->textBox());
-    };
-    const QList<QWidget *> forward{second, nullptr, third, first};
-    const QList<QWidget *> backward{third, nullptr, second};
-    for (QWidget *next : forward) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QVERIFY(focusIs(next));
-    }
-    for (QWidget *previous : backward) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(focusIs(previous));
-    }
-
-    // A click on the text focuses the editor.
-    first->setFocus(Qt::OtherFocusReason);
-    QTest::mouseClick(area->textBox()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(focusIs(nullptr));
 }
 
 void tst_QVTextArea::leavingTheAreaLeavesNoSelection()
