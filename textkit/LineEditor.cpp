@@ -16,9 +16,26 @@ constexpr int kUnlimited = std::numeric_limits<int>::max();
 
 } // namespace
 
-LineEditor::LineEditor(QWidget *parent) : TextEditorAdaptor(parent, m_ownInput)
+LineEditor::LineEditor(QWidget *parent) : TextEditorAdaptor(parent)
 {
     setMouseTracking(true);
+}
+
+TextInputHandler &LineEditor::input()
+{
+    if (!m_input) {
+        TextInputHandler::Editor &editor = *this;
+        m_input = std::make_unique<TextInputHandler>(editor);
+        m_input->setOwner(m_inputOwner);
+    }
+    return *m_input;
+}
+
+void LineEditor::setInputOwner(TextInputHandler::Owner *owner)
+{
+    m_inputOwner = owner;
+    if (m_input)
+        m_input->setOwner(owner);
 }
 
 void LineEditor::setText(const QString &text)
@@ -35,13 +52,13 @@ void LineEditor::allowLength(qsizetype length)
 
 void LineEditor::reportTextChanges()
 {
-    connect(this, &QLineEdit::textChanged, &m_input, &TextInputHandler::reportTextChanged,
+    connect(this, &QLineEdit::textChanged, &input(), &TextInputHandler::reportTextChanged,
             Qt::UniqueConnection);
 }
 
 void LineEditor::reportEdits()
 {
-    connect(this, &QLineEdit::textEdited, &m_input, &TextInputHandler::reportTextEdited,
+    connect(this, &QLineEdit::textEdited, &input(), &TextInputHandler::reportTextEdited,
             Qt::UniqueConnection);
 }
 
@@ -122,7 +139,7 @@ void LineEditor::pasteFrom(QClipboard::Mode mode)
     QString text = QGuiApplication::clipboard()->text(mode);
     if (!text.isEmpty()) {
         const QPointer<QWidget> alive(this);
-        m_input.reportPasting(text);
+        input().reportPasting(text);
         if (!alive || text.isEmpty())
             return; // refused: the selection stays
     }

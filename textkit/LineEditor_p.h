@@ -23,6 +23,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+#include <memory>
+
 namespace ControlKit {
 
 /// The single-line constituent text box, a QLineEdit.
@@ -34,6 +36,9 @@ public:
     /// A text box named Text1, child of `parent`.
     explicit LineEditor(QWidget *parent = nullptr);
 
+    /// The input handling, made when first needed.
+    TextInputHandler &input() override;
+    void setInputOwner(TextInputHandler::Owner *owner) override;
     /// The text.
     QString text() const override { return QLineEdit::text(); }
     /// Sets the text, unfiltered and uncut.
@@ -53,6 +58,7 @@ public:
 protected:
     /// The middle button pastes through the input's `pasting`.
     void mouseReleaseEvent(QMouseEvent *event) override;
+    TextInputHandler *existingInput() override { return m_input.get(); }
 
 private:
     // What fits of `text` in place of the selection, in whole characters;
@@ -80,9 +86,10 @@ private:
     void reportTextChanges() override;
     void reportEdits() override;
 
-    // Given to the base as its input before it is constructed: the base only
-    // keeps the reference.
-    TextInputHandler m_ownInput{*this};
+    // Made when the user first reaches for the box or somebody listens: a
+    // QObject for each box of a form would cost every one.
+    std::unique_ptr<TextInputHandler> m_input;
+    TextInputHandler::Owner *m_inputOwner = nullptr;
     QString m_borderStyleSheet;
     QString m_passwordCharacter;
 };

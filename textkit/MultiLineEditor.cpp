@@ -33,7 +33,7 @@ bool reachesForText(QEvent::Type type)
 } // namespace
 
 MultiLineEditor::MultiLineEditor(TextInputHandler &input, const QString &text, QWidget *parent)
-    : TextEditorAdaptor(parent, input)
+    : TextEditorAdaptor(parent), m_input(input)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

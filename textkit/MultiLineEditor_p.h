@@ -37,6 +37,8 @@ public:
     /// loadWholeText()), child of `parent`, whose events go to `input`.
     MultiLineEditor(TextInputHandler &input, const QString &text, QWidget *parent);
 
+    /// The input handling, the text box's, which raises the notifications.
+    TextInputHandler &input() override { return m_input; }
     /// The text exactly as set or edited.
     QString text() const override { return m_content.text(); }
     /// Sets the text, unfiltered and uncut.
@@ -108,6 +110,7 @@ private:
     void reportEdits() override {}
     void deleteSelection() override { textCursor().removeSelectedText(); }
 
+    TextInputHandler &m_input;
     MultiLineText m_content;
     bool m_settingText = false;
     bool m_fillingDocument = false; // no change to the text at all

@@ -153,14 +153,14 @@ TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect d
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(box);
     resize(sizeHint());
-    d->text1->input().setOwner(d.get());
+    d->text1->setInputOwner(d.get());
 }
 
 TextControl::~TextControl()
 {
     // The text box outlives this part of the object: its last focus-out
     // must not reach a control that is half destroyed.
-    d->text1->input().setOwner(nullptr);
+    d->text1->setInputOwner(nullptr);
 }
 
 void TextControl::connectNotify(const QMetaMethod &signal)

@@ -25,8 +25,6 @@ public:
     QWidget *widget() override { return this; }
     /// This editor.
     const QWidget *widget() const override { return this; }
-    /// The input handling, which raises the notifications.
-    TextInputHandler &input() override { return m_input; }
     /// The most the user may add; 0 means no limit.
     qint32 maximumLength() const override { return m_maximumLength; }
     /// Sets the limit; the current text is never cut.
@@ -39,16 +37,19 @@ public:
     void selectWholeText() override { this->selectAll(); }
 
     /// The Spanish edit menu the box shows; owned by the caller.
-    QMenu *createEditMenu() { return m_input.createEditMenu(); }
+    QMenu *createEditMenu() { return this->input().createEditMenu(); }
 
 protected:
-    /// An editor named Text1 that takes no drops, whose events go to `input`;
-    /// the input is kept by reference only, so it may be constructed later.
-    TextEditorAdaptor(QWidget *parent, TextInputHandler &input) : QtEditor(parent), m_input(input)
+    /// An editor named Text1 that takes no drops, whose events go to its input().
+    explicit TextEditorAdaptor(QWidget *parent) : QtEditor(parent)
     {
         this->setObjectName(QStringLiteral("Text1"));
         this->setAcceptDrops(false);
     }
+
+    /// The input handling if it exists: one that is made when first needed
+    /// has nothing to do before.
+    virtual TextInputHandler *existingInput() { return &this->input(); }
 
     /// Where a mouse event happened, in the text box's own coordinates.
     virtual QPointF boxPosition(const QMouseEvent &event) const { return event.position(); }
@@ -102,25 +103,30 @@ protected:
     /// Notes window activation for the focus rules.
     bool event(QEvent *event) override
     {
-        if (event->type() == QEvent::WindowActivate)
-            m_input.handleWindowActivated();
+        if (event->type() == QEvent::WindowActivate) {
+            if (TextInputHandler *input = existingInput())
+                input->handleWindowActivated();
+        }
         return QtEditor::event(event);
     }
     /// Through the classic input handling.
-    void keyPressEvent(QKeyEvent *event) override { m_input.handleKeyPress(event); }
+    void keyPressEvent(QKeyEvent *event) override { this->input().handleKeyPress(event); }
     /// Raises KeyUp, then the Qt editor's own handling.
     void keyReleaseEvent(QKeyEvent *event) override
     {
-        m_input.handleKeyRelease(event);
+        this->input().handleKeyRelease(event);
         QtEditor::keyReleaseEvent(event);
     }
     /// Commits go through key press.
-    void inputMethodEvent(QInputMethodEvent *event) override { m_input.handleInputMethod(event); }
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        this->input().handleInputMethod(event);
+    }
     /// Raises MouseDown, then the Qt editor's own handling.
     void mousePressEvent(QMouseEvent *event) override
     {
         const QPointer<QWidget> alive(this);
-        m_input.handleMousePress(*event, boxPosition(*event));
+        this->input().handleMousePress(*event, boxPosition(*event));
         if (alive)
             QtEditor::mousePressEvent(event);
     }
@@ -128,7 +134,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override
     {
         const QPointer<QWidget> alive(this);
-        m_input.handleMouseMove(*event, boxPosition(*event));
+        this->input().handleMouseMove(*event, boxPosition(*event));
         if (alive)
             QtEditor::mouseMoveEvent(event);
     }
@@ -141,7 +147,7 @@ protected:
     /// MouseUp and Click for a release the editor has handled.
     void raiseMouseRelease(const QMouseEvent &event)
     {
-        m_input.handleMouseRelease(event, boxPosition(event), releasedOverText(event));
+        this->input().handleMouseRelease(event, boxPosition(event), releasedOverText(event));
     }
     /// The Qt editor's own handling, then DblClick.
     void mouseDoubleClickEvent(QMouseEvent *event) override
@@ -149,28 +155,25 @@ protected:
         const QPointer<QWidget> alive(this);
         QtEditor::mouseDoubleClickEvent(event);
         if (alive)
-            m_input.handleDoubleClick(*event);
+            this->input().handleDoubleClick(*event);
     }
     /// The Qt editor's own handling, then got focus.
     void focusInEvent(QFocusEvent *event) override
     {
         QtEditor::focusInEvent(event);
-        m_input.handleFocusIn(*event);
+        this->input().handleFocusIn(*event);
     }
     /// The Qt editor's own handling, then lost focus.
     void focusOutEvent(QFocusEvent *event) override
     {
         QtEditor::focusOutEvent(event);
-        m_input.handleFocusOut(*event);
+        this->input().handleFocusOut(*event);
     }
     /// Shows the Spanish edit menu.
     void contextMenuEvent(QContextMenuEvent *event) override
     {
-        m_input.popupEditMenu(event->globalPos());
+        this->input().popupEditMenu(event->globalPos());
     }
-
-    /// The input handling; it raises the notifications.
-    TextInputHandler &m_input;
 
 private:
     qint32 m_maximumLength = 0;

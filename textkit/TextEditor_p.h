@@ -3,6 +3,7 @@
 // What a text control needs of its constituent text box (Text1), whether
 // single-line (LineEditor) or multi-line (MultiLineEditor).
 
+#include "TextInputHandler_p.h"
 #include "textkit_export.h"
 
 #include <QString>
@@ -11,8 +12,6 @@
 class QWidget;
 
 namespace ControlKit {
-
-class TextInputHandler;
 
 /// The constituent text box as a text control sees it.
 class TEXTKIT_EXPORT TextEditor
@@ -24,6 +23,9 @@ public:
     virtual const QWidget *widget() const = 0;
     /// The input handling, which raises the text box's notifications.
     virtual TextInputHandler &input() = 0;
+    /// Makes `owner` hear the input's notifications first, whenever the
+    /// input handling exists; none stops that.
+    virtual void setInputOwner(TextInputHandler::Owner *owner) { input().setOwner(owner); }
 
     /// The text, exactly as set or edited.
     virtual QString text() const = 0;
