@@ -61,7 +61,6 @@ struct TypedTextBox::Private
     explicit Private(Edition edition) : edition(edition) {}
 
     const Edition edition;
-    QString passwordChar;
     qint32 dataType = DataKind::String;
     quint8 decimalPlaces = 0;
     // The empty date shown was made of a text that is no date, until the
@@ -99,7 +98,7 @@ QLineEdit *TypedTextBox::textBox() const
 
 QString TypedTextBox::PasswordChar() const
 {
-    return d->passwordChar;
+    return lineEditor(text1()).passwordCharacter();
 }
 
 bool TypedTextBox::setPasswordChar(const QString &value)
@@ -107,8 +106,7 @@ bool TypedTextBox::setPasswordChar(const QString &value)
     if (!passes(checkPasswordChar(value)))
         return false;
     const bool textKind = d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric;
-    d->passwordChar = textKind ? value : QString();
-    lineEditor(text1()).setPasswordCharacter(d->passwordChar);
+    lineEditor(text1()).setPasswordCharacter(textKind ? value : QString());
     reportChange(kPasswordChar);
     return true;
 }
@@ -299,7 +297,6 @@ bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
 
     const PropertyUpdate update(*this);
     applyStoredProperties(stored);
-    d->passwordChar = passwordChar;
     lineEditor(text1()).setPasswordCharacter(passwordChar);
     d->dataType = dataType;
     d->decimalPlaces = decimalPlaces;
@@ -314,7 +311,7 @@ void TypedTextBox::writeProperties(ControlKit::PropertyBag &bag) const
     writeStoredProperties(bag,
                           {u"BackColor", u"ForeColor", u"Font", u"Appearance", u"BorderStyle",
                            u"Alignment", u"Locked", u"MaxLength", u"MouseIcon", u"MousePointer"});
-    bag.write(kPasswordChar, d->passwordChar, QString());
+    bag.write(kPasswordChar, PasswordChar(), QString());
     writeStoredProperties(bag, {u"Text"});
     bag.write(kZDataType, d->dataType, qint32(DataKind::String));
     writeStoredProperties(bag, {u"ZRequired", u"ZMsgName", u"Enabled"});

@@ -52,6 +52,8 @@ public:
     /// This line edit.
     QWidget *pointerWidget() override { return this; }
 
+    /// The character shown in place of each one typed, as set; empty shows the text.
+    QString passwordCharacter() const { return m_passwordCharacter; }
     /// Shows `character` in place of each character typed; none shows the text.
     void setPasswordCharacter(const QString &character);
 
