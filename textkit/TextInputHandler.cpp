@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 namespace ControlKit {
 
@@ -69,6 +70,18 @@ bool ownerHeard(TextInputHandler::Owner *owner, TextInputHandler::Editor &editor
 QString textOf(char32_t character)
 {
     return QString::fromUcs4(&character, 1);
+}
+
+// The character at `position` of `text` and the code units it takes; a lone
+// surrogate reads as U+FFFD, as QString::toUcs4() reads it.
+std::pair<char32_t, qsizetype> characterAt(const QString &text, qsizetype position)
+{
+    const QChar unit = text[position];
+    if (!unit.isSurrogate())
+        return {unit.unicode(), 1};
+    if (unit.isHighSurrogate() && position + 1 < text.size() && text[position + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(unit, text[position + 1]), 2};
+    return {QChar::ReplacementCharacter, 1};
 }
 
 } // namespace
@@ -237,12 +250,26 @@ TextInputHandler::TypedSteps TextInputHandler::passThroughKeyPress(const QString
             steps.append(TypedStep{});
         steps.back().text += textOf(character);
     };
-    for (const char32_t character : typed.toUcs4()) {
-        if (!alive)
-            break;
+    // The leading characters key press left as they were typed stay in
+    // `typed` until one changes: the usual key then copies no text.
+    qsizetype leading = 0;
+    bool changed = false;
+    for (qsizetype position = 0; alive && position < typed.size();) {
+        const auto [character, units] = characterAt(typed, position);
+        const bool whole = units == 2 || !typed[position].isSurrogate();
+        position += units;
         const qint16 original = AnsiCodePage::typedCode(character);
         qint16 keyAscii = original;
         raiseKeyPress(keyAscii);
+        if (!changed) {
+            if (keyAscii == original && whole) {
+                leading = position;
+                continue;
+            }
+            changed = true;
+            if (leading > 0)
+                steps.append(TypedStep{typed.first(leading)});
+        }
         if (keyAscii == original) {
             addText(character);
         } else if (keyAscii > 0 && keyAscii < 32) {
@@ -253,6 +280,8 @@ TextInputHandler::TypedSteps TextInputHandler::passThroughKeyPress(const QString
                 addText(*replacement);
         }
     }
+    if (!changed && leading > 0)
+        steps.append(TypedStep{leading == typed.size() ? typed : typed.first(leading)});
     return steps;
 }
 

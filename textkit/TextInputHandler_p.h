@@ -20,6 +20,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QVarLengthArray>
 
 class QFocusEvent;
 class QInputMethodEvent;
@@ -225,7 +226,8 @@ private:
         QString text;
         qint16 control = 0;
     };
-    using TypedSteps = QList<TypedStep>;
+    // A key types one step: no list on the heap for it.
+    using TypedSteps = QVarLengthArray<TypedStep, 1>;
 
     // Runs every character of `typed` through key press.
     TypedSteps passThroughKeyPress(const QString &typed);
