@@ -27,11 +27,12 @@ struct Control::Private
 
     Control &q;
     ControlSite *site = nullptr;
-    ControlError lastError;
+    // Once a member refused something: few controls of a form ever do.
+    std::unique_ptr<ControlError> lastError;
+    std::unique_ptr<PropertyNotifier> notifier; // once something is connected
     bool shown = false;
     bool readingQuietly = false;
     bool quietRefusal = false;
-    std::unique_ptr<PropertyNotifier> notifier; // once something is connected
     bool ownEnabled = true;
     bool applyingOwnState = false;
 };
@@ -55,7 +56,7 @@ ControlSite *Control::site() const
 
 ControlError Control::lastError() const
 {
-    return d->lastError;
+    return d->lastError ? *d->lastError : ControlError();
 }
 
 bool Control::userMode() const
@@ -104,7 +105,7 @@ void Control::followAmbientBackColor()
 
 void Control::clearError()
 {
-    d->lastError = {};
+    d->lastError.reset();
 }
 
 bool Control::refuse(const ControlError &error) const
@@ -114,7 +115,7 @@ bool Control::refuse(const ControlError &error) const
         d->quietRefusal = true;
         return false;
     }
-    d->lastError = error;
+    d->lastError = std::make_unique<ControlError>(error);
     Q_EMIT const_cast<Control *>(this)->errorOccurred(error);
     return false;
 }
