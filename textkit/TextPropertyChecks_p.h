@@ -7,6 +7,7 @@
 
 #include "ControlError.h"
 #include "OleColor.h"
+#include "textkit_export.h"
 
 #include <QString>
 
@@ -16,16 +17,17 @@ class QWidget;
 namespace ControlKit::TextPropertyChecks {
 
 /// 6 outside 16 bits, 380 for other than qvFlat or qv3D; null otherwise.
-ControlError checkAppearance(qint32 value);
+TEXTKIT_EXPORT ControlError checkAppearance(qint32 value);
 /// 6 outside 16 bits, 380 for other than qvNone or qvFixedSingle; null otherwise.
-ControlError checkBorderStyle(qint32 value);
+TEXTKIT_EXPORT ControlError checkBorderStyle(qint32 value);
 /// 380 for other than vbLeftJustify, vbRightJustify or vbCenter; null otherwise.
-ControlError checkAlignment(qint32 value);
+TEXTKIT_EXPORT ControlError checkAlignment(qint32 value);
 /// 380 for other than vbDefault to vbSizeAll or vbCustom; null otherwise.
-ControlError checkMousePointer(qint32 value);
+TEXTKIT_EXPORT ControlError checkMousePointer(qint32 value);
 /// 380 for a negative length; null otherwise (0 means no limit).
-ControlError checkMaxLength(qint32 value);
+TEXTKIT_EXPORT ControlError checkMaxLength(qint32 value);
 /// 380 for a colour `editor` cannot show, naming `property`; null otherwise.
-ControlError checkColor(OleColor color, const QWidget &editor, const QString &property);
+TEXTKIT_EXPORT ControlError checkColor(OleColor color, const QWidget &editor,
+                                       const QString &property);
 
 } // namespace ControlKit::TextPropertyChecks
