@@ -2,8 +2,6 @@
 // typing rules, each through a shown form. What every text control shares is
 // tested once, in textkit's tst_textcontrol.
 
-#include "ControlError.h"
-#include "ControlException.h"
 #include "ControlMetadata.h"
 #include "ControlSite.h"
 #include "DeferredMultiLineEditor_p.h"
@@ -21,13 +19,10 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-using ControlKit::ControlError;
 using ControlKit::DeferredMultiLineEditor;
 using QVTextMultiline::QVTextArea;
 
@@ -146,10 +141,6 @@ private Q_SLOTS:
     void scrollBarIsDesignTimeOnly();
     void scrollBarFollowsTheBagAfterReading();
     void requiredCanBeSetAtRunTime();
-    void refusalFromASpinBoxKeepsTheOldValue();
-    void refusalFromATimerKeepsTheOldValue();
-    void lastErrorStaysUntilTheNextRefusalOrCleared();
-    void throwIfRefusedIsOptIn();
     void aTextAreaBeingSetUpTakesDesignTimeMembers();
     void typedDoubleQuoteIsRefused();
     void enterStartsANewLineAndLinesWrap();
@@ -670,75 +661,6 @@ void tst_QVTextArea::aShownLongTextIsEditedAsSet()
 }
 
 QTEST_MAIN(tst_QVTextArea)
-
-void tst_QVTextArea::refusalFromASpinBoxKeepsTheOldValue()
-{
-    Placed placed;
-    QSpinBox spin;
-    spin.setRange(0, 5);
-    QObject::connect(&spin, &QSpinBox::valueChanged, &placed.control, [&](int value) {
-        placed.control.setAlignment(ControlKit::AlignmentConstants(value));
-    });
-    QSignalSpy errors(&placed.control, &ControlKit::Control::errorOccurred);
-
-    spin.setValue(2);
-    spin.setValue(3); // Qt carries no exception through here: refused quietly
-
-    QCOMPARE(placed.control.Alignment(), ControlKit::vbCenter);
-    QCOMPARE(errors.size(), 1);
-    const auto error = errors.at(0).at(0).value<ControlError>();
-    QCOMPARE(error.number(), ControlError::InvalidPropertyValue);
-    QCOMPARE(error.member(), QStringLiteral("Alignment"));
-    QCOMPARE(placed.site.reported, QStringList{QStringLiteral("Alignment")});
-}
-
-void tst_QVTextArea::refusalFromATimerKeepsTheOldValue()
-{
-    Placed placed;
-    placed.control.setAlignment(ControlKit::vbRightJustify);
-    QSignalSpy errors(&placed.control, &ControlKit::Control::errorOccurred);
-
-    QTimer::singleShot(0, &placed.control,
-                       [&] { placed.control.setProperty("Alignment", QVariant(3)); });
-
-    QTRY_COMPARE(errors.size(), 1);
-    QCOMPARE(placed.control.Alignment(), ControlKit::vbRightJustify);
-    QCOMPARE(placed.control.lastError().number(), ControlError::InvalidPropertyValue);
-}
-
-void tst_QVTextArea::lastErrorStaysUntilTheNextRefusalOrCleared()
-{
-    Placed placed;
-    QVERIFY(placed.control.lastError().isNull());
-    QVERIFY(!placed.control.setMaxLength(-1));
-    QCOMPARE(placed.control.lastError(),
-             ControlError(ControlError::InvalidPropertyValue, QStringLiteral("MaxLength")));
-    QVERIFY(placed.control.lastError().description().startsWith(
-        QStringLiteral("El valor de la propiedad no es válido")));
-
-    QVERIFY(placed.control.setMaxLength(4)); // an accepted value leaves the record
-    QCOMPARE(placed.control.lastError().number(), ControlError::InvalidPropertyValue);
-
-    QVERIFY(!placed.control.setAppearance(ControlKit::qvAppearenceConstants(70000)));
-    QCOMPARE(placed.control.lastError().number(), ControlError::Overflow);
-
-    placed.control.clearError();
-    QVERIFY(!placed.control.lastError());
-}
-
-void tst_QVTextArea::throwIfRefusedIsOptIn()
-{
-    Placed placed;
-    ControlKit::throwIfRefused(placed.control.setMaxLength(3), placed.control);
-    try {
-        ControlKit::throwIfRefused(placed.control.setMaxLength(-3), placed.control);
-        QFAIL("no exception for a refused value");
-    } catch (const ControlKit::ControlException &e) {
-        QCOMPARE(e.error().number(), ControlError::InvalidPropertyValue);
-        QVERIFY(QByteArray(e.what()).startsWith("380 "));
-    }
-    QCOMPARE(placed.control.MaxLength(), 3);
-}
 
 void tst_QVTextArea::aTextAreaBeingSetUpTakesDesignTimeMembers()
 {

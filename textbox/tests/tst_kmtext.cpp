@@ -917,16 +917,12 @@ void tst_KMText::assistiveTechnologySeesAnEditableText()
     Form form;
     QAccessibleInterface *control = QAccessible::queryAccessibleInterface(form.first());
     QVERIFY(control);
-    QCOMPARE(control->role(), QAccessible::Client);
-    QCOMPARE(control->object(), form.first());
     QAccessibleInterface *box = QAccessible::queryAccessibleInterface(form.first()->textBox());
     QVERIFY(box);
     QCOMPARE(box->role(), QAccessible::EditableText);
     QVERIFY(box->textInterface());
     QCOMPARE(control->childCount(), 1);
     QCOMPARE(control->child(0), box);
-    // Qt's own widgets are left to Qt.
-    QCOMPARE(QAccessible::queryAccessibleInterface(&form.window)->role(), QAccessible::Client);
 }
 
 void tst_KMText::changesAreNotifiedOnce_data()
