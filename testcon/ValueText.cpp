@@ -2,6 +2,7 @@
 
 #include "BooleanText.h"
 
+#include "ControlError.h"
 #include "OleColor.h"
 
 #include <QColor>
@@ -16,15 +17,14 @@
 #include <cfloat>
 #include <limits>
 
+using ControlKit::ControlError;
 using ControlKit::OleColor;
 
 namespace TestContainer::ValueText {
 
 namespace {
 
-constexpr int kTypeMismatch = 13;
-constexpr int kOverflow = 6;
-constexpr int kInvalidPropertyValue = 380;
+// Errors of the picture loader, which no control reports.
 constexpr int kFileNotFound = 53;
 constexpr int kInvalidPicture = 481;
 
@@ -64,7 +64,7 @@ Converted integerFromText(const QString &text, QMetaType type)
 {
     const QString trimmed = text.trimmed();
     if (!isWholeNumber(trimmed))
-        return failure(kTypeMismatch);
+        return failure(ControlError::TypeMismatch);
     const qint64 bits = qint64(type.sizeOf()) * 8;
     bool ok = false;
     QVariant value;
@@ -73,18 +73,18 @@ Converted integerFromText(const QString &text, QMetaType type)
         const quint64 maximum =
             bits >= 64 ? std::numeric_limits<quint64>::max() : (quint64(1) << bits) - 1;
         if (!ok || number > maximum)
-            return failure(kOverflow);
+            return failure(ControlError::Overflow);
         value = QVariant(number);
     } else {
         const qlonglong number = trimmed.toLongLong(&ok);
         const qint64 maximum =
             bits >= 64 ? std::numeric_limits<qint64>::max() : (qint64(1) << (bits - 1)) - 1;
         if (!ok || number > maximum || number < -maximum - 1)
-            return failure(kOverflow);
+            return failure(ControlError::Overflow);
         value = QVariant(number);
     }
     if (!value.convert(type))
-        return failure(kTypeMismatch);
+        return failure(ControlError::TypeMismatch);
     return success(value);
 }
 
@@ -95,9 +95,9 @@ Converted realFromText(const QString &text, QMetaType type)
     if (!ok)
         number = QLocale::c().toDouble(text.trimmed(), &ok);
     if (!ok)
-        return failure(kTypeMismatch);
+        return failure(ControlError::TypeMismatch);
     if (type.id() == QMetaType::Float && qAbs(number) > double(FLT_MAX))
-        return failure(kOverflow);
+        return failure(ControlError::Overflow);
     QVariant value(number);
     value.convert(type);
     return success(value);
@@ -119,12 +119,12 @@ Converted enumerationFromText(const QString &text, QMetaType type, const QMetaEn
             return success(*enumerationVariant(type, flags));
     }
     if (!isWholeNumber(trimmed))
-        return failure(kTypeMismatch);
+        return failure(ControlError::TypeMismatch);
     bool ok = false;
     const qlonglong number = trimmed.toLongLong(&ok);
     const auto value = ok ? enumerationVariant(type, number) : std::nullopt;
     if (!value)
-        return failure(kOverflow);
+        return failure(ControlError::Overflow);
     return success(*value);
 }
 
@@ -146,19 +146,19 @@ Converted colorFromText(const QString &text)
             hex.chop(1);
         static const QRegularExpression hexDigits(QStringLiteral("^[0-9A-Fa-f]+$"));
         if (!hexDigits.match(hex).hasMatch())
-            return failure(kTypeMismatch);
+            return failure(ControlError::TypeMismatch);
         const qulonglong value = hex.toULongLong(&ok, 16);
         if (!ok || value > 0xFFFFFFFFu)
-            return failure(kOverflow);
+            return failure(ControlError::Overflow);
         number = qint64(value);
     } else if (trimmed.startsWith(u'#')) {
         const QColor color = QColor::fromString(trimmed);
         if (!color.isValid())
-            return failure(kTypeMismatch);
+            return failure(ControlError::TypeMismatch);
         number = ControlKit::fromQColor(color);
     } else if (const qlonglong value = trimmed.toLongLong(&ok); ok) {
         if (value < std::numeric_limits<qint32>::min() || value > 0xFFFFFFFFll)
-            return failure(kOverflow);
+            return failure(ControlError::Overflow);
         number = value < 0 ? qint64(quint32(qint32(value))) : value;
     } else {
         for (quint32 index = 0; index < ControlKit::kSystemColorCount; ++index) {
@@ -167,7 +167,7 @@ Converted colorFromText(const QString &text)
                 number = system;
         }
         if (number < 0)
-            return failure(kTypeMismatch);
+            return failure(ControlError::TypeMismatch);
     }
     return success(QVariant::fromValue(quint32(number)));
 }
@@ -185,7 +185,7 @@ Converted fontFromText(const QString &text, const QFont &current)
         size.replace(u',', u'.');
         const double points = size.toDouble(&ok);
         if (!ok || points <= 0)
-            return failure(kInvalidPropertyValue);
+            return failure(ControlError::InvalidPropertyValue);
         QFont font = current;
         font.setFamily(match.captured(1).trimmed());
         font.setPointSizeF(points);
@@ -198,7 +198,7 @@ Converted fontFromText(const QString &text, const QFont &current)
     }
     QFont font;
     if (!text.contains(u',') || !font.fromString(text.trimmed()))
-        return failure(kTypeMismatch);
+        return failure(ControlError::TypeMismatch);
     return success(QVariant::fromValue(font));
 }
 
@@ -315,7 +315,7 @@ Converted fromText(const QString &text, QMetaType type, Kind kind, const QMetaEn
     case Kind::Boolean:
         if (const auto value = booleanFromText(text))
             return success(QVariant(*value));
-        return failure(kTypeMismatch);
+        return failure(ControlError::TypeMismatch);
     case Kind::Color:
         return colorFromText(text);
     case Kind::Font:
@@ -333,7 +333,7 @@ Converted fromText(const QString &text, QMetaType type, Kind kind, const QMetaEn
     }
     QVariant value(text);
     if (!value.convert(type))
-        return failure(kTypeMismatch);
+        return failure(ControlError::TypeMismatch);
     return success(value);
 }
 
