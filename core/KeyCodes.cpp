@@ -1,7 +1,5 @@
 #include "KeyCodes.h"
 
-#include <QList>
-
 namespace TypedText::KeyCodes {
 
 qint16 controlCode(int key, Qt::KeyboardModifiers modifiers)
@@ -26,9 +24,12 @@ qint16 controlCode(int key, Qt::KeyboardModifiers modifiers)
 
 bool typesText(const QString &text, Qt::KeyboardModifiers modifiers)
 {
-    const QList<uint> characters = text.toUcs4();
-    return !characters.isEmpty() && QChar::category(characters.front()) != QChar::Other_Control &&
-           !(modifiers & (Qt::ControlModifier | Qt::MetaModifier));
+    if (text.isEmpty() || (modifiers & (Qt::ControlModifier | Qt::MetaModifier)))
+        return false;
+    // Only the first character counts; asked on every key, so nothing is copied.
+    const bool pair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    const char32_t first = pair ? QChar::surrogateToUcs4(text[0], text[1]) : text[0].unicode();
+    return QChar::category(first) != QChar::Other_Control;
 }
 
 } // namespace TypedText::KeyCodes
