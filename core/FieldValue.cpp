@@ -43,7 +43,47 @@ QString numberTextOf(qint32 kind, quint8 decimals, const QVariant &value)
                                                  : modConvert::fIntegerNumberFormat());
 }
 
+bool isInRange(qint32 kind, double number)
+{
+    // Whole numbers round to the even neighbour, as the kinds read them.
+    const double whole = std::nearbyint(number);
+    switch (kind) {
+    case DataKind::Integer:
+        return whole >= std::numeric_limits<qint16>::min() &&
+               whole <= std::numeric_limits<qint16>::max();
+    case DataKind::IntegerNoSign:
+        return whole >= 0 && whole <= std::numeric_limits<qint16>::max();
+    case DataKind::Long:
+        return whole >= std::numeric_limits<qint32>::min() &&
+               whole <= std::numeric_limits<qint32>::max();
+    case DataKind::LongNoSign:
+        return whole >= 0 && whole <= std::numeric_limits<qint32>::max();
+    case DataKind::CurrencyNoSign:
+    case DataKind::DoubleNoSign:
+        return number >= 0;
+    default:
+        return true;
+    }
+}
+
 } // namespace
+
+bool isAcceptable(Edition edition, qint32 kind, const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    if (!DataKind::isKnown(kind, edition))
+        return false;
+    if (kind == DataKind::String || kind == DataKind::AlfaNumeric)
+        return true;
+    if (kind == DataKind::Date)
+        return valueOf(edition, kind, 0, text).isValid();
+    if (FormattedText::isBlank(text))
+        return true;
+    return modConvert::fTextIsNumeric(text) &&
+           modConvert::fSignificantDigits(text) <= modConvert::kMaxExactDigits &&
+           isInRange(kind, modConvert::fTextAsDouble(text));
+}
 
 QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &text)
 {

@@ -27,6 +27,16 @@ namespace TypedText::FieldValue {
 ZUNELCORE_EXPORT QVariant valueOf(Edition edition, qint32 kind, quint8 decimals,
                                   const QString &text);
 
+// True when a field may hold `text` as its input: an empty text, a text of
+// a text kind, a date that exists (a text that becomes the empty date is
+// none), a blank number (shown as 0), or a number that reads, is of no more
+// significant digits than a double holds exactly (modConvert::kMaxExactDigits)
+// and lies in its kind's range: 16 bits for the integer kinds, 32 for the
+// long ones, none below 0 for a kind without sign; months and years are
+// brought into range. Under a kind the edition does not know, only the
+// empty text is acceptable.
+ZUNELCORE_EXPORT bool isAcceptable(Edition edition, qint32 kind, const QString &text);
+
 // The text a field shows for `value`: the kind's display form (numbers
 // grouped with the field's decimals, dates day first or, in the first
 // edition, in the regional order). Null gives an empty text. Texts are read

@@ -365,6 +365,20 @@ bool fTextIsNumeric(QStringView valText)
     return readNumber(valText).has_value();
 }
 
+qsizetype fSignificantDigits(QStringView valText)
+{
+    qsizetype counted = 0; // digits since the first that is not 0
+    qsizetype significant = 0;
+    for (const QChar c : valText) {
+        if (c < u'0' || c > u'9' || (counted == 0 && c == u'0'))
+            continue;
+        ++counted;
+        if (c != u'0')
+            significant = counted;
+    }
+    return significant;
+}
+
 double fValueAsDouble(const QVariant &valValue)
 {
     return valueAsNumber(valValue);

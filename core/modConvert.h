@@ -55,6 +55,14 @@ namespace modConvert {
 // True when valText reads as a number under the grammar above.
 ZUNELCORE_EXPORT bool fTextIsNumeric(QStringView valText);
 
+// The most significant digits a double holds exactly, whatever their
+// magnitude: a number of no more reads and prints back unchanged.
+constexpr qsizetype kMaxExactDigits = 15;
+// The significant digits of a number text: its digits from the first that
+// is not 0 to the last that is not 0, whatever stands between them
+// ("0.0012300" has 3, "12,345,000" has 5).
+ZUNELCORE_EXPORT qsizetype fSignificantDigits(QStringView valText);
+
 // Numbers, texts and booleans (True = -1) read as numbers; anything else,
 // NaN and the infinities included, gives 0.
 ZUNELCORE_EXPORT double fValueAsDouble(const QVariant &valValue);

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void firstEditionDatesFollowTheRegionalOrder();
     void valueSurvivesARoundTrip_data();
     void valueSurvivesARoundTrip();
+    void acceptableInput_data();
+    void acceptableInput();
 };
 
 void tst_FieldValue::valueIsWhatTheFieldShowsOnceLeft_data()
@@ -248,6 +250,80 @@ void tst_FieldValue::valueSurvivesARoundTrip()
 
     const QString text = FieldValue::textOf(edition, kind, quint8(decimals), value);
     QCOMPARE(FieldValue::valueOf(edition, kind, quint8(decimals), text), value);
+}
+
+void tst_FieldValue::acceptableInput_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("acceptable");
+
+    struct Row
+    {
+        const char *name;
+        Edition edition;
+        qint32 kind;
+        const char *text; // numbers with '.' as decimal separator
+        bool acceptable;
+    };
+    using namespace DataKind;
+    constexpr Edition first = Edition::First;
+    constexpr Edition second = Edition::Second;
+    const Row rows[] = {
+        {"empty number", second, Currency, "", true},
+        {"blank number shows 0", second, Double, "  ", true},
+        {"grouped currency", second, Currency, "1,234.50", true},
+        {"no number", second, Double, "66..831", false},
+        {"a lone separator", second, Currency, ",", false},
+        {"15 significant digits", second, Double, "123456789012345", true},
+        {"16 significant digits", second, Double, "1234567890123456", false},
+        {"20 digits", second, Double, "12345678901234567890", false},
+        {"zeros around 15 digits", second, Double, "0.00123456789012345000", true},
+        {"zeros after 1 are not significant", second, Double, "100000000000000000000", true},
+        {"integer at its top", second, Integer, "32767", true},
+        {"integer beyond 16 bits", second, Integer, "40000", false},
+        {"integer rounds into range", second, Integer, "-32768.4", true},
+        {"long beyond 32 bits", second, Long, "2147483648", false},
+        {"negative without sign", second, LongNoSign, "-5", false},
+        {"negative currency", second, Currency, "-5", true},
+        {"negative currency without sign", second, CurrencyNoSign, "-5", false},
+        {"month brought into range", second, Month, "13", true},
+        {"year", second, Year, "45", true},
+        {"date", second, Date, "17/5/1980", true},
+        {"impossible date", second, Date, "31/02/1990", false},
+        {"no date", second, Date, "abc", false},
+        {"the empty date's own day", second, Date, "01/01/1980", true},
+        {"first edition date", first, Date, "17/05/1980", true},
+        {"first edition impossible date", first, Date, "31/02/1990", false},
+        {"first edition has no month kind", first, Month, "7", false},
+        {"text", second, String, "\"1\"", true},
+        {"unknown kind, empty", second, 20, "", true},
+        {"unknown kind", second, 20, "12", false},
+    };
+    for (const char *locale : kLocales) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Row &row : rows) {
+            const QString text = QString::fromLatin1(row.text);
+            QTest::addRow("%s: %s", locale, row.name)
+                << QString::fromLatin1(locale) << row.edition << row.kind
+                << (FormattedText::isNumberKind(row.kind) ? regional(text) : text)
+                << row.acceptable;
+        }
+    }
+}
+
+void tst_FieldValue::acceptableInput()
+{
+    QFETCH(QString, locale);
+    QFETCH(Edition, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, acceptable);
+    QLocale::setDefault(QLocale(locale));
+
+    QCOMPARE(FieldValue::isAcceptable(edition, kind, text), acceptable);
 }
 
 QTEST_APPLESS_MAIN(tst_FieldValue)

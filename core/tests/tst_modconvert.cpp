@@ -73,6 +73,8 @@ private Q_SLOTS:
     void splitsTexts();
     void measuresValues_data();
     void measuresValues();
+    void countsSignificantDigits_data();
+    void countsSignificantDigits();
     void readsMonths_data();
     void readsMonths();
     void readsYears_data();
@@ -390,6 +392,27 @@ void tst_modConvert::measuresValues()
     QFETCH(int, length);
 
     QCOMPARE(fValueLength(value), length);
+}
+
+void tst_modConvert::countsSignificantDigits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("digits");
+
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("zero") << "0.00" << 0;
+    QTest::newRow("grouped with decimals") << "-1,234.50" << 5;
+    QTest::newRow("leading and trailing zeros") << "0.0012300" << 3;
+    QTest::newRow("zeros inside count") << "10,001" << 5;
+    QTest::newRow("twenty digits") << "12345678901234567890" << 19;
+    QTest::newRow("no digits") << "abc" << 0;
+}
+
+void tst_modConvert::countsSignificantDigits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, digits);
+    QCOMPARE(modConvert::fSignificantDigits(text), qsizetype(digits));
 }
 
 void tst_modConvert::readsMonths_data()
