@@ -1,5 +1,6 @@
-// Long: the grid's rows, in-place editors and pickers stay together, as every
-// editor commits through the row it edits. Value texts are in ValueText.
+// The grid's rows and in-place editors stay together, as every editor
+// commits through the row it edits. Value texts are in ValueText, the
+// colour, font and picture pickers in PropertyPickers.
 
 #include "PropertyGrid.h"
 
@@ -9,23 +10,18 @@
 #include "ControlError.h"
 #include "ControlMetadata.h"
 #include "OleColor.h"
+#include "PropertyPickers.h"
 #include "RefusalText.h"
 #include "ValueText.h"
 
-#include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMetaEnum>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -37,7 +33,6 @@
 #include <functional>
 
 using ControlKit::ControlError;
-using ControlKit::OleColor;
 using TestContainer::ValueText::Kind;
 
 namespace TestContainer {
@@ -64,16 +59,6 @@ QString problemText(const ValueText::Converted &converted, const QString &name)
     default:
         return refusalText(ControlError(ControlError::Number(converted.error), name));
     }
-}
-
-QIcon swatch(const QColor &color)
-{
-    QPixmap pixmap(16, 12);
-    pixmap.fill(color);
-    QPainter painter(&pixmap);
-    painter.setPen(Qt::black);
-    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    return QIcon(pixmap);
 }
 
 // The grid's drop-down editor. A choice from its open list is the whole
@@ -299,7 +284,7 @@ void PropertyGrid::Private::readRow(int index)
         switch (row.kind) {
         case Kind::Color:
             if (const auto shown = ControlKit::toQColor(value.value<quint32>(), control->palette()))
-                icon = swatch(*shown);
+                icon = PropertyPickers::swatch(*shown);
             row.editText = text.section(u' ', 0, 0);
             break;
         case Kind::Picture:
@@ -521,39 +506,18 @@ void PropertyGrid::Private::activate(int index)
     }
 }
 
-// Menus and dialogs run an event loop: the grid or its control may be gone
-// when they return, hence the guards after each.
+// Pickers run an event loop: the grid or its control may be gone when they
+// return, hence the guards after each.
 void PropertyGrid::Private::editColor(int index)
 {
     const QPointer<PropertyGrid> alive(q);
     const std::shared_ptr<Private> keep = q->d;
     const QString name = rows[index].name;
-    const OleColor current = rows[index].value.value<quint32>();
-    const QPalette palette = control->palette();
-
-    QMenu menu(q);
-    for (quint32 i = 0; i < ControlKit::kSystemColorCount; ++i) {
-        const OleColor system = ControlKit::kSystemColorFlag | i;
-        QAction *action = menu.addAction(ControlKit::systemColorName(system));
-        if (const auto shown = ControlKit::toQColor(system, palette))
-            action->setIcon(swatch(*shown));
-        action->setData(QVariant::fromValue(system));
-        action->setCheckable(true);
-        action->setChecked(system == current);
-    }
-    menu.addSeparator();
-    QAction *other = menu.addAction(QStringLiteral("Otro color…"));
-    QAction *chosen = menu.exec(menuPosition(index));
-    if (!alive || !chosen || !control)
-        return;
-    if (chosen != other) {
-        q->setPropertyValue(name, chosen->data());
-        return;
-    }
-    const QColor initial = ControlKit::toQColor(current, palette).value_or(QColor(Qt::white));
-    const QColor color = QColorDialog::getColor(initial, q, QStringLiteral("Color"));
-    if (alive && color.isValid() && control)
-        q->setPropertyValue(name, QVariant::fromValue(ControlKit::fromQColor(color)));
+    const auto color = PropertyPickers::pickColor(q, menuPosition(index),
+                                                  rows[index].value.value<quint32>(),
+                                                  control->palette());
+    if (alive && color && control)
+        q->setPropertyValue(name, QVariant::fromValue(*color));
 }
 
 void PropertyGrid::Private::editFont(int index)
@@ -561,11 +525,9 @@ void PropertyGrid::Private::editFont(int index)
     const QPointer<PropertyGrid> alive(q);
     const std::shared_ptr<Private> keep = q->d;
     const QString name = rows[index].name;
-    bool accepted = false;
-    const QFont font = QFontDialog::getFont(&accepted, rows[index].value.value<QFont>(), q,
-                                            QStringLiteral("Fuente"));
-    if (alive && accepted && control)
-        q->setPropertyValue(name, QVariant::fromValue(font));
+    const auto font = PropertyPickers::pickFont(q, rows[index].value.value<QFont>());
+    if (alive && font && control)
+        q->setPropertyValue(name, QVariant::fromValue(*font));
 }
 
 void PropertyGrid::Private::editPicture(int index)
@@ -573,28 +535,9 @@ void PropertyGrid::Private::editPicture(int index)
     const QPointer<PropertyGrid> alive(q);
     const std::shared_ptr<Private> keep = q->d;
     const QString name = rows[index].name;
-
-    QMenu menu(q);
-    QAction *none = menu.addAction(ValueText::noPictureText());
-    QAction *load = menu.addAction(QStringLiteral("Cargar imagen…"));
-    QAction *chosen = menu.exec(menuPosition(index));
-    if (!alive || !chosen || !control)
-        return;
-    if (chosen == none) {
-        q->setPropertyText(name, ValueText::noPictureText());
-        return;
-    }
-    if (chosen != load)
-        return;
-    QStringList patterns;
-    for (const QByteArray &format : QImageReader::supportedImageFormats())
-        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    const QString filter =
-        QStringLiteral("Imágenes (%1);;Todos los archivos (*)").arg(patterns.join(u' '));
-    const QString path =
-        QFileDialog::getOpenFileName(q, QStringLiteral("Cargar imagen"), QString(), filter);
-    if (alive && !path.isEmpty() && control)
-        q->setPropertyText(name, path);
+    const auto picture = PropertyPickers::pickPicture(q, menuPosition(index));
+    if (alive && picture && control)
+        q->setPropertyText(name, *picture);
 }
 
 PropertyGrid::PropertyGrid(QWidget *parent) : QWidget(parent), d(std::make_shared<Private>())
