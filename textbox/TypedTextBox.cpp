@@ -63,8 +63,9 @@ struct TypedTextBox::Private
     const Edition edition;
     qint32 dataType = DataKind::String;
     quint8 decimalPlaces = 0;
-    // The empty date shown was made of a text that is no date, until the
-    // text changes other than by the formatting itself.
+    // The empty date shown (an empty text in the first edition) was made of
+    // a text that is no date, until the text changes other than by the
+    // formatting itself.
     bool showsUnreadableDate = false;
     bool formatting = false;
     // The number display this box last wrote, while the user edits it key
@@ -210,7 +211,8 @@ bool TypedTextBox::fEnterToTab(qint16 &KeyCode)
 
 void TypedTextBox::filterKeyDown(qint16 &keyCode)
 {
-    fEnterToTab(keyCode);
+    if (fEnterToTab(keyCode))
+        finishEditingByKey();
 }
 
 void TypedTextBox::filterKeyPress(qint16 &keyAscii)
@@ -236,18 +238,18 @@ void TypedTextBox::textSetByProgram()
 void TypedTextBox::formatOnLeaving()
 {
     const QString left = Text();
+    // Known before the text changes, so that valueChanged already tells.
+    if (d->dataType == DataKind::Date && !left.isEmpty() &&
+        FieldValue::valueOf(d->edition, d->dataType, 0, left).isNull()) {
+        d->showsUnreadableDate = true;
+        textInput().watchTextChanges();
+    }
+    const QScopedValueRollback formatting(d->formatting, true);
     const QString formatted = FormattedText();
     if (isNumberKind(d->dataType))
         d->groupedNumber = formatted;
-    if (formatted == Text())
-        return;
-    // Known before the text changes, so that valueChanged already tells.
-    d->showsUnreadableDate = d->dataType == DataKind::Date && d->edition == Edition::Second &&
-                             DateEntry::fBecomesTheEmptyDate(left);
-    if (d->showsUnreadableDate)
-        textInput().watchTextChanges();
-    const QScopedValueRollback formatting(d->formatting, true);
-    text1().setText(formatted);
+    if (formatted != Text())
+        text1().setText(formatted);
 }
 
 void TypedTextBox::textHasChanged()
@@ -261,6 +263,15 @@ QVariant TypedTextBox::value() const
     if (d->showsUnreadableDate && d->dataType == DataKind::Date)
         return {};
     return FieldValue::valueOf(d->edition, d->dataType, d->decimalPlaces, readableText());
+}
+
+bool TypedTextBox::hasAcceptableInput() const
+{
+    if (d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric)
+        return TextControl::hasAcceptableInput();
+    if (d->showsUnreadableDate && d->dataType == DataKind::Date)
+        return false;
+    return FieldValue::isAcceptable(d->edition, d->dataType, readableText());
 }
 
 void TypedTextBox::setValue(const QVariant &value)

@@ -89,6 +89,13 @@ public:
     /// Writes the kind's display form of `value` through Text.
     void setValue(const QVariant &value);
 
+    /// True when the field holds input of its kind (FieldValue::isAcceptable):
+    /// empty, a text within MaxLength, a date that exists, a number that
+    /// reads, fits its kind and has no more than 15 significant digits. Not
+    /// while the field shows the empty date (or, in the first edition, an
+    /// empty text) in place of a text that could not be made a date.
+    bool hasAcceptableInput() const override;
+
     /// The constituent text box, for hosts and tests that need the widget.
     QLineEdit *textBox() const;
 
@@ -126,7 +133,7 @@ protected:
                               bool valReturnEmptyDateIfResultValueIsInvalid,
                               qint16 valFirstYearToUseOf1900) const;
 
-    /// Enter moves on as Tab.
+    /// Enter ends the edit and moves on as Tab.
     void filterKeyDown(qint16 &keyCode) override;
     /// The data kind's key rule.
     void filterKeyPress(qint16 &keyAscii) override;

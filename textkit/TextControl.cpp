@@ -10,6 +10,8 @@
 
 #include <QEvent>
 
+#include <utility>
+
 namespace ControlKit {
 
 namespace {
@@ -30,6 +32,8 @@ const QString kZMsgName = QStringLiteral("ZMsgName");
 const QString kZRequired = QStringLiteral("ZRequired");
 
 constexpr qint16 kDefaultAppearance = qv3D;
+// Enter's code, which a control may take as the end of an edit.
+constexpr qint16 kCarriageReturn = 13;
 constexpr qint16 kDefaultBorderStyle = qvFixedSingle;
 
 } // namespace
@@ -52,6 +56,9 @@ struct TextControl::Private final : TextInputHandler::Owner
     QPixmap mouseIcon;
     QString msgName;
     bool required = false;
+    // editingFinished was raised for the edit going on; the user's next key,
+    // paste or entry starts another.
+    bool editingFinished = false;
 
     // The text box's own checks live in TextPropertyChecks; these apply checked values.
     void applyColors(OleColor back, OleColor fore)
@@ -104,7 +111,12 @@ struct TextControl::Private final : TextInputHandler::Owner
     }
     void onKeyPress(qint16 &keyAscii) override
     {
+        if (keyAscii != kCarriageReturn)
+            editingFinished = false;
+        const bool typed = keyAscii != 0;
         q.filterKeyPress(keyAscii);
+        if (typed && keyAscii == 0)
+            Q_EMIT q.inputRejected();
         Q_EMIT q.KeyPress(keyAscii);
     }
     void onKeyUp(qint16 &keyCode, qint16 &shift) override { Q_EMIT q.KeyUp(keyCode, shift); }
@@ -122,11 +134,19 @@ struct TextControl::Private final : TextInputHandler::Owner
     {
         Q_EMIT q.MouseUp(button, shift, x, y);
     }
-    void onGotFocus() override { text1->selectWholeText(); }
+    void onGotFocus() override
+    {
+        editingFinished = false;
+        text1->selectWholeText();
+    }
     void onLostFocus() override
     {
         q.formatOnLeaving();
+        // A delegate commits first, as it does for a QLineEdit: a host that
+        // hears editingFinished finds its model written.
         q.relayFocusOut();
+        if (!std::exchange(editingFinished, false))
+            Q_EMIT q.editingFinished();
     }
     // Text, and what follows from it, changes with the text box's text.
     void onTextChanged() override
@@ -135,7 +155,14 @@ struct TextControl::Private final : TextInputHandler::Owner
         q.notifyPropertyChanges();
     }
     void onTextEdited(const QString &text) override { Q_EMIT q.textEdited(text); }
-    void onPasting(QString &text) override { q.filterPaste(text); }
+    void onPasting(QString &text) override
+    {
+        editingFinished = false;
+        const bool pasted = !text.isEmpty();
+        q.filterPaste(text);
+        if (pasted && text.isEmpty())
+            Q_EMIT q.inputRejected();
+    }
 };
 
 TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
@@ -196,6 +223,18 @@ void TextControl::textHasChanged() {}
 void TextControl::textSetByProgram() {}
 
 void TextControl::formatOnLeaving() {}
+
+void TextControl::finishEditingByKey()
+{
+    d->editingFinished = true;
+    Q_EMIT editingFinished();
+}
+
+bool TextControl::hasAcceptableInput() const
+{
+    const qint32 maximum = MaxLength();
+    return maximum == 0 || d->text1->text().size() <= maximum;
+}
 
 OleColor TextControl::BackColor() const
 {

@@ -72,6 +72,8 @@ class TEXTKIT_EXPORT TextControl : public Control
     Q_PROPERTY(bool Enabled READ Enabled WRITE setEnabled NOTIFY EnabledChanged)
     Q_PROPERTY(QString ZMsgName READ ZMsgName WRITE setZMsgName NOTIFY ZMsgNameChanged)
     Q_PROPERTY(bool ZRequired READ ZRequired WRITE setZRequired NOTIFY ZRequiredChanged)
+    // For hosts and delegates, as QLineEdit has it; not part of the control's interface.
+    Q_PROPERTY(bool acceptableInput READ hasAcceptableInput NOTIFY acceptableInputChanged)
     // clang-format on
 
 public:
@@ -139,6 +141,13 @@ public:
     /// Repaints the control at once.
     Q_INVOKABLE void Refresh();
 
+    /// True when the control can take what it holds as its input, as
+    /// QLineEdit::hasAcceptableInput(): here, a text no longer than MaxLength
+    /// (a text set by code is never cut); a control with a kind of input adds
+    /// its own rule. A host, and FieldDelegate, writes back no input that is
+    /// not acceptable.
+    virtual bool hasAcceptableInput() const;
+
     /// A new instance: font and background from the container, empty text.
     void initProperties() override;
     /// The design size of a new control.
@@ -161,6 +170,13 @@ Q_SIGNALS:
     void MouseUp(qint16 &Button, qint16 &Shift, float &X, float &Y);
     /// Qt's textEdited beside the classic events: the user's edits only.
     void textEdited(const QString &text);
+    /// The user ended an edit, as QLineEdit::editingFinished(): the focus left
+    /// the control, or a control that ends an edit with Enter had it pressed;
+    /// once per end, and whether or not the input is acceptable.
+    void editingFinished();
+    /// The control refused a key the user typed, or a paste, by its own rule
+    /// (a host's KeyPress handler that refuses one raises nothing).
+    void inputRejected();
 
     // Notify signals: each fires when its property's value changes,
     // whatever changed it.
@@ -192,6 +208,8 @@ Q_SIGNALS:
     void ZMsgNameChanged(const QString &ZMsgName);
     /// ZRequired changed.
     void ZRequiredChanged(bool ZRequired);
+    /// acceptableInput changed.
+    void acceptableInputChanged(bool acceptableInput);
 
 protected:
     /// Makes a constituent text box, child of `parent`.
@@ -220,6 +238,9 @@ protected:
     virtual void textHasChanged();
     /// Hook: a program is about to set Text whole (the Text property).
     virtual void textSetByProgram();
+    /// Raises editingFinished for a key that ends the edit; the focus leaving
+    /// right after raises it no second time.
+    void finishEditingByKey();
 
     /// The shared properties as a property bag holds them.
     struct StoredProperties

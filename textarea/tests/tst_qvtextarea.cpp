@@ -145,6 +145,8 @@ private Q_SLOTS:
     void typedDoubleQuoteIsRefused();
     void enterStartsANewLineAndLinesWrap();
     void setAndPastedTextKeepQuotes();
+    void acceptableInputIsWithinMaxLength();
+    void leavingTheAreaFinishesTheEditOnce();
     void maxLengthNeverStoresHalfACharacter_data();
     void maxLengthNeverStoresHalfACharacter();
     void textReadsBackExactlyWhatWasSet_data();
@@ -243,9 +245,11 @@ void tst_QVTextArea::typedDoubleQuoteIsRefused()
     QVERIFY(placed.showActive());
     QList<int> seen;
     connect(&placed.control, &QVTextArea::KeyPress, this, [&](qint16 &code) { seen.append(code); });
+    QSignalSpy rejected(&placed.control, &QVTextArea::inputRejected);
     QTest::keyClicks(placed.control.textBox(), QStringLiteral("a\"|b"));
     QCOMPARE(placed.control.Text(), QStringLiteral("a|b"));
     QCOMPARE(seen, (QList<int>{'a', 0, '|', 'b'}));
+    QCOMPARE(rejected.size(), 1);
 }
 
 void tst_QVTextArea::enterStartsANewLineAndLinesWrap()
@@ -277,6 +281,41 @@ void tst_QVTextArea::setAndPastedTextKeepQuotes()
     placed.control.setText(QString());
     placed.control.textBox()->paste();
     QCOMPARE(placed.control.Text(), QStringLiteral("\"x\""));
+    // A quote is refused as typed only: the text holding one is acceptable.
+    QVERIFY(placed.control.property("acceptableInput").toBool());
+}
+
+void tst_QVTextArea::acceptableInputIsWithinMaxLength()
+{
+    Placed placed;
+    placed.control.setMaxLength(5);
+    QVERIFY(placed.showActive());
+    QSignalSpy changes(&placed.control, &QVTextArea::acceptableInputChanged);
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("uno"));
+    QTest::keyClick(placed.control.textBox(), Qt::Key_Return);
+    QTest::keyClicks(placed.control.textBox(), QStringLiteral("dos"));
+    QCOMPARE(placed.control.Text(), QStringLiteral("uno\nd"));
+    QVERIFY(placed.control.hasAcceptableInput());
+    // Text set by code is never cut, and then holds more than the user may type.
+    placed.control.setText(QStringLiteral("seis ó siete"));
+    QVERIFY(!placed.control.hasAcceptableInput());
+    QCOMPARE(changes.size(), 1);
+    placed.control.setMaxLength(0);
+    QVERIFY(placed.control.hasAcceptableInput());
+    QCOMPARE(changes.size(), 2);
+}
+
+void tst_QVTextArea::leavingTheAreaFinishesTheEditOnce()
+{
+    AreaAndNext form;
+    QVERIFY(showAndActivate(form.window));
+    form.area->setFocus(Qt::TabFocusReason);
+    QSignalSpy finished(form.area, &QVTextArea::editingFinished);
+    QTest::keyClicks(form.area->textBox(), QStringLiteral("uno"));
+    QTest::keyClick(form.area->textBox(), Qt::Key_Return); // a new line, no end
+    QCOMPARE(finished.size(), 0);
+    form.next->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(finished.size(), 1);
 }
 
 void tst_QVTextArea::maxLengthNeverStoresHalfACharacter_data()

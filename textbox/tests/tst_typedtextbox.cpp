@@ -1,0 +1,273 @@
+// What both editions of the typed text box tell a host about the user's
+// input, as QLineEdit does: whether it is acceptable, when an edit ends and
+// when a key or paste was refused. Each row runs on a shown form, typed
+// with QTest keys, under es_ES and en_US.
+
+#include "FakeSite.h"
+#include "KMText.h"
+#include "QVText.h"
+#include "RegionalText.h"
+#include "UserInput.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using TypedText::TypedTextBox;
+
+namespace {
+
+enum class EditionRow
+{
+    First,
+    Second
+};
+
+// A typed text box of one edition and kind before a line edit, shown and
+// active, at run time.
+struct Form
+{
+    Form(EditionRow edition, qint32 kind)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        if (edition == EditionRow::First) {
+            auto *box = new QVTextBox::QVText(&window);
+            box->setZDataType(QVTextBox::QVText::qvDataTypes(kind));
+            control = box;
+        } else {
+            auto *box = new KMTextBox::KMText(&window);
+            box->setZDataType(KMTextBox::KMText::qvDataTypes(kind));
+            control = box;
+        }
+        control->setZDecimalPlaces(2);
+        next = new QLineEdit(&window);
+        layout->addWidget(control);
+        layout->addWidget(next);
+        control->setSite(&site);
+        site.userMode = true;
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    bool activate()
+    {
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        control->setFocus(Qt::TabFocusReason);
+        return control->textBox()->hasFocus();
+    }
+
+    void leave() { QTest::keyClick(control->textBox(), Qt::Key_Tab); }
+
+    FakeSite site;
+    QWidget window;
+    TypedTextBox *control = nullptr;
+    QLineEdit *next = nullptr;
+};
+
+void addLocaleAndEditionColumns()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<EditionRow>("edition");
+}
+
+template<typename AddRows>
+void forEachLocaleAndEdition(AddRows addRows)
+{
+    for (const char *locale : {"es_ES", "en_US"}) {
+        for (const auto &[name, edition] :
+             {std::pair{"QVText", EditionRow::First}, std::pair{"KMText", EditionRow::Second}}) {
+            QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+            addRows(QByteArray(locale) + ", " + name, QString::fromLatin1(locale), edition);
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(EditionRow)
+
+class tst_TypedTextBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void acceptableInputIsInputOfTheKind_data();
+    void acceptableInputIsInputOfTheKind();
+    void editingFinishedOncePerEditEnd_data();
+    void editingFinishedOncePerEditEnd();
+    void refusedKeysAndPastesAreRejectedInput_data();
+    void refusedKeysAndPastesAreRejectedInput();
+};
+
+void tst_TypedTextBox::acceptableInputIsInputOfTheKind_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("typed"); // else set by the host
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("acceptable");        // while editing
+    QTest::addColumn<bool>("acceptableOnceLeft"); // after the focus left
+
+    struct Row
+    {
+        const char *name;
+        qint32 kind;
+        int maxLength;
+        bool typed;
+        const char *text; // numbers with '.' as decimal separator
+        bool acceptable;
+        bool acceptableOnceLeft;
+    };
+    using namespace TypedText::DataKind;
+    const Row rows[] = {
+        {"empty date", Date, 0, true, "", true, true},
+        {"date", Date, 0, true, "17/05/1980", true, true},
+        {"impossible date", Date, 0, true, "31/02/1990", false, false},
+        {"impossible date set", Date, 0, false, "31/02/1990", false, false},
+        {"currency", Currency, 0, true, "1234.5", true, true},
+        {"unreadable number", Double, 0, false, "1.2.3", false, false},
+        {"number of 20 digits", Double, 0, false, "12345678901234567890", false, false},
+        {"number of 15 digits", Double, 0, false, "1234567890123.45", true, true},
+        {"text within its length", String, 3, true, "abc", true, true},
+        {"text beyond its length", String, 3, false, "abcd", false, false},
+    };
+    forEachLocaleAndEdition([&](const QByteArray &prefix, const QString &locale,
+                                EditionRow edition) {
+        for (const Row &row : rows) {
+            const QString text = QString::fromLatin1(row.text);
+            QTest::addRow("%s: %s", prefix.constData(), row.name)
+                << locale << edition << row.kind << row.maxLength << row.typed
+                << (row.kind == String ? text : regional(text)) << row.acceptable
+                << row.acceptableOnceLeft;
+        }
+    });
+}
+
+void tst_TypedTextBox::acceptableInputIsInputOfTheKind()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(qint32, kind);
+    QFETCH(int, maxLength);
+    QFETCH(bool, typed);
+    QFETCH(QString, text);
+    QFETCH(bool, acceptable);
+    QFETCH(bool, acceptableOnceLeft);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form(edition, kind);
+    form.control->setMaxLength(maxLength);
+    QVERIFY(form.activate());
+    QVERIFY(form.control->property("acceptableInput").toBool());
+    QSignalSpy changes(form.control, &TypedTextBox::acceptableInputChanged);
+    if (typed)
+        UserInput::type(form.control->textBox(), text);
+    else
+        form.control->setText(text);
+    QCOMPARE(form.control->Text(), text);
+    QCOMPARE(form.control->hasAcceptableInput(), acceptable);
+
+    form.leave();
+    QTRY_VERIFY(form.next->hasFocus());
+    QCOMPARE(form.control->hasAcceptableInput(), acceptableOnceLeft);
+    // Its notify signal tells every change, last the state it ends in.
+    if (!acceptableOnceLeft) {
+        QVERIFY(!changes.isEmpty());
+        QCOMPARE(changes.constLast().constFirst().toBool(), false);
+    }
+}
+
+void tst_TypedTextBox::editingFinishedOncePerEditEnd_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<bool>("byEnter");
+    forEachLocaleAndEdition([](const QByteArray &prefix, const QString &locale,
+                               EditionRow edition) {
+        QTest::addRow("%s: Tab", prefix.constData()) << locale << edition << false;
+        QTest::addRow("%s: Enter", prefix.constData()) << locale << edition << true;
+    });
+}
+
+void tst_TypedTextBox::editingFinishedOncePerEditEnd()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(bool, byEnter);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form(edition, TypedText::DataKind::Currency);
+    QVERIFY(form.activate());
+    QSignalSpy finished(form.control, &TypedTextBox::editingFinished);
+    UserInput::type(form.control->textBox(), QStringLiteral("12"));
+    QCOMPARE(finished.size(), 0);
+    QTest::keyClick(form.control->textBox(), byEnter ? Qt::Key_Return : Qt::Key_Tab);
+    QTRY_VERIFY(form.next->hasFocus());
+    QCOMPARE(finished.size(), 1);
+    // By then the field shows its formatted text.
+    QCOMPARE(form.control->Text(), regional(QStringLiteral("12.00")));
+
+    // Coming back and leaving again is another end, with or without an edit.
+    form.control->setFocus(Qt::BacktabFocusReason);
+    form.leave();
+    QTRY_VERIFY(form.next->hasFocus());
+    QCOMPARE(finished.size(), 2);
+}
+
+void tst_TypedTextBox::refusedKeysAndPastesAreRejectedInput_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("rejections");
+    QTest::addColumn<QString>("text");
+
+    using namespace TypedText::DataKind;
+    forEachLocaleAndEdition([](const QByteArray &prefix, const QString &locale,
+                               EditionRow edition) {
+        auto row = [&](const char *name) {
+            return &(QTest::addRow("%s: %s", prefix.constData(), name) << locale << edition);
+        };
+        *row("letter into a number") << Currency << "1a2" << "" << 1 << "12";
+        *row("digits into a number") << Currency << "12" << "" << 0 << "12";
+        *row("letter into a date") << Date << "1x" << "" << 1 << "1";
+        *row("text pasted into a date") << Date << "" << "mañana" << 1 << "";
+        *row("date pasted into a date") << Date << "" << "17/05/1980" << 0 << "17/05/1980";
+        *row("quotes into a text") << String << "\"a\"" << "" << 2 << "a";
+        *row("a text") << String << "a b" << "" << 0 << "a b";
+    });
+}
+
+void tst_TypedTextBox::refusedKeysAndPastesAreRejectedInput()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    QFETCH(int, rejections);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form(edition, kind);
+    QVERIFY(form.activate());
+    QSignalSpy rejected(form.control, &TypedTextBox::inputRejected);
+    UserInput::type(form.control->textBox(), typed);
+    if (!pasted.isEmpty()) {
+        if (!UserInput::holdInClipboard(pasted))
+            QSKIP("This platform keeps no clipboard text");
+        UserInput::pasteByKey(form.control->textBox());
+    }
+    QCOMPARE(form.control->Text(), text);
+    QCOMPARE(rejected.size(), rejections);
+}
+
+QTEST_MAIN(tst_TypedTextBox)
+#include "tst_typedtextbox.moc"
