@@ -47,7 +47,8 @@ public:
     virtual void initProperties() = 0;
     /// A loaded instance: applies stored values without the setters' run-time
     /// checks. False, with nothing changed, when the bag holds a value of
-    /// the wrong type (13), too large (6) or refused (380).
+    /// the wrong type (13), too large (6) or one that would leave the
+    /// control unusable (380).
     virtual bool readProperties(const PropertyBag &bag) = 0;
     /// Saves the properties that differ from their defaults into `bag`.
     virtual void writeProperties(PropertyBag &bag) const = 0;

@@ -54,6 +54,13 @@ ControlError checkPasswordChar(const QString &value)
     return {};
 }
 
+ControlError checkDataType(qint32 value, Edition edition)
+{
+    if (!DataKind::isKnown(value, edition))
+        return ControlError(ControlError::InvalidPropertyValue, kZDataType);
+    return {};
+}
+
 } // namespace
 
 struct TypedTextBox::Private
@@ -142,8 +149,8 @@ bool TypedTextBox::setDataType(qint32 value)
 {
     if (d->edition == Edition::First && userMode())
         return refuse(ControlError(ControlError::CannotSetAtRunTime, kZDataType));
-    if (!DataKind::isKnown(value, d->edition))
-        return refuse(ControlError(ControlError::InvalidPropertyValue, kZDataType));
+    if (!passes(checkDataType(value, d->edition)))
+        return false;
     d->dataType = value;
     reportChange(kZDataType);
     return true;
@@ -299,9 +306,12 @@ bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
     const quint8 decimalPlaces = bag.readByte(kZDecimalPlaces, 0);
     const QString toolTip =
         d->edition == Edition::Second ? bag.readString(kToolTipText, QString()) : QString();
-    // All or nothing: a bag this control cannot take leaves it as it was.
+    // All or nothing: a bag this control cannot take leaves it as it was. A
+    // kind this edition does not know would refuse every key and empty the
+    // field, so it is refused as its setter refuses it.
     for (const ControlError &check :
-         {bag.takeReadError(), checkStoredProperties(stored), checkPasswordChar(passwordChar)}) {
+         {bag.takeReadError(), checkStoredProperties(stored), checkPasswordChar(passwordChar),
+          checkDataType(dataType, d->edition)}) {
         if (!passes(check))
             return false;
     }

@@ -265,6 +265,16 @@ void tst_TestContainerWindow::brokenFilesKeepTheOpenForm_data()
              {"progId": "QVTextMultiline.QVTextArea", "name": "A1", "left": 0, "top": 0, "width": 100, "height": 20,
               "properties": [["MouseIcon", {"picture": "iVBORw0KGgo="}]]}]})")
         << "error 13, No coinciden los tipos (MouseIcon)";
+    QTest::newRow("kind the edition does not have")
+        << QByteArray(R"({"format": "zunel-form", "version": 1, "controls": [
+             {"progId": "QVTextBox.QVText", "name": "Q1", "left": 0, "top": 0, "width": 100, "height": 20,
+              "properties": [["ZDataType", 12]]}]})")
+        << "error 380";
+    QTest::newRow("a kind neither edition has")
+        << QByteArray(R"({"format": "zunel-form", "version": 1, "controls": [
+             {"progId": "KMTextBox.KMText", "name": "K1", "left": 0, "top": 0, "width": 100, "height": 20,
+              "properties": [["ZDataType", 20]]}]})")
+        << "error 380, El valor de la propiedad no es válido (ZDataType)";
 }
 
 void tst_TestContainerWindow::brokenFilesKeepTheOpenForm()

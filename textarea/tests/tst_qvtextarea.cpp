@@ -140,6 +140,8 @@ private Q_SLOTS:
     void scrollBarSwitchesAtOnceAtDesignTime();
     void scrollBarIsDesignTimeOnly();
     void scrollBarFollowsTheBagAfterReading();
+    void aStoredValueThatBreaksTheAreaIsRefused_data();
+    void aStoredValueThatBreaksTheAreaIsRefused();
     void requiredCanBeSetAtRunTime();
     void aTextAreaBeingSetUpTakesDesignTimeMembers();
     void typedDoubleQuoteIsRefused();
@@ -228,6 +230,73 @@ void tst_QVTextArea::scrollBarFollowsTheBagAfterReading()
     without.setSite(&site);
     without.readProperties(ControlKit::PropertyBag());
     QCOMPARE(without.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void tst_QVTextArea::aStoredValueThatBreaksTheAreaIsRefused_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("fromFormFile");
+
+    const std::pair<const char *, QVariant> rows[] = {
+        {"Alignment", 3},    {"MousePointer", 98}, {"Appearance", 2},
+        {"BorderStyle", -1}, {"MaxLength", -5},    {"ForeColor", qint32(0x800000FF)}};
+    for (const auto &[key, stored] : rows) {
+        for (const bool fromFormFile : {false, true}) {
+            QTest::addRow("%s %s, %s", key, qPrintable(stored.toString()),
+                          fromFormFile ? "form file" : "bag")
+                << QString::fromLatin1(key) << stored << fromFormFile;
+        }
+    }
+}
+
+void tst_QVTextArea::aStoredValueThatBreaksTheAreaIsRefused()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, fromFormFile);
+
+    FakeSite site;
+    QVTextArea control;
+    control.setSite(&site);
+    ControlKit::PropertyBag good;
+    good.write(QStringLiteral("Text"), QStringLiteral("antes"), QString());
+    good.write(QStringLiteral("Alignment"), 2, 0);
+    QVERIFY(control.readProperties(good));
+    site.userMode = true;
+    site.reported.clear();
+
+    ControlKit::PropertyBag bad;
+    bad.write(QStringLiteral("Text"), QStringLiteral("después"), QString());
+    bad.write(QStringLiteral("ZShowScrollBar"), true, false);
+    bad.write(key, stored, QVariant());
+    if (fromFormFile) {
+        // Through a form file's text, as a host reads one.
+        ControlKit::FormFile form;
+        form.controls.append({QStringLiteral("QVTextMultiline.QVTextArea"), QStringLiteral("Notas"),
+                              QRect(0, 0, 2040, 360), bad});
+        QString error;
+        const std::optional<ControlKit::FormFile> parsed =
+            ControlKit::FormFile::parse(form.toJson(), &error);
+        QVERIFY2(parsed, qPrintable(error));
+        bad = parsed->controls.first().properties;
+    }
+    QSignalSpy errors(&control, &ControlKit::Control::errorOccurred);
+    QVERIFY(!control.readProperties(bad));
+    QCOMPARE(control.lastError().number(), ControlKit::ControlError::InvalidPropertyValue);
+    QCOMPARE(control.lastError().member(), key);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(site.reported, QStringList());
+    QCOMPARE(control.Text(), QStringLiteral("antes"));
+    QCOMPARE(int(control.Alignment()), 2);
+    QCOMPARE(control.textBox()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+
+    QVERIFY(showAndActivate(control));
+    control.setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(control.textBox()->hasFocus());
+    control.textBox()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(control.textBox(), QStringLiteral(" y"));
+    QCOMPARE(control.Text(), QStringLiteral("antes y"));
 }
 
 void tst_QVTextArea::requiredCanBeSetAtRunTime()

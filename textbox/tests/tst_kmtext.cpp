@@ -107,7 +107,6 @@ private Q_SLOTS:
     void readingReportsOnlyMouseIcon();
     void bagFailuresReachTheCaller();
     void aRefusedBagChangesNothing();
-    void storedUnknownKindRefusesEveryKey();
     void metadataFollowsTheInterface();
     void hostReachesPropertiesAndMethodsByName();
     void changesAreNotifiedOnce_data();
@@ -365,25 +364,6 @@ void tst_KMText::aRefusedBagChangesNothing()
     QCOMPARE(errors.size(), 1);
     QCOMPARE(stateOf(control), before);
     QCOMPARE(site.reported, QStringList());
-}
-
-void tst_KMText::storedUnknownKindRefusesEveryKey()
-{
-    Form form;
-    ControlKit::PropertyBag bag;
-    bag.write(QStringLiteral("ZDataType"), 20, 1);
-    bag.write(QStringLiteral("Text"), QStringLiteral("12"), QString());
-    form.first()->readProperties(bag);
-    QCOMPARE(int(form.first()->ZDataType()), 20);
-    QVERIFY(form.activate());
-
-    QList<int> seen;
-    connect(form.first(), &KMText::KeyPress, this, [&](qint16 &code) { seen.append(code); });
-    form.first()->textBox()->end(false);
-    QTest::keyClicks(form.first()->textBox(), QStringLiteral("a1"));
-    QTest::keyClick(form.first()->textBox(), Qt::Key_Backspace);
-    QCOMPARE(form.first()->Text(), QStringLiteral("12"));
-    QCOMPARE(seen, (QList<int>{0, 0, 0}));
 }
 
 void tst_KMText::metadataFollowsTheInterface()

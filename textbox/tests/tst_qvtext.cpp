@@ -77,7 +77,6 @@ private Q_SLOTS:
     void dateIsKeptAsTypedOrEmptied_data();
     void dateIsKeptAsTypedOrEmptied();
     void readingFormattedTextEmptiesANonDateAtOnce();
-    void storedMonthKindRefusesKeysAndEmptiesOnLeaving();
     void propertyBagHasNoToolTipText();
     void everyPasteIntoADateFollowsTheDateRule();
 };
@@ -236,23 +235,6 @@ void tst_QVText::readingFormattedTextEmptiesANonDateAtOnce()
     control.setText(QStringLiteral("abc"));
     QCOMPARE(control.FormattedText(), QString());
     QCOMPARE(control.Text(), QString());
-}
-
-void tst_QVText::storedMonthKindRefusesKeysAndEmptiesOnLeaving()
-{
-    Form form([](QVText &) {});
-    ControlKit::PropertyBag bag;
-    bag.write(QStringLiteral("ZDataType"), 12, 1);
-    bag.write(QStringLiteral("Text"), QStringLiteral("7"), QString());
-    form.controls[0]->readProperties(bag);
-    QCOMPARE(int(form.controls[0]->ZDataType()), 12);
-    QVERIFY(form.activate());
-
-    form.controls[0]->textBox()->end(false);
-    QTest::keyClicks(form.controls[0]->textBox(), QStringLiteral("1a"));
-    QCOMPARE(form.controls[0]->Text(), QStringLiteral("7"));
-    form.leave();
-    QCOMPARE(form.controls[0]->Text(), QString());
 }
 
 void tst_QVText::propertyBagHasNoToolTipText()

@@ -1,20 +1,32 @@
 // What both editions of the typed text box tell a host about the user's
 // input, as QLineEdit does: whether it is acceptable, when an edit ends and
 // when a key or paste was refused. Each row runs on a shown form, typed
-// with QTest keys, under es_ES and en_US.
+// with QTest keys, under es_ES and en_US. And what both do with a stored
+// value that would leave the box unusable: read from a bag or from a form
+// file, it is refused as its setter refuses it, the box keeps what it had
+// and the user can still type.
 
 #include "FakeSite.h"
+#include "FormFile.h"
 #include "KMText.h"
+#include "PropertyBag.h"
 #include "QVText.h"
 #include "RegionalText.h"
 #include "UserInput.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
+using ControlKit::ControlError;
+using ControlKit::PropertyBag;
 using TypedText::TypedTextBox;
 
 namespace {
@@ -86,6 +98,72 @@ void forEachLocaleAndEdition(AddRows addRows)
     QLocale::setDefault(QLocale::c());
 }
 
+// A shown box of one edition at run time, loaded once from a good bag.
+struct LoadedForm
+{
+    explicit LoadedForm(const QString &edition)
+    {
+        auto *layout = new QVBoxLayout(&window);
+        if (edition == QStringLiteral("KMText"))
+            box = new KMTextBox::KMText(&window);
+        else
+            box = new QVTextBox::QVText(&window);
+        box->setSite(&site);
+        layout->addWidget(box);
+        PropertyBag good;
+        good.write(QStringLiteral("Text"), QStringLiteral("12"), QString());
+        good.write(QStringLiteral("ZDataType"), 3, 1); // qvInteger
+        good.write(QStringLiteral("Alignment"), 1, 0);
+        loadedGood = box->readProperties(good);
+        site.userMode = true;
+        site.reported.clear();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    FakeSite site;
+    QWidget window;
+    TypedTextBox *box = nullptr;
+    bool loadedGood = false;
+};
+
+// The bag a control would get from a form file holding `properties`, read
+// back through FormFile::load as a host reads it.
+std::optional<PropertyBag> throughFormFile(const PropertyBag &properties, const QString &progId)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("form.json"));
+    const QJsonObject control{{QStringLiteral("progId"), progId},
+                              {QStringLiteral("name"), QStringLiteral("Campo")},
+                              {QStringLiteral("left"), 0},
+                              {QStringLiteral("top"), 0},
+                              {QStringLiteral("width"), 2160},
+                              {QStringLiteral("height"), 360},
+                              {QStringLiteral("properties"), properties.toJson()}};
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return std::nullopt;
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("zunel-form")},
+                                         {QStringLiteral("controls"), QJsonArray{control}}})
+                   .toJson());
+    file.close();
+    QString error;
+    const std::optional<ControlKit::FormFile> form = ControlKit::FormFile::load(path, &error);
+    if (!form || form->controls.size() != 1)
+        return std::nullopt;
+    return form->controls.first().properties;
+}
+
+QVariantMap stateOf(const TypedTextBox &box)
+{
+    QVariantMap state;
+    for (const char *name :
+         {"Text", "ZDataType", "Alignment", "Appearance", "BorderStyle", "MousePointer",
+          "MaxLength", "PasswordChar", "BackColor", "ForeColor", "ZDecimalPlaces"})
+        state.insert(QString::fromLatin1(name), box.property(name));
+    return state;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(EditionRow)
@@ -103,6 +181,9 @@ private Q_SLOTS:
     void editingFinishedOncePerEditEnd();
     void refusedKeysAndPastesAreRejectedInput_data();
     void refusedKeysAndPastesAreRejectedInput();
+    void aStoredValueThatBreaksTheBoxIsRefused_data();
+    void aStoredValueThatBreaksTheBoxIsRefused();
+    void unusualStoredValuesStillLoad();
 };
 
 void tst_TypedTextBox::acceptableInputIsInputOfTheKind_data()
@@ -112,7 +193,7 @@ void tst_TypedTextBox::acceptableInputIsInputOfTheKind_data()
     QTest::addColumn<int>("maxLength");
     QTest::addColumn<bool>("typed"); // else set by the host
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("acceptable");        // while editing
+    QTest::addColumn<bool>("acceptable");         // while editing
     QTest::addColumn<bool>("acceptableOnceLeft"); // after the focus left
 
     struct Row
@@ -138,16 +219,16 @@ void tst_TypedTextBox::acceptableInputIsInputOfTheKind_data()
         {"text within its length", String, 3, true, "abc", true, true},
         {"text beyond its length", String, 3, false, "abcd", false, false},
     };
-    forEachLocaleAndEdition([&](const QByteArray &prefix, const QString &locale,
-                                EditionRow edition) {
-        for (const Row &row : rows) {
-            const QString text = QString::fromLatin1(row.text);
-            QTest::addRow("%s: %s", prefix.constData(), row.name)
-                << locale << edition << row.kind << row.maxLength << row.typed
-                << (row.kind == String ? text : regional(text)) << row.acceptable
-                << row.acceptableOnceLeft;
-        }
-    });
+    forEachLocaleAndEdition(
+        [&](const QByteArray &prefix, const QString &locale, EditionRow edition) {
+            for (const Row &row : rows) {
+                const QString text = QString::fromLatin1(row.text);
+                QTest::addRow("%s: %s", prefix.constData(), row.name)
+                    << locale << edition << row.kind << row.maxLength << row.typed
+                    << (row.kind == String ? text : regional(text)) << row.acceptable
+                    << row.acceptableOnceLeft;
+            }
+        });
 }
 
 void tst_TypedTextBox::acceptableInputIsInputOfTheKind()
@@ -188,11 +269,11 @@ void tst_TypedTextBox::editingFinishedOncePerEditEnd_data()
 {
     addLocaleAndEditionColumns();
     QTest::addColumn<bool>("byEnter");
-    forEachLocaleAndEdition([](const QByteArray &prefix, const QString &locale,
-                               EditionRow edition) {
-        QTest::addRow("%s: Tab", prefix.constData()) << locale << edition << false;
-        QTest::addRow("%s: Enter", prefix.constData()) << locale << edition << true;
-    });
+    forEachLocaleAndEdition(
+        [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
+            QTest::addRow("%s: Tab", prefix.constData()) << locale << edition << false;
+            QTest::addRow("%s: Enter", prefix.constData()) << locale << edition << true;
+        });
 }
 
 void tst_TypedTextBox::editingFinishedOncePerEditEnd()
@@ -230,19 +311,26 @@ void tst_TypedTextBox::refusedKeysAndPastesAreRejectedInput_data()
     QTest::addColumn<QString>("text");
 
     using namespace TypedText::DataKind;
-    forEachLocaleAndEdition([](const QByteArray &prefix, const QString &locale,
-                               EditionRow edition) {
-        auto row = [&](const char *name) {
-            return &(QTest::addRow("%s: %s", prefix.constData(), name) << locale << edition);
-        };
-        *row("letter into a number") << Currency << "1a2" << "" << 1 << "12";
-        *row("digits into a number") << Currency << "12" << "" << 0 << "12";
-        *row("letter into a date") << Date << "1x" << "" << 1 << "1";
-        *row("text pasted into a date") << Date << "" << "mañana" << 1 << "";
-        *row("date pasted into a date") << Date << "" << "17/05/1980" << 0 << "17/05/1980";
-        *row("quotes into a text") << String << "\"a\"" << "" << 2 << "a";
-        *row("a text") << String << "a b" << "" << 0 << "a b";
-    });
+    forEachLocaleAndEdition(
+        [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
+            auto row = [&](const char *name) {
+                return &(QTest::addRow("%s: %s", prefix.constData(), name) << locale << edition);
+            };
+            *row("letter into a number") << Currency << "1a2"
+                                         << "" << 1 << "12";
+            *row("digits into a number") << Currency << "12"
+                                         << "" << 0 << "12";
+            *row("letter into a date") << Date << "1x"
+                                       << "" << 1 << "1";
+            *row("text pasted into a date") << Date << ""
+                                            << "mañana" << 1 << "";
+            *row("date pasted into a date") << Date << ""
+                                            << "17/05/1980" << 0 << "17/05/1980";
+            *row("quotes into a text") << String << "\"a\""
+                                       << "" << 2 << "a";
+            *row("a text") << String << "a b"
+                           << "" << 0 << "a b";
+        });
 }
 
 void tst_TypedTextBox::refusedKeysAndPastesAreRejectedInput()
@@ -267,6 +355,99 @@ void tst_TypedTextBox::refusedKeysAndPastesAreRejectedInput()
     }
     QCOMPARE(form.control->Text(), text);
     QCOMPARE(rejected.size(), rejections);
+}
+
+void tst_TypedTextBox::aStoredValueThatBreaksTheBoxIsRefused_data()
+{
+    QTest::addColumn<QString>("edition");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<bool>("fromFormFile");
+
+    struct Row
+    {
+        const char *edition;
+        const char *name;
+        const char *key;
+        QVariant stored;
+    };
+    const Row rows[] = {
+        {"KMText", "kind 20", "ZDataType", 20},
+        {"KMText", "kind 0", "ZDataType", 0},
+        {"KMText", "kind -1", "ZDataType", -1},
+        {"KMText", "kind 14", "ZDataType", 14},
+        {"QVText", "kind 12, a month only the second edition has", "ZDataType", 12},
+        {"QVText", "kind 13", "ZDataType", 13},
+        {"QVText", "kind 0", "ZDataType", 0},
+        {"KMText", "alignment 3", "Alignment", 3},
+        {"QVText", "alignment -1", "Alignment", -1},
+        {"KMText", "mouse pointer 16", "MousePointer", 16},
+        {"QVText", "mouse pointer 98", "MousePointer", 98},
+        {"KMText", "appearance 2", "Appearance", 2},
+        {"QVText", "border style 5", "BorderStyle", 5},
+        {"KMText", "negative length limit", "MaxLength", -1},
+        {"KMText", "two password characters", "PasswordChar", QStringLiteral("**")},
+        {"QVText", "system colour 255", "BackColor", qint32(0x800000FF)},
+    };
+    for (const Row &row : rows) {
+        for (const bool fromFormFile : {false, true}) {
+            QTest::addRow("%s, %s, %s", row.edition, row.name, fromFormFile ? "form file" : "bag")
+                << QString::fromLatin1(row.edition) << QString::fromLatin1(row.key) << row.stored
+                << fromFormFile;
+        }
+    }
+}
+
+void tst_TypedTextBox::aStoredValueThatBreaksTheBoxIsRefused()
+{
+    QFETCH(QString, edition);
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QFETCH(bool, fromFormFile);
+
+    LoadedForm form(edition);
+    QVERIFY(form.loadedGood);
+    const QVariantMap before = stateOf(*form.box);
+
+    PropertyBag bad;
+    bad.write(QStringLiteral("Text"), QStringLiteral("999"), QString());
+    bad.write(key, stored, QVariant());
+    std::optional<PropertyBag> bag = bad;
+    if (fromFormFile) {
+        bag = throughFormFile(bad, edition == QStringLiteral("KMText")
+                                       ? QStringLiteral("KMTextBox.KMText")
+                                       : QStringLiteral("QVTextBox.QVText"));
+        QVERIFY(bag);
+    }
+    QSignalSpy errors(form.box, &ControlKit::Control::errorOccurred);
+    QVERIFY(!form.box->readProperties(*bag));
+    QCOMPARE(form.box->lastError().number(), ControlError::InvalidPropertyValue);
+    QCOMPARE(form.box->lastError().member(), key);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(stateOf(*form.box), before);
+    QCOMPARE(form.site.reported, QStringList());
+
+    // Still the whole-number box it was: a digit goes in, a letter does not.
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    form.box->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(form.box->textBox()->hasFocus());
+    form.box->textBox()->end(false);
+    QTest::keyClicks(form.box->textBox(), QStringLiteral("3a"));
+    QCOMPARE(form.box->Text(), QStringLiteral("123"));
+}
+
+void tst_TypedTextBox::unusualStoredValuesStillLoad()
+{
+    // Decimals a whole-number kind would not take and a password character
+    // under a number kind harm nothing: they load as stored.
+    KMTextBox::KMText box;
+    PropertyBag bag;
+    bag.write(QStringLiteral("ZDataType"), 3, 1);
+    bag.write(QStringLiteral("ZDecimalPlaces"), 6, 0);
+    bag.write(QStringLiteral("PasswordChar"), QStringLiteral("*"), QString());
+    QVERIFY(box.readProperties(bag));
+    QCOMPARE(box.ZDecimalPlaces(), 6);
+    QCOMPARE(box.PasswordChar(), QStringLiteral("*"));
 }
 
 QTEST_MAIN(tst_TypedTextBox)
