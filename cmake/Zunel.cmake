@@ -1,10 +1,17 @@
-# zunel_add_qtest(<name> SOURCES <files...> LIBRARIES <targets...>)
+# zunel_add_qtest(<name> [PRIVATE_MOUNTS] SOURCES <files...> LIBRARIES <targets...>)
 # Builds one Qt Test executable and registers it with CTest under its own name.
+# PRIVATE_MOUNTS runs it in a private mount namespace, where it may mount small
+# disks (testsupport/SmallDisk.h).
 function(zunel_add_qtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "PRIVATE_MOUNTS" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_PRIVATE_MOUNTS)
+    add_test(NAME ${name} COMMAND "${PROJECT_SOURCE_DIR}/testsupport/run-with-private-mounts.sh"
+                                  $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -39,6 +40,66 @@ std::optional<QByteArray> read(const QString &path, const QString &kind, QString
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("no se puede leer: %1").arg(file.errorString()));
     return contents;
+}
+
+namespace {
+
+// Why a write failed, in Spanish, with the system's own words after it.
+QString writeProblem(const QFileDevice &file)
+{
+    QString reason;
+    switch (file.error()) {
+    case QFileDevice::ResourceError:
+        reason = QStringLiteral("no queda espacio en el disco");
+        break;
+    case QFileDevice::OpenError:
+        reason = QStringLiteral("no se puede crear el archivo");
+        break;
+    case QFileDevice::PermissionsError:
+        reason = QStringLiteral("no hay permiso para escribir el archivo");
+        break;
+    case QFileDevice::RenameError:
+        reason = QStringLiteral("no se puede reemplazar el archivo anterior");
+        break;
+    default:
+        reason = QStringLiteral("no se puede escribir el archivo entero");
+        break;
+    }
+    const QString detail = file.error() == QFileDevice::NoError
+                               ? QString()
+                               : QStringLiteral(" (%1)").arg(file.errorString());
+    return QStringLiteral("%1%2; el archivo no se ha modificado").arg(reason, detail);
+}
+
+} // namespace
+
+bool write(const QString &path, const QByteArray &contents, QString *problem)
+{
+    QSaveFile file(path);
+    const auto fail = [&] {
+        *problem = writeProblem(file);
+        file.cancelWriting();
+        return false;
+    };
+    // Unbuffered, so that each write gets the disk's own answer: a buffered
+    // one fails only in the flush inside commit(), which then replaces the
+    // old file with a cut one all the same. A short write returns fewer
+    // bytes without an error; writing the rest makes the disk say why.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail();
+    for (qint64 written = 0; written < contents.size();) {
+        const qint64 step = file.write(contents.constData() + written, contents.size() - written);
+        if (step <= 0)
+            return fail();
+        written += step;
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return fail();
+    if (!file.commit()) {
+        *problem = writeProblem(file);
+        return false;
+    }
+    return true;
 }
 
 qsizetype longestText(const QJsonValue &json)

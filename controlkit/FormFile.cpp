@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -184,13 +183,19 @@ QByteArray FormFile::toJson() const
 
 bool FormFile::save(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toJson()) < 0 || !file.commit()) {
+    const auto fail = [&](const QString &problem) {
         if (error)
-            *error = QStringLiteral("%1: no se pudo guardar el formulario: %2")
-                         .arg(path, file.errorString());
+            *error = QStringLiteral("%1: no se pudo guardar el formulario: %2").arg(path, problem);
         return false;
-    }
+    };
+    const QByteArray json = toJson();
+    // A form load() would refuse is not written: its user could not open it again.
+    if (QString problem; !parse(json, &problem))
+        return fail(QStringLiteral("no se podría volver a abrir, porque %1; el archivo no se ha "
+                                   "modificado")
+                        .arg(problem));
+    if (QString problem; !FileLimits::write(path, json, &problem))
+        return fail(problem);
     return true;
 }
 

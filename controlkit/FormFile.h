@@ -55,8 +55,10 @@ public:
 
     /// The form as the JSON text of a form file.
     QByteArray toJson() const;
-    /// Writes the form file at `path` in one step (a failed write leaves the
-    /// old file); false, with *error naming the file and the problem.
+    /// Writes the form file at `path` in one step, once every byte is on the
+    /// disk; false, with *error naming the file and the problem in Spanish
+    /// and the old file left as it was, when a write fails (a full disk) or
+    /// when load() would refuse the form (over a limit).
     bool save(const QString &path, QString *error) const;
     /// Reads the form file at `path`; nothing, with *error naming the file
     /// and what is wrong in it (not a regular file, over a limit, not JSON

@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSet>
 
 #include <cmath>
@@ -365,14 +364,29 @@ std::optional<PropertyBag> PropertyBag::fromJson(const QJsonValue &json, QString
 
 bool PropertyBag::saveToFile(const QString &path, QString *error) const
 {
+    const QJsonArray properties = toJson();
     const QJsonObject document{{QStringLiteral("format"), kFormat},
-                               {QStringLiteral("properties"), toJson()}};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(document).toJson()) < 0 ||
-        !file.commit()) {
-        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+                               {QStringLiteral("properties"), properties}};
+    const auto fail = [&](const QString &problem) {
+        *error = QStringLiteral("%1: no se pudo guardar el archivo de propiedades: %2")
+                     .arg(path, problem);
         return false;
+    };
+    const QByteArray json = QJsonDocument(document).toJson();
+    // A bag loadFromFile() would refuse is not written.
+    QString overLimit = FileLimits::overlongProperty(properties);
+    if (json.size() > FormFile::kMaxFileBytes) {
+        overLimit = QStringLiteral("ocuparía %1 bytes; un archivo de propiedades puede ocupar "
+                                   "hasta %2 bytes (50 MB)")
+                        .arg(json.size())
+                        .arg(FormFile::kMaxFileBytes);
     }
+    if (!overLimit.isEmpty())
+        return fail(QStringLiteral("no se podría volver a abrir, porque %1; el archivo no se ha "
+                                   "modificado")
+                        .arg(overLimit));
+    if (QString problem; !FileLimits::write(path, json, &problem))
+        return fail(problem);
     return true;
 }
 

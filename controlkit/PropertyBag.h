@@ -76,8 +76,10 @@ public:
     /// The bag of a JSON array; nothing, with *error set, when it is not a bag.
     static std::optional<PropertyBag> fromJson(const QJsonValue &json, QString *error);
 
-    /// Writes a file of its own: {"format": "zunel-property-bag", "properties": [...]}.
-    /// False, with *error naming the file and the problem, on failure.
+    /// Writes a file of its own: {"format": "zunel-property-bag", "properties": [...]},
+    /// whole or not at all. False, with *error naming the file and the problem in
+    /// Spanish and the old file left as it was, when a write fails or when
+    /// loadFromFile would refuse the file.
     bool saveToFile(const QString &path, QString *error) const;
     /// Reads a file written by saveToFile; nothing, with *error naming the file and the
     /// problem, on failure. The limits of form files apply: FormFile::kMaxFileBytes per

@@ -1,4 +1,5 @@
 #include "FormFile.h"
+#include "SmallDisk.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +15,12 @@ using ControlKit::FormFile;
 using ControlKit::PropertyBag;
 
 namespace {
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QFont sampleFont(const QString &family, double pointSize, bool bold, bool italic)
 {
@@ -85,6 +92,10 @@ private Q_SLOTS:
     void valuesAtTheLimitsLoad();
     void whatIsNotARegularFileIsRefusedUnread();
     void aFileOverTheSizeLimitIsRefusedUnread();
+    void aSaveOntoAFullDiskKeepsTheOldFile_data();
+    void aSaveOntoAFullDiskKeepsTheOldFile();
+    void aFormOverTheLimitsIsNotSaved_data();
+    void aFormOverTheLimitsIsNotSaved();
 };
 
 void tst_FormFile::roundTripKeepsEveryControlAndTheAmbient()
@@ -336,6 +347,90 @@ void tst_FormFile::aFileOverTheSizeLimitIsRefusedUnread()
     QVERIFY(!FormFile::load(path, &error));
     QCOMPARE(error, path + QStringLiteral(": ocupa 52428801 bytes o más; un formulario puede "
                                           "ocupar hasta 52428800 bytes (50 MB)"));
+}
+
+void tst_FormFile::aSaveOntoAFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<int>("textLength");
+
+    // A form under Qt's 16 KiB write buffer once went to the disk only in
+    // commit(); a larger one in one short write.
+    QTest::newRow("full disk, small form") << qint64(0) << 2'000;
+    QTest::newRow("full disk, large form") << qint64(0) << 200'000;
+    QTest::newRow("a little room, small form") << qint64(4096) << 10'000;
+    QTest::newRow("a little room, large form") << qint64(64 * 1024) << 200'000;
+}
+
+void tst_FormFile::aSaveOntoAFullDiskKeepsTheOldFile()
+{
+    QFETCH(qint64, room);
+    QFETCH(int, textLength);
+
+    SmallDisk disk(1024 * 1024);
+    if (!disk.error().isEmpty())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.filePath(QStringLiteral("formulario.json"));
+    QString error;
+    QVERIFY2(sampleForm().save(path, &error), qPrintable(error));
+    const QByteArray old = contentsOf(path);
+    QVERIFY(disk.fill(room));
+
+    FormFile bigger = sampleForm();
+    bigger.controls.first().properties.write(QStringLiteral("Text"), QString(textLength, u'ñ'),
+                                             QString());
+    QVERIFY(bigger.toJson().size() > room);
+    QVERIFY(!bigger.save(path, &error));
+    QVERIFY2(error.startsWith(path + QStringLiteral(": no se pudo guardar el formulario: no "
+                                                    "queda espacio en el disco")),
+             qPrintable(error));
+    QVERIFY2(error.endsWith(QStringLiteral("el archivo no se ha modificado")), qPrintable(error));
+    QCOMPARE(contentsOf(path), old);
+    QCOMPARE(disk.files(),
+             (QStringList{QStringLiteral("formulario.json"), QStringLiteral("relleno")}));
+}
+
+void tst_FormFile::aFormOverTheLimitsIsNotSaved_data()
+{
+    QTest::addColumn<FormFile>("form");
+    QTest::addColumn<QString>("problem");
+
+    FormFile tooMany;
+    FormControlEntry control = sampleForm().controls.first();
+    for (qsizetype i = 0; i <= FormFile::kMaxControls; ++i) {
+        control.name = QStringLiteral("KMText%1").arg(i + 1);
+        tooMany.controls.append(control);
+    }
+    QTest::newRow("10,001 controls")
+        << tooMany
+        << QStringLiteral("tiene 10001 controles; un formulario puede tener hasta 10000");
+
+    FormFile longText = sampleForm();
+    longText.controls.last().properties.write(
+        QStringLiteral("Text"), QString(FormFile::kMaxTextLength + 1, u'a'), QString());
+    QTest::newRow("a text over the limit")
+        << longText
+        << QStringLiteral("en el control 2, la propiedad \"Text\" tiene un texto de 1000001 "
+                          "caracteres");
+}
+
+void tst_FormFile::aFormOverTheLimitsIsNotSaved()
+{
+    QFETCH(FormFile, form);
+    QFETCH(QString, problem);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("formulario.json"));
+    QString error;
+    QVERIFY2(sampleForm().save(path, &error), qPrintable(error));
+    const QByteArray old = contentsOf(path);
+
+    QVERIFY(!form.save(path, &error));
+    QVERIFY2(error.startsWith(path + QStringLiteral(": no se pudo guardar el formulario: no se "
+                                                    "podría volver a abrir, porque ")) &&
+                 error.contains(problem),
+             qPrintable(error));
+    QCOMPARE(contentsOf(path), old);
 }
 
 QTEST_MAIN(tst_FormFile)

@@ -1,6 +1,7 @@
 #include "ControlError.h"
 #include "FormFile.h"
 #include "PropertyBag.h"
+#include "SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,6 +115,9 @@ private Q_SLOTS:
     void refusesFilesThatAreNotBags();
     void refusesFilesOverTheFormFileLimits_data();
     void refusesFilesOverTheFormFileLimits();
+    void aSaveOntoAFullDiskKeepsTheOldFile_data();
+    void aSaveOntoAFullDiskKeepsTheOldFile();
+    void aBagOverTheLimitsIsNotSaved();
 };
 
 void tst_PropertyBag::doesNotStoreDefaults_data()
@@ -471,6 +475,58 @@ void tst_PropertyBag::refusesFilesOverTheFormFileLimits()
     QVERIFY(!loaded);
     QCOMPARE(error, path + QStringLiteral(": ") + problem);
     QVERIFY(bag == sampleBag());
+}
+
+void tst_PropertyBag::aSaveOntoAFullDiskKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<int>("textLength");
+
+    QTest::newRow("full disk, small bag") << qint64(0) << 1'000;
+    QTest::newRow("a little room, large bag") << qint64(8192) << 100'000;
+}
+
+void tst_PropertyBag::aSaveOntoAFullDiskKeepsTheOldFile()
+{
+    QFETCH(qint64, room);
+    QFETCH(int, textLength);
+
+    SmallDisk disk(512 * 1024);
+    if (!disk.error().isEmpty())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.filePath(QStringLiteral("Text1.json"));
+    QString error;
+    QVERIFY2(sampleBag().saveToFile(path, &error), qPrintable(error));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+    QVERIFY(disk.fill(room));
+
+    PropertyBag bigger = sampleBag();
+    bigger.write(QStringLiteral("Text"), QString(textLength, u'€'), QString());
+    QVERIFY(!bigger.saveToFile(path, &error));
+    QVERIFY2(error.startsWith(path + QStringLiteral(": no se pudo guardar el archivo de "
+                                                    "propiedades: no queda espacio en el disco")),
+             qPrintable(error));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
+    QCOMPARE(disk.files(), (QStringList{QStringLiteral("Text1.json"), QStringLiteral("relleno")}));
+}
+
+void tst_PropertyBag::aBagOverTheLimitsIsNotSaved()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Text1.json"));
+    PropertyBag bag;
+    bag.write(QStringLiteral("ZMsgName"), QString(FormFile::kMaxTextLength + 1, u'a'), QString());
+    QString error;
+    QVERIFY(!bag.saveToFile(path, &error));
+    QVERIFY2(error.contains(path) && error.contains(QStringLiteral(
+                                         "no se podría volver a abrir, porque la propiedad "
+                                         "\"ZMsgName\" tiene un texto de 1000001 caracteres")),
+             qPrintable(error));
+    QVERIFY(!QFile::exists(path));
 }
 
 // Fonts and pixmaps need a GUI application.
