@@ -45,7 +45,9 @@ public:
     // In the drives collection's own order (by drive letter).
     virtual std::vector<std::unique_ptr<Drive>> Drives() = 0;
     // Calls `visit` with each file name (no folder) of the folder, in the
-    // order the file system lists them, until `visit` returns false.
+    // order the file system lists them (a CD or NTFS folder: by name), until
+    // `visit` returns false. Only files a Windows program could open by that
+    // name on that drive are listed.
     virtual void ForEachFileName(const QString &folder,
                                  const std::function<bool(const QString &name)> &visit) = 0;
 };

@@ -3,10 +3,12 @@
 #include "InstallerLog.h"
 #include "PlatformError.h"
 #include "WineDrive.h"
+#include "WindowsNames.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,15 +19,28 @@ namespace Installer {
 
 namespace {
 
-// Files as Windows counts them: links count as what they lead to.
-bool isFile(int folder, const dirent &entry)
+// A file as Windows counts it: a link counts as what it leads to, but only
+// when that lies on the same drive; a link out of the disc (to a program of
+// the system, to /proc/self/exe) is no file of the disc.
+bool isFileOfTheDrive(int folder, const QString &folderPath, const dirent &entry,
+                      const QString &driveFolder)
 {
     if (entry.d_type == DT_REG)
         return true;
     if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
         return false;
     struct stat status;
-    return fstatat(folder, entry.d_name, &status, 0) == 0 && S_ISREG(status.st_mode);
+    if (fstatat(folder, entry.d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (S_ISLNK(status.st_mode)) {
+        const QString real =
+            QFileInfo(folderPath + u'/' + QFile::decodeName(entry.d_name)).canonicalFilePath();
+        if (real.isEmpty() || !WinePrefix::encloses(driveFolder, real))
+            return false;
+        if (fstatat(folder, entry.d_name, &status, 0) != 0)
+            return false;
+    }
+    return S_ISREG(status.st_mode);
 }
 
 } // namespace
@@ -58,11 +73,26 @@ std::vector<std::unique_ptr<Drive>> WineFileSystem::Drives()
     return drives;
 }
 
+std::optional<QString> WineFileSystem::driveFolder(const QString &path) const
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const QChar letter = path.at(0).toUpper();
+    if (!m_listed)
+        return m_prefix.targetOf(letter);
+    for (const WinePrefix::DriveEntry &drive : *m_listed) {
+        if (drive.letter == letter)
+            return drive.target;
+    }
+    return std::nullopt;
+}
+
 void WineFileSystem::ForEachFileName(const QString &folder,
                                      const std::function<bool(const QString &name)> &visit)
 {
     const std::optional<QString> unixPath = toUnix(folder);
-    if (!unixPath) {
+    const std::optional<QString> drive = driveFolder(folder);
+    if (!unixPath || !drive) {
         throw PlatformError(
             QStringLiteral("%1 is on no drive of the Wine prefix %2").arg(folder, m_prefix.root()));
     }
@@ -78,6 +108,16 @@ void WineFileSystem::ForEachFileName(const QString &folder,
     // Without search permission the names can be read but no file reached.
     if (::access(encoded.constData(), X_OK) != 0)
         throw fail(errno);
+    // The drive as the kernel sees it, and the folder must lie on it: a
+    // link on the disc may lead anywhere.
+    const QString driveReally = QFileInfo(*drive).canonicalFilePath();
+    const QString folderReally = QFileInfo(*unixPath).canonicalFilePath();
+    if (!WinePrefix::encloses(driveReally, folderReally)) {
+        throw PlatformError(QStringLiteral("The folder %1 (%2) leads out of its drive's folder %3")
+                                .arg(folder, folderReally, *drive));
+    }
+
+    QStringList names;
     const int descriptor = dirfd(entries.get());
     for (;;) {
         errno = 0;
@@ -85,9 +125,9 @@ void WineFileSystem::ForEachFileName(const QString &folder,
         if (!entry) {
             if (errno != 0)
                 throw fail(errno);
-            return;
+            break;
         }
-        if (!isFile(descriptor, *entry))
+        if (!isFileOfTheDrive(descriptor, folderReally, *entry, driveReally))
             continue;
         const QString name = QFile::decodeName(entry->d_name);
         if (QFile::encodeName(name) != entry->d_name) {
@@ -95,6 +135,15 @@ void WineFileSystem::ForEachFileName(const QString &folder,
                 << "Passing over a name in" << folder << "that is not UTF-8:" << name;
             continue;
         }
+        if (!WindowsNames::isPossible(name)) {
+            qCDebug(lcInstaller).noquote()
+                << "Passing over a name in" << folder << "that no Windows file has:" << name;
+            continue;
+        }
+        names.append(name);
+    }
+    std::sort(names.begin(), names.end(), WindowsNames::listsBefore);
+    for (const QString &name : std::as_const(names)) {
         if (!visit(name))
             return;
     }

@@ -17,15 +17,19 @@ public:
     // Lists the drives afresh; the paths asked for after it map through this
     // listing, so a search lists the drives (and reads the registry) once.
     std::vector<std::unique_ptr<Drive>> Drives() override;
-    // Streams the folder, so a match among the first names answers at once
-    // however large the folder. Names that do not decode back to the same
-    // file (not UTF-8) are passed over. Throws PlatformError when the folder
-    // cannot be read, or can be listed but not entered.
+    // In the order Windows lists a CD or NTFS folder: by name, without
+    // regard to case (WindowsNames::listsBefore), so a disc gives the same
+    // first file on every Linux file system. Passed over: names that do not
+    // decode back to the same file (not UTF-8), names no Windows file could
+    // have, and links whose real path leaves the drive's folder. Throws
+    // PlatformError when the folder cannot be read, can be listed but not
+    // entered, or itself leads out of its drive.
     void ForEachFileName(const QString &folder,
                          const std::function<bool(const QString &name)> &visit) override;
 
 private:
     std::optional<QString> toUnix(const QString &path) const;
+    std::optional<QString> driveFolder(const QString &path) const;
 
     WinePrefix m_prefix;
     std::optional<std::vector<WinePrefix::DriveEntry>> m_listed;

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +15,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,11 +42,7 @@ bool entryExists(const QString &path)
 
 bool holds(const QString &folder, const QString &path)
 {
-    if (folder.isEmpty())
-        return false;
-    if (folder == u'/')
-        return path.startsWith(u'/');
-    return path == folder || (path.startsWith(folder) && path.at(folder.size()) == u'/');
+    return WinePrefix::encloses(folder, path);
 }
 
 // Where a dosdevices link leads: canonical when it resolves, so it compares
@@ -60,10 +56,25 @@ QString linkTarget(const QString &linkPath)
     return link.isSymLink() ? QDir::cleanPath(link.symLinkTarget()) : link.absoluteFilePath();
 }
 
-bool isOptical(const QByteArray &fileSystemType)
+// A field of a mountinfo line, with the octal escapes (\040 for a space)
+// the kernel writes for blanks and backslashes turned back.
+QByteArray unescaped(QByteArrayView field)
 {
-    return fileSystemType.compare("iso9660", Qt::CaseInsensitive) == 0 ||
-           fileSystemType.compare("udf", Qt::CaseInsensitive) == 0;
+    QByteArray text;
+    text.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const auto isOctal = [&](qsizetype at) {
+            return at < field.size() && field.at(at) >= '0' && field.at(at) <= '7';
+        };
+        if (field.at(i) == '\\' && isOctal(i + 1) && isOctal(i + 2) && isOctal(i + 3)) {
+            text.append(char(((field.at(i + 1) - '0') << 6) | ((field.at(i + 2) - '0') << 3) |
+                             (field.at(i + 3) - '0')));
+            i += 3;
+        } else {
+            text.append(field.at(i));
+        }
+    }
+    return text;
 }
 
 // The volume a path lies on: the one mounted deepest above it.
@@ -196,24 +207,82 @@ WinePrefix::WinePrefix(const QString &root, VolumeSource volumes)
 {}
 
 WinePrefix WinePrefix::fromEnvironment(const QProcessEnvironment &environment,
-                                       const QString &homeFolder, VolumeSource volumes)
+                                       const QString &homeFolder, const QString &workingFolder,
+                                       VolumeSource volumes)
 {
     const QString configured = environment.value(QStringLiteral("WINEPREFIX"));
-    const QString root = configured.isEmpty() ? homeFolder + QStringLiteral("/.wine") : configured;
-    return WinePrefix(root, std::move(volumes));
+    if (configured.isEmpty())
+        return WinePrefix(homeFolder + QStringLiteral("/.wine"), std::move(volumes));
+    // Wine reads a relative prefix against its working folder, so one that
+    // stays relative would name another folder once Wine starts in a disc's.
+    return WinePrefix(QDir(workingFolder).absoluteFilePath(configured), std::move(volumes));
 }
 
 WinePrefix WinePrefix::forCurrentUser()
 {
-    return fromEnvironment(QProcessEnvironment::systemEnvironment(), QDir::homePath());
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    return fromEnvironment(environment, homeFolder(environment), QDir::currentPath());
+}
+
+QString WinePrefix::homeFolder(const QProcessEnvironment &environment)
+{
+    const QString home = environment.value(QStringLiteral("HOME"));
+    if (!home.isEmpty())
+        return home;
+    if (const passwd *entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
+        return QFile::decodeName(entry->pw_dir);
+    return QDir::rootPath();
 }
 
 QList<WinePrefix::Volume> WinePrefix::mountedVolumes()
 {
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly)) {
+        qCDebug(lcInstaller).noquote() << "Cannot read" << table.fileName() << table.errorString();
+        return {};
+    }
+    // A proc file reports no size: it is read until it ends.
+    return volumesInMountInfo(table.readAll());
+}
+
+QList<WinePrefix::Volume> WinePrefix::volumesInMountInfo(QByteArrayView mountInfo)
+{
+    // "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw": the
+    // mount point is the fifth field; type and source follow the " - ".
     QList<Volume> volumes;
-    for (const QStorageInfo &storage : QStorageInfo::mountedVolumes())
-        volumes.append({storage.rootPath(), storage.fileSystemType()});
+    const QList<QByteArray> lines = mountInfo.toByteArray().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype separator = fields.indexOf(QByteArrayLiteral("-"), 6);
+        if (fields.size() < 6 || separator < 0 || separator + 2 >= fields.size())
+            continue;
+        Volume volume{QFile::decodeName(unescaped(fields.at(4))), unescaped(fields.at(separator + 1)),
+                      unescaped(fields.at(separator + 2))};
+        // A later mount on the same point hides the earlier one.
+        volumes.removeIf([&](const Volume &v) { return v.rootPath == volume.rootPath; });
+        volumes.append(std::move(volume));
+    }
     return volumes;
+}
+
+bool WinePrefix::isOptical(const Volume &volume)
+{
+    const QByteArray type = volume.fileSystemType.toLower();
+    if (type == "iso9660" || type == "udf" || type == "fuse.fuseiso" || type == "fuse.fuseiso9660")
+        return true;
+    // Other FUSE programs that mount a disc image name the image.
+    const QByteArray source = volume.source.toLower();
+    return (type == "fuse" || type.startsWith("fuse.")) &&
+           (source.endsWith(".iso") || source.endsWith(".udf"));
+}
+
+bool WinePrefix::encloses(const QString &folder, const QString &path)
+{
+    if (folder.isEmpty())
+        return false;
+    if (folder == u'/')
+        return path.startsWith(u'/');
+    return path == folder || (path.startsWith(folder) && path.at(folder.size()) == u'/');
 }
 
 bool WinePrefix::hasSystemDrive() const
@@ -255,7 +324,7 @@ std::vector<WinePrefix::Letter> WinePrefix::unletteredDiscs(const std::vector<Le
 {
     QStringList roots;
     for (const Volume &volume : volumes) {
-        if (!isOptical(volume.fileSystemType) || roots.contains(volume.rootPath))
+        if (!isOptical(volume) || roots.contains(volume.rootPath))
             continue;
         const bool reached = std::any_of(lettered.begin(), lettered.end(), [&](const Letter &d) {
             const Volume *holder = volumeOf(d.target, volumes);
@@ -304,7 +373,7 @@ std::vector<WinePrefix::DriveEntry> WinePrefix::drives() const
         if (const auto found = configured.constFind(drive.letter); found != configured.constEnd())
             type = *found;
         else if (const Volume *volume = volumeOf(drive.target, volumes);
-                 volume && isOptical(volume->fileSystemType))
+                 volume && isOptical(*volume))
             type = Drive::CdRom;
         else if (QFileInfo(drive.target).isDir())
             type = Drive::Fixed;

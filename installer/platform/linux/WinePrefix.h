@@ -5,6 +5,7 @@
 // the two worlds. It only ever reads the prefix.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QList>
 #include <QProcessEnvironment>
@@ -25,6 +26,9 @@ public:
     {
         QString rootPath;
         QByteArray fileSystemType;
+        // What is mounted there: a device, an image file or a FUSE
+        // program's name.
+        QByteArray source = {};
     };
     using VolumeSource = std::function<QList<Volume>()>;
 
@@ -39,12 +43,26 @@ public:
     // come and go; it defaults to the machine's mounted volumes.
     explicit WinePrefix(const QString &root, VolumeSource volumes = mountedVolumes);
 
-    // The prefix Wine itself would use: $WINEPREFIX, else ~/.wine.
+    // The prefix Wine itself would use: $WINEPREFIX, taken against the
+    // working folder when relative, else .wine in the home folder.
     static WinePrefix fromEnvironment(const QProcessEnvironment &environment,
-                                      const QString &homeFolder,
+                                      const QString &homeFolder, const QString &workingFolder,
                                       VolumeSource volumes = mountedVolumes);
     static WinePrefix forCurrentUser();
+    // $HOME, else the home folder of the user's passwd entry, as Wine
+    // looks for it.
+    static QString homeFolder(const QProcessEnvironment &environment);
+    // Every mount of this process's mount table, the volumes Qt leaves out
+    // (FUSE mounts that report no size) included.
     static QList<Volume> mountedVolumes();
+    // The volumes of a table in the form of /proc/self/mountinfo; a mount
+    // point mounted over is left out.
+    static QList<Volume> volumesInMountInfo(QByteArrayView mountInfo);
+    // Mounted discs: ISO 9660 and UDF volumes, also as FUSE mounts of
+    // images (fuseiso).
+    static bool isOptical(const Volume &volume);
+    // Whether `path` is `folder` or lies inside it, both clean and absolute.
+    static bool encloses(const QString &folder, const QString &path);
 
     QString root() const { return m_root; }
     // A prefix without a C: drive is no prefix at all (Wine not set up).
@@ -73,6 +91,10 @@ public:
     // "D:\" at the drive's root); nothing when no drive holds it.
     std::optional<QString> toWindows(const QString &unixPath) const;
 
+    // The Unix folder a drive letter stands for, canonical when it
+    // resolves; nothing for a letter no drive has.
+    std::optional<QString> targetOf(QChar letter) const;
+
 private:
     struct Letter
     {
@@ -84,7 +106,6 @@ private:
     std::vector<Letter> unletteredDiscs(const std::vector<Letter> &lettered,
                                         const QList<Volume> &volumes) const;
     std::vector<Letter> allDrives() const;
-    std::optional<QString> targetOf(QChar letter) const;
     std::optional<QString> toUnixFrom(const QString &windowsPath,
                                       const std::optional<QString> &target) const;
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -52,6 +53,11 @@ private Q_SLOTS:
     void readsReadinessFromTheFolder();
     void readsReadinessWhenAsked();
     void visitsFileNamesOnly();
+    void listsByNameAsWindows_data();
+    void listsByNameAsWindows();
+    void takesOnlyWhatTheDiscHolds_data();
+    void takesOnlyWhatTheDiscHolds();
+    void refusesAFolderThatLeadsOffItsDrive();
     void stopsAtTheFirstMatch_data();
     void stopsAtTheFirstMatch();
     void refusesFoldersItCannotRead_data();
@@ -70,10 +76,11 @@ void tst_WineFileSystem::initTestCase()
     for (int i = 0; i < 10'000; ++i)
         m_large->makeFile(QStringLiteral("grande/datos%1.dat").arg(i, 5, 10, QChar(u'0')));
     m_large->link(u'd', QStringLiteral("grande"));
-    // The file system's own order, whatever it is; the visit has to follow it.
+    // Windows lists them by name, whatever the directory's own order is.
     m_largeListing = QDir(m_large->path(QStringLiteral("grande")))
                          .entryList(QDir::Files | QDir::Hidden, QDir::Unsorted);
     QCOMPARE(m_largeListing.size(), 10'000);
+    std::sort(m_largeListing.begin(), m_largeListing.end());
 }
 
 void tst_WineFileSystem::answersWhetherFilesAndFoldersExist_data()
@@ -205,11 +212,127 @@ void tst_WineFileSystem::visitsFileNamesOnly()
         return true;
     });
 
-    QCOMPARE(visited, QDir(prefix.path(QStringLiteral("lista")))
-                          .entryList(QDir::Files | QDir::Hidden, QDir::Unsorted));
-    visited.sort();
     QCOMPARE(visited,
-             (QStringList{".oculto", "SETUP.EXE", "a.txt", "con espacio.txt", "enlace.txt"}));
+             (QStringList{".oculto", "a.txt", "con espacio.txt", "enlace.txt", "SETUP.EXE"}));
+}
+
+void tst_WineFileSystem::listsByNameAsWindows_data()
+{
+    QTest::addColumn<QStringList>("created");
+    QTest::addColumn<QStringList>("listed");
+
+    // The same disc as an ISO and as a copy on ext4: the directory order
+    // differs, Windows' does not.
+    QTest::newRow("the ISO's order") << QStringList{"aSetup.eXe", "zInstal.ExE"}
+                                     << QStringList{"aSetup.eXe", "zInstal.ExE"};
+    QTest::newRow("an ext4 copy's order") << QStringList{"zInstal.ExE", "aSetup.eXe"}
+                                          << QStringList{"aSetup.eXe", "zInstal.ExE"};
+    QTest::newRow("underscore after the letters")
+        << QStringList{"setup_b.exe", "readme.txt", "SETUPA.EXE"}
+        << QStringList{"readme.txt", "SETUPA.EXE", "setup_b.exe"};
+}
+
+void tst_WineFileSystem::listsByNameAsWindows()
+{
+    QFETCH(QStringList, created);
+    QFETCH(QStringList, listed);
+
+    TestPrefix prefix;
+    for (const QString &name : std::as_const(created))
+        prefix.makeFile(QStringLiteral("disco/") + name);
+    prefix.link(u'd', QStringLiteral("disco"));
+    WineFileSystem fileSystem(prefix.prefix());
+
+    QStringList visited;
+    fileSystem.ForEachFileName(QStringLiteral("D:\\"), [&](const QString &name) {
+        visited << name;
+        return true;
+    });
+    QCOMPARE(visited, listed);
+}
+
+void tst_WineFileSystem::takesOnlyWhatTheDiscHolds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("listed");
+
+    const QStringList own{"INSTALAR.EXE"};
+    QTest::newRow("link to a program of the system") << "system" << own;
+    QTest::newRow("link to the running program") << "self" << own;
+    QTest::newRow("link climbing out with ..") << "climbing" << own;
+    QTest::newRow("link out to a folder of links") << "viaFolder" << own;
+    QTest::newRow("name steering to another program with backslashes") << "backslashes" << own;
+    QTest::newRow("names no Windows file has") << "badNames" << own;
+    QTest::newRow("link to a file elsewhere on the disc")
+        << "withinDisc" << QStringList{"INSTALAR.EXE", "SETUP.EXE"};
+}
+
+void tst_WineFileSystem::takesOnlyWhatTheDiscHolds()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, listed);
+
+    TestPrefix prefix;
+    prefix.makeFile(QStringLiteral("disco/programas/oru/winoru/INSTALAR.EXE"), "MZ");
+    prefix.makeFile(QStringLiteral("disco/programas/lucora/luc_win/SETUP.EXE"), "MZ");
+    prefix.makeFile(QStringLiteral("fuera/SETUP.EXE"), "MZ");
+    prefix.link(u'd', QStringLiteral("disco"));
+    const QString folder = prefix.path(QStringLiteral("disco/programas/oru/winoru"));
+    const auto link = [&](const QString &target, const QString &name) {
+        QVERIFY(::symlink(QFile::encodeName(target).constData(),
+                          QFile::encodeName(folder + u'/' + name).constData()) == 0);
+    };
+    if (kind == u"system")
+        link(QStringLiteral("/bin/sh"), QStringLiteral("SETUP.EXE"));
+    else if (kind == u"self")
+        link(QStringLiteral("/proc/self/exe"), QStringLiteral("SETUP.EXE"));
+    else if (kind == u"climbing")
+        link(QStringLiteral("../../../../fuera/SETUP.EXE"), QStringLiteral("SETUP.EXE"));
+    else if (kind == u"viaFolder") {
+        QVERIFY(QFile::link(prefix.path(QStringLiteral("fuera")),
+                            prefix.path(QStringLiteral("disco/otra"))));
+        link(QStringLiteral("../../../otra/SETUP.EXE"), QStringLiteral("SETUP.EXE"));
+    } else if (kind == u"backslashes")
+        prefix.makeFile(QStringLiteral("disco/programas/oru/winoru/..\\..\\Lucora\\LUC_WIN\\SETUP.EXE"),
+                        "MZ");
+    else if (kind == u"badNames") {
+        for (const char *name : {"A:SETUP.EXE", "A*.EXE", "A?.EXE", "A\"B.EXE", "A<B.EXE",
+                                 "A>B.EXE", "A|B.EXE", "A\tB.EXE"})
+            prefix.makeFile(QStringLiteral("disco/programas/oru/winoru/") + QString::fromUtf8(name),
+                            "MZ");
+    } else if (kind == u"withinDisc")
+        link(QStringLiteral("../../lucora/luc_win/SETUP.EXE"), QStringLiteral("SETUP.EXE"));
+    WineFileSystem fileSystem(prefix.prefix());
+
+    QStringList visited;
+    fileSystem.ForEachFileName(QStringLiteral("D:\\Programas\\Oru\\WinOru"),
+                               [&](const QString &name) {
+                                   visited << name;
+                                   return true;
+                               });
+    QCOMPARE(visited, listed);
+}
+
+void tst_WineFileSystem::refusesAFolderThatLeadsOffItsDrive()
+{
+    TestPrefix prefix;
+    prefix.makeFile(QStringLiteral("fuera/SETUP.EXE"), "MZ");
+    prefix.makeFolder(QStringLiteral("disco/programas/oru"));
+    QVERIFY(QFile::link(prefix.path(QStringLiteral("fuera")),
+                        prefix.path(QStringLiteral("disco/programas/oru/winoru"))));
+    prefix.link(u'd', QStringLiteral("disco"));
+    WineFileSystem fileSystem(prefix.prefix());
+
+    QVERIFY(fileSystem.FolderExists(QStringLiteral("D:\\Programas\\Oru\\WinOru")));
+    QStringList visited;
+    QVERIFY_THROWS_EXCEPTION(PlatformError,
+                             fileSystem.ForEachFileName(
+                                 QStringLiteral("D:\\Programas\\Oru\\WinOru"),
+                                 [&](const QString &name) {
+                                     visited << name;
+                                     return true;
+                                 }));
+    QVERIFY(visited.isEmpty());
 }
 
 void tst_WineFileSystem::stopsAtTheFirstMatch_data()

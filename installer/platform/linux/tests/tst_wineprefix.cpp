@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <future>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,11 @@ class tst_WinePrefix : public QObject
 private Q_SLOTS:
     void locatesThePrefix_data();
     void locatesThePrefix();
+    void findsTheHomeFolder_data();
+    void findsTheHomeFolder();
+    void readsTheMountTable_data();
+    void readsTheMountTable();
+    void findsADiscMountedByFuseiso();
     void typesDrives_data();
     void typesDrives();
     void givesUnletteredDiscsTheFreeLetters();
@@ -63,6 +69,12 @@ void tst_WinePrefix::locatesThePrefix_data()
     QTest::newRow("WINEPREFIX unset") << false << QString() << "/home/ana/.wine";
     QTest::newRow("WINEPREFIX empty") << true << ""
                                       << "/home/ana/.wine";
+    // Taken against the working folder, as Wine does, not against the
+    // folder of whatever Wine is started in later.
+    QTest::newRow("relative WINEPREFIX") << true << "prefijos/zunel"
+                                         << "/home/ana/trabajo/prefijos/zunel";
+    QTest::newRow("relative WINEPREFIX with dots") << true << "./../zunel/"
+                                                   << "/home/ana/zunel";
 }
 
 void tst_WinePrefix::locatesThePrefix()
@@ -74,7 +86,123 @@ void tst_WinePrefix::locatesThePrefix()
     QProcessEnvironment environment;
     if (set)
         environment.insert(QStringLiteral("WINEPREFIX"), winePrefix);
-    QCOMPARE(WinePrefix::fromEnvironment(environment, QStringLiteral("/home/ana")).root(), root);
+    QCOMPARE(WinePrefix::fromEnvironment(environment, QStringLiteral("/home/ana"),
+                                         QStringLiteral("/home/ana/trabajo"))
+                 .root(),
+             root);
+}
+
+void tst_WinePrefix::findsTheHomeFolder_data()
+{
+    QTest::addColumn<bool>("set");
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<bool>("fromPasswd");
+
+    QTest::newRow("HOME set") << true << "/home/ana" << false;
+    QTest::newRow("HOME unset") << false << QString() << true;
+    QTest::newRow("HOME empty") << true << "" << true;
+}
+
+void tst_WinePrefix::findsTheHomeFolder()
+{
+    QFETCH(bool, set);
+    QFETCH(QString, home);
+    QFETCH(bool, fromPasswd);
+
+    QProcessEnvironment environment;
+    if (set)
+        environment.insert(QStringLiteral("HOME"), home);
+    QString expected = home;
+    if (fromPasswd) {
+        const passwd *entry = ::getpwuid(::getuid());
+        if (!entry)
+            QSKIP("this user has no passwd entry");
+        expected = QFile::decodeName(entry->pw_dir);
+        QVERIFY(expected != u'/' || ::getuid() == 0);
+    }
+    QCOMPARE(WinePrefix::homeFolder(environment), expected);
+    QCOMPARE(WinePrefix::fromEnvironment(environment, WinePrefix::homeFolder(environment),
+                                         QStringLiteral("/tmp"))
+                 .root(),
+             QDir::cleanPath(expected + QStringLiteral("/.wine")));
+}
+
+void tst_WinePrefix::readsTheMountTable_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QStringList>("volumes");
+
+    const QByteArray root = "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n";
+    QTest::newRow("root only") << root << QStringList{"/ ext4 /dev/sda1 hd"};
+    QTest::newRow("a CD in a drive")
+        << root + "40 21 11:0 / /media/cdrom0 ro,nosuid,nodev - iso9660 /dev/sr0 ro\n"
+        << QStringList{"/ ext4 /dev/sda1 hd", "/media/cdrom0 iso9660 /dev/sr0 disc"};
+    QTest::newRow("a DVD, no optional fields, blank in the mount point")
+        << root + "41 21 11:0 / /media/ana/ZUNEL\\040CD ro - udf /dev/sr0 ro\n"
+        << QStringList{"/ ext4 /dev/sda1 hd", "/media/ana/ZUNEL CD udf /dev/sr0 disc"};
+    QTest::newRow("several optional fields")
+        << root + "42 21 7:3 / /mnt/iso ro shared:7 master:2 propagate_from:1 - iso9660 "
+                  "/dev/loop3 ro\n"
+        << QStringList{"/ ext4 /dev/sda1 hd", "/mnt/iso iso9660 /dev/loop3 disc"};
+    QTest::newRow("an image through fuseiso, which reports no size")
+        << root + "72 21 0:44 / /home/ana/cd rw,nosuid,nodev,relatime - fuse.fuseiso fuseiso "
+                  "rw,user_id=1000,group_id=1000\n"
+        << QStringList{"/ ext4 /dev/sda1 hd", "/home/ana/cd fuse.fuseiso fuseiso disc"};
+    QTest::newRow("an image through another FUSE program")
+        << root + "73 21 0:45 / /home/ana/cd rw - fuse.archivemount /home/ana/Zunel.ISO rw\n"
+        << QStringList{"/ ext4 /dev/sda1 hd", "/home/ana/cd fuse.archivemount /home/ana/Zunel.ISO disc"};
+    QTest::newRow("an archive that is no disc")
+        << root + "74 21 0:46 / /home/ana/fotos rw - fuse.archivemount /home/ana/fotos.tar rw\n"
+        << QStringList{"/ ext4 /dev/sda1 hd", "/home/ana/fotos fuse.archivemount /home/ana/fotos.tar hd"};
+    QTest::newRow("a network folder")
+        << root + "75 21 0:47 / /home/ana/red rw - fuse.sshfs ana@servidor:/srv rw\n"
+        << QStringList{"/ ext4 /dev/sda1 hd", "/home/ana/red fuse.sshfs ana@servidor:/srv hd"};
+    QTest::newRow("mounted over: the last one counts")
+        << root + "40 21 11:0 / /media/cdrom0 ro - iso9660 /dev/sr0 ro\n"
+                  "43 40 0:50 / /media/cdrom0 rw - tmpfs tmpfs rw\n"
+        << QStringList{"/ ext4 /dev/sda1 hd", "/media/cdrom0 tmpfs tmpfs hd"};
+    QTest::newRow("broken lines passed over")
+        << root + "\n40 21 11:0 / /media/cdrom0 ro iso9660 /dev/sr0 ro\n44 21 -\n"
+        << QStringList{"/ ext4 /dev/sda1 hd"};
+    QTest::newRow("no table") << QByteArray() << QStringList();
+}
+
+void tst_WinePrefix::readsTheMountTable()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QStringList, volumes);
+
+    QStringList read;
+    for (const WinePrefix::Volume &volume : WinePrefix::volumesInMountInfo(table)) {
+        read << volume.rootPath + u' ' + QString::fromUtf8(volume.fileSystemType) + u' ' +
+                    QString::fromUtf8(volume.source) +
+                    (WinePrefix::isOptical(volume) ? QStringLiteral(" disc") : QStringLiteral(" hd"));
+    }
+    QCOMPARE(read, volumes);
+}
+
+void tst_WinePrefix::findsADiscMountedByFuseiso()
+{
+    // Set by fuseiso-disc.sh, which mounts a disc image made at test time
+    // in a private mount namespace and runs this test there.
+    const QString mounted = qEnvironmentVariable("ZUNEL_FUSEISO_DISC");
+    if (mounted.isEmpty()) {
+        const QString reason = qEnvironmentVariable("ZUNEL_FUSEISO_MISSING");
+        QSKIP(qPrintable(reason.isEmpty() ? QStringLiteral("runs only under fuseiso-disc.sh")
+                                          : reason));
+    }
+    TestPrefix prefix;
+    const WinePrefix wine(prefix.root());
+
+    const std::vector<WinePrefix::DriveEntry> drives = wine.drives();
+    const auto disc = std::find_if(drives.begin(), drives.end(), [&](const auto &drive) {
+        return drive.target == mounted;
+    });
+    QVERIFY2(disc != drives.end(), qPrintable(described(drives).join(u'\n')));
+    QCOMPARE(disc->type, int(Drive::CdRom));
+    QCOMPARE(disc->letter, QChar(u'D'));
+    QCOMPARE(wine.toUnix(QStringLiteral("D:\\Programas\\Oru\\WinOru\\Setup.exe")),
+             mounted + QStringLiteral("/PROGRAMAS/ORU/WINORU/SETUP.EXE"));
 }
 
 void tst_WinePrefix::typesDrives_data()
