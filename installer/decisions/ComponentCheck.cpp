@@ -5,6 +5,8 @@
 #include "StartProblemTexts.h"
 #include "Trapped.h"
 
+#include <QRegularExpression>
+
 namespace Installer {
 
 namespace {
@@ -43,6 +45,15 @@ QString trimmedSpaces(const QString &text)
     while (end > begin && text[end - 1] == u' ')
         --end;
     return text.sliced(begin, end - begin);
+}
+
+// A path as a user writes it. The launcher's folder at a drive's root
+// already ends in a backslash, and the installer's command line keeps the
+// two in a row; a message shows one.
+QString asWritten(const QString &path)
+{
+    static const QRegularExpression doubled(QStringLiteral(R"(\\{2,})"));
+    return QString(path).replace(doubled, QStringLiteral("\\"));
 }
 
 } // namespace
@@ -202,12 +213,13 @@ ComponentCheck::VerificaComponentes(const std::function<void()> &openMainWindow,
     trapped("checking the components installer",
             [&] { readiness = m_platform.processes.readiness(installer); });
     if (readiness != Processes::Readiness::Ready) {
-        return fail(missingText + QStringLiteral(". Su instalador, ") + installer +
+        return fail(missingText + QStringLiteral(". Su instalador, ") + asWritten(installer) +
                     QStringLiteral(", ") + StartProblemTexts::obstacle(readiness) +
                     QStringLiteral("\r\r") + StartProblemTexts::remedy(readiness, reopen));
     }
     const QString notStarted = missingText +
-                               QStringLiteral(" y no se pudo iniciar su instalador, ") + installer +
+                               QStringLiteral(" y no se pudo iniciar su instalador, ") +
+                               asWritten(installer) +
                                QStringLiteral(".\r\r") +
                                StartProblemTexts::remedy(Processes::Readiness::NotAProgram, reopen);
     const std::weak_ptr<bool> alive = m_alive;

@@ -167,6 +167,8 @@ std::unique_ptr<WebBrowser> FakeBrowserFactory::create()
 void FakeMessageBox::show(const QString &text, const QString &caption)
 {
     shown.append({text, caption});
+    if (during)
+        during();
 }
 
 void FakePause::pause(double seconds)

@@ -90,6 +90,7 @@ public:
     void show(const QString &text, const QString &caption) override;
 
     QList<std::pair<QString, QString>> shown; // text, caption
+    std::function<void()> during;             // runs while the message is open
 };
 
 class FakePause : public Pause

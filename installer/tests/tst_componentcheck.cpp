@@ -274,10 +274,12 @@ void tst_ComponentCheck::tellsWhatIsMissing()
     QFETCH(QString, situation);
     QFETCH(QString, message);
 
+    // The disc's root, as the launcher's folder: the installer's command
+    // line holds two backslashes in a row, a message one.
     FakePlatform fakes;
-    fakes.processes.folders = {QStringLiteral("D:")};
+    fakes.processes.folders = {QStringLiteral("D:\\")};
     if (situation != u"noInstaller" && situation != u"oneMissing")
-        fakes.fileSystem.addFile(QStringLiteral("D:\\") + kInstaller);
+        fakes.fileSystem.addFile(QStringLiteral("D:\\\\") + kInstaller);
     if (situation == u"noPrefix")
         fakes.windowsDirectory.directory.clear();
     if (situation == u"noWine")

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void waitingWindowOpensTheMainWindowOrTheInstaller();
     void waitingWindowReportsWhatItCouldNotOpen();
     void waitingWindowTellsWhenWineRefusesTheInstaller();
+    void waitingWindowStaysUnderItsMessage();
     void waitingWindowPaintsOnceBeforeTheCheck();
     void windowsAskForTheirDecorations();
     void mainWindowShowsTitlesAndSideBar();
@@ -114,12 +115,15 @@ private Q_SLOTS:
     void whatCannotRunIsSaidBeforeThePause_data();
     void whatCannotRunIsSaidBeforeThePause();
     void refusedStartIsSaidOnceWineAnswers();
+    void mainWindowStaysUnderALaterMessage();
     void closingWhileBusyIsIgnored_data();
     void closingWhileBusyIsIgnored();
     void escapeEndsTheLauncher();
     void mainWindowNeedsItsControls();
     void questionButtonsSetTheFlags_data();
     void questionButtonsSetTheFlags();
+    void questionAnswersByKeyboard_data();
+    void questionAnswersByKeyboard();
 };
 
 void tst_LauncherWindows::waitingWindowOpensTheMainWindowOrTheInstaller_data()
@@ -185,6 +189,41 @@ void tst_LauncherWindows::waitingWindowTellsWhenWineRefusesTheInstaller()
     QCOMPARE(finished, (QList<QVariantList>{{1}}));
     QCOMPARE(fakes.messages.shown.size(), 1);
     QVERIFY(fakes.messages.shown.first().first.contains(QStringLiteral("no se pudo iniciar")));
+}
+
+void tst_LauncherWindows::waitingWindowStaysUnderItsMessage()
+{
+    FakePlatform fakes;
+    fakes.fileSystem.addFile(QStringLiteral("C:\\Zunel\\Instalar Componentes Zunel.exe"));
+    Platform platform = fakes.platform();
+    QPointer<frmInicioDelPrograma> waiting =
+        new frmInicioDelPrograma(platform, [] { QFAIL("the components are missing"); });
+    QSignalSpy finished(waiting.data(), &frmInicioDelPrograma::launcherFinished);
+    QCOMPARE(waiting->installerAnswerTimeout(), 60'000);
+    waiting->setInstallerAnswerTimeout(10);
+    waiting->show();
+    QApplication::setActiveWindow(waiting);
+    QTRY_COMPARE(fakes.processes.started.size(), 1);
+
+    // Wine refuses just before the wait for its answer runs out, and the
+    // user reads the message for longer than that wait, then tries to
+    // close the window under it.
+    auto *answerTimer = waiting->findChild<QTimer *>(QStringLiteral("installerAnswer"));
+    QVERIFY(answerTimer && answerTimer->isActive());
+    fakes.messages.during = [&] {
+        QTRY_VERIFY(!answerTimer->isActive());
+        QVERIFY(!waiting->close());
+        QTest::qWait(0);
+        QVERIFY(waiting);
+        QVERIFY(waiting->isVisible());
+        QVERIFY(finished.isEmpty());
+    };
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no se pudo iniciar")));
+    fakes.processes.answerLastStart(QStringLiteral("wine ended with status 1"));
+
+    QCOMPARE(fakes.messages.shown.size(), 1);
+    QTRY_VERIFY(waiting.isNull());
+    QCOMPARE(finished, (QList<QVariantList>{{1}}));
 }
 
 void tst_LauncherWindows::waitingWindowPaintsOnceBeforeTheCheck()
@@ -456,6 +495,34 @@ void tst_LauncherWindows::refusedStartIsSaidOnceWineAnswers()
     QCOMPARE(launcher.fakes.messages.shown.size(), 1);
 }
 
+void tst_LauncherWindows::mainWindowStaysUnderALaterMessage()
+{
+    // As instalar opens it: deleted once closed.
+    Launcher launcher;
+    QPointer<frmMainInstalador> window =
+        new frmMainInstalador(launcher.platform, launcher.registry);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    launcher.insertDisc(QStringLiteral("D:\\Programas\\Oru\\WinOru"),
+                        {QStringLiteral("SETUP.EXE")});
+    QVERIFY(showActive(*window));
+    window->ab->tool(QStringLiteral("WinOru"))->click();
+
+    // The click is over when Wine refuses; the window manager closes the
+    // window while the user reads why.
+    bool closed = true;
+    launcher.fakes.messages.during = [&] {
+        closed = window->close();
+        QTest::qWait(0);
+        QVERIFY(window);
+    };
+    launcher.fakes.processes.answerLastStart(QStringLiteral("wine ended with status 1"));
+    QCOMPARE(launcher.fakes.messages.shown.size(), 1);
+    QVERIFY(!closed);
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->close());
+    QTRY_VERIFY(window.isNull());
+}
+
 void tst_LauncherWindows::closingWhileBusyIsIgnored_data()
 {
     QTest::addColumn<bool>("discInserted");
@@ -562,6 +629,55 @@ void tst_LauncherWindows::questionButtonsSetTheFlags()
     QCOMPARE(question.result(), int(QDialog::Accepted));
     QCOMPARE(cd, instalarDesdeElCD);
     QCOMPARE(download, hacerDownload);
+}
+
+void tst_LauncherWindows::questionAnswersByKeyboard_data()
+{
+    QTest::addColumn<int>("tabs"); // Shift+Tab when negative
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("answer");
+
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("Enter on the first button") << 0 << int(Qt::Key_Return) << none << "download";
+    QTest::newRow("Tab, Enter") << 1 << int(Qt::Key_Return) << none << "retry";
+    QTest::newRow("Tab, Tab, Enter") << 2 << int(Qt::Key_Return) << none << "exit";
+    QTest::newRow("Tab, Tab, keypad Enter")
+        << 2 << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "exit";
+    QTest::newRow("Shift+Tab, Enter") << -1 << int(Qt::Key_Return) << none << "exit";
+    QTest::newRow("Tab, Space") << 1 << int(Qt::Key_Space) << none << "retry";
+    QTest::newRow("Tab, Tab, Tab, Space") << 3 << int(Qt::Key_Space) << none << "download";
+    QTest::newRow("Tab, Esc") << 1 << int(Qt::Key_Escape) << none << "none";
+}
+
+void tst_LauncherWindows::questionAnswersByKeyboard()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, answer);
+
+    QStringList answers;
+    frmPregunta question(
+        [&](bool value) { answers.append(value ? QStringLiteral("cd") : QString()); },
+        [&](bool value) { answers.last() += value ? QStringLiteral("download") : QString(); });
+    QVERIFY(showActive(question));
+    // As on Windows: no button is the default, none becomes it with the focus.
+    for (const QPushButton *button : question.findChildren<QPushButton *>())
+        QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->text()));
+    QCOMPARE(QApplication::focusWidget(), question.cmdDescargar);
+
+    for (int i = 0; i < std::abs(tabs); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+
+    const QHash<QString, QStringList> expected{{QStringLiteral("download"), {"download"}},
+                                               {QStringLiteral("retry"), {"cd"}},
+                                               {QStringLiteral("exit"), {""}},
+                                               {QStringLiteral("none"), {}}};
+    QCOMPARE(answers, expected.value(answer));
+    QCOMPARE(question.isVisible(), answer == u"none");
 }
 
 QTEST_MAIN(tst_LauncherWindows)

@@ -24,9 +24,17 @@ frmInicioDelPrograma::frmInicioDelPrograma(Platform &platform, std::function<voi
                                            QWidget *parent)
     // A splash window: no title bar, no buttons, centred, kept out of the
     // task bar and the window lists.
-    : QWidget(parent, Qt::SplashScreen), m_check(platform),
+    : QWidget(parent, Qt::SplashScreen), m_messages(platform.messages),
+      m_platform(WindowMessageBox::platformShowingThrough(platform, m_messages)),
+      m_check(m_platform), m_installerAnswer(new QTimer(this)),
       m_openMainWindow(std::move(openMainWindow))
 {
+    m_installerAnswer->setObjectName(QStringLiteral("installerAnswer"));
+    m_installerAnswer->setSingleShot(true);
+    m_installerAnswer->setInterval(kInstallerAnswerMs);
+    connect(m_installerAnswer, &QTimer::timeout, this,
+            &frmInicioDelPrograma::installerAnswerTimedOut);
+
     setObjectName(QStringLiteral("frmInicioDelPrograma"));
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
@@ -70,6 +78,16 @@ QString frmInicioDelPrograma::getDirectorioDeWindows()
     return m_check.getDirectorioDeWindows();
 }
 
+int frmInicioDelPrograma::installerAnswerTimeout() const
+{
+    return m_installerAnswer->interval();
+}
+
+void frmInicioDelPrograma::setInstallerAnswerTimeout(int milliseconds)
+{
+    m_installerAnswer->setInterval(milliseconds);
+}
+
 bool frmInicioDelPrograma::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
@@ -85,8 +103,9 @@ bool frmInicioDelPrograma::event(QEvent *event)
 void frmInicioDelPrograma::closeEvent(QCloseEvent *event)
 {
     // Closed by the window manager before the check ended, the launcher
-    // would end having shown and started nothing.
-    if (!m_finished) {
+    // would end having shown and started nothing; under a message, it would
+    // take with it what the message's caller returns to.
+    if (!m_finished || m_messages.isOpen()) {
         qCDebug(lcInstaller, "Ignored closing the waiting window before the check");
         event->ignore();
         return;
@@ -120,14 +139,24 @@ void frmInicioDelPrograma::VerificaComponentes()
     }
     // The window stays while Wine starts the installer, so that a refusal
     // can still be told; a Wine that never answers does not keep it.
-    QTimer::singleShot(kInstallerAnswerMs, this,
-                       [this] { finish(ComponentCheck::Outcome::InstallerStarted); });
+    qCDebug(lcInstaller, "Waiting up to %d ms for Wine's answer", m_installerAnswer->interval());
+    m_installerAnswer->start();
+}
+
+void frmInicioDelPrograma::installerAnswerTimedOut()
+{
+    // Wine has answered and the user is reading why the installer did not
+    // start: the window closes once the message has.
+    if (m_messages.isOpen())
+        return;
+    finish(ComponentCheck::Outcome::InstallerStarted);
 }
 
 void frmInicioDelPrograma::finish(ComponentCheck::Outcome outcome)
 {
     if (std::exchange(m_finished, true))
         return;
+    m_installerAnswer->stop();
     if (outcome == ComponentCheck::Outcome::Failed)
         Q_EMIT launcherFinished(1);
     else if (outcome != ComponentCheck::Outcome::MainWindowOpened)

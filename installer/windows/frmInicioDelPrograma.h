@@ -6,18 +6,24 @@
 // installer) and closes itself.
 
 #include "ComponentCheck.h"
+#include "WindowMessageBox.h"
 
 #include <QWidget>
 
 #include <functional>
 
 class QLabel;
+class QTimer;
 
 namespace Installer {
 
 class frmInicioDelPrograma : public QWidget
 {
     Q_OBJECT
+    // How long Wine gets to say whether it started the components
+    // installer, in milliseconds; the launcher then takes it as started.
+    Q_PROPERTY(int installerAnswerTimeout READ installerAnswerTimeout WRITE
+                   setInstallerAnswerTimeout)
 
 public:
     // `openMainWindow` creates and shows the main window without making it
@@ -28,6 +34,9 @@ public:
     static bool EsUnCaracterValidoParaDirectorio(const QString &valTexto);
     static QString QuitaCaracteresInvalidosParaDirectorio(const QString &valTexto);
     QString getDirectorioDeWindows();
+
+    int installerAnswerTimeout() const;
+    void setInstallerAnswerTimeout(int milliseconds);
 
     QLabel *lblTitulo = nullptr;
     QLabel *Label1 = nullptr;
@@ -47,8 +56,12 @@ protected:
 private:
     void VerificaComponentes();
     void finish(ComponentCheck::Outcome outcome);
+    void installerAnswerTimedOut();
 
+    WindowMessageBox m_messages;
+    Platform m_platform; // showing its messages through m_messages
     ComponentCheck m_check;
+    QTimer *m_installerAnswer = nullptr;
     std::function<void()> m_openMainWindow;
     bool m_checked = false;
     bool m_finished = false;

@@ -51,8 +51,9 @@ ControlKit::Control *hiddenControl(const ControlKit::ControlRegistry &registry,
 frmMainInstalador::frmMainInstalador(Platform &platform,
                                      const ControlKit::ControlRegistry &registry, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_platform(platform),
-      m_locator(platform, [this](const QString &message) { askQuestion(message); }),
+      m_messages(platform.messages),
+      m_platform(WindowMessageBox::platformShowingThrough(platform, m_messages)),
+      m_locator(m_platform, [this](const QString &message) { askQuestion(message); }),
       m_registry(registry),
       // Loaded now, so that a missing or broken one keeps the window from
       // existing, as creating them would.
@@ -207,8 +208,9 @@ void frmMainInstalador::closeEvent(QCloseEvent *event)
     // The window has no close button, but a window manager may close it
     // anyway. While a click is handled (the question, a message, the
     // pause) the window stays: closing it then would pull it from under
-    // the click, as the hidden exit button and Esc cannot.
-    if (m_busy) {
+    // the click, as the hidden exit button and Esc cannot. So it does
+    // while a message is open that came later, when Wine refused a start.
+    if (m_busy || m_messages.isOpen()) {
         qCDebug(lcInstaller, "Ignored closing the main window while busy");
         event->ignore();
         return;

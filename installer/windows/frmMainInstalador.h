@@ -9,6 +9,7 @@
 #include "ControlRegistry.h"
 #include "Platform.h"
 #include "ProgramLocator.h"
+#include "WindowMessageBox.h"
 
 #include <QWidget>
 
@@ -70,7 +71,8 @@ private:
     void MuestraInicioDeInstalacion();
     void askQuestion(const QString &message);
 
-    Platform &m_platform;
+    WindowMessageBox m_messages;
+    Platform m_platform; // showing its messages through m_messages
     ProgramLocator m_locator;
     const ControlKit::ControlRegistry m_registry; // a copy shares what it loaded
     const std::array<ControlKit::ControlInfo, 2> m_hiddenControls;

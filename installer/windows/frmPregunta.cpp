@@ -56,7 +56,6 @@ frmPregunta::frmPregunta(FlagSetter SetInstalarDesdeElCD, FlagSetter SetHacerDow
     cmdInstalarDesdeElCD =
         button(u"cmdInstalarDesdeElCD", u"Re-intentar desde CD", QRect(2640, 3600, 1815, 495));
     cmdSalir = button(u"cmdSalir", u"Salir", QRect(5160, 3600, 1815, 495));
-    cmdDescargar->setDefault(true);
     setTabOrder(cmdDescargar, cmdInstalarDesdeElCD);
     setTabOrder(cmdInstalarDesdeElCD, cmdSalir);
 
@@ -85,9 +84,29 @@ void frmPregunta::paintEvent(QPaintEvent *event)
 
 void frmPregunta::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // No button is the default, so Enter presses the one with the
+        // focus, as in a Windows dialog (Space already does).
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget());
+            modifiers == Qt::NoModifier && focused && focused->isEnabled()) {
+            event->accept();
+            if (!event->isAutoRepeat())
+                focused->click();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        // No button cancels the question: Esc answers nothing.
+        if (modifiers == Qt::NoModifier) {
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
     }
     QDialog::keyPressEvent(event);
 }

@@ -3,8 +3,9 @@
 // The question shown when a program's CD is not found: download the
 // program, try the CD again, or give up. Each button sets the main window's
 // two flags and closes the question. Closed any other way (by the window
-// manager), it leaves the flags as they were; Esc is no answer and does
-// nothing.
+// manager), it leaves the flags as they were. By keyboard it answers as a
+// Windows dialog without a default or a cancel button: Tab moves between
+// the buttons, Enter or Space presses the focused one, Esc does nothing.
 
 #include <QDialog>
 

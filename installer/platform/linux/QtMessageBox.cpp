@@ -9,6 +9,7 @@
 #include <QShowEvent>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -186,8 +187,13 @@ void QtMessageBox::show(const QString &text, const QString &caption)
     // The text is shown as given: only its CR line breaks become line breaks.
     QString shown = text;
     shown.replace(u'\r', u'\n');
-    PathKeepingMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok,
-                              QApplication::activeWindow());
+    // Kept above the window it speaks for, but not its child: a window that
+    // goes away while the message is open would take the box with it.
+    PathKeepingMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok);
+    if (const QWidget *over = QApplication::activeWindow()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(over->windowHandle());
+    }
     // The launcher's texts are plain; "<" must not turn them into markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -7,12 +7,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -137,6 +139,7 @@ private Q_SLOTS:
     void sizesBoxesWithoutBrokenPathsAsQtDoes_data();
     void sizesBoxesWithoutBrokenPathsAsQtDoes();
     void staysOnTheScreenWhenAPathIsWiderThanIt();
+    void outlivesTheWindowItStandsOver();
 };
 
 void tst_QtMessageBox::showsTheTextUntilClosed_data()
@@ -333,6 +336,27 @@ void tst_QtMessageBox::staysOnTheScreenWhenAPathIsWiderThanIt()
     QVERIFY2(screen.contains(box), qPrintable(placed(box, screen)));
     // As wide as the screen lets it be, to break the path as little as it can.
     QCOMPARE(box.width(), screen.width());
+}
+
+void tst_QtMessageBox::outlivesTheWindowItStandsOver()
+{
+    auto *window = new QWidget;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QPointer<QWidget> over(window);
+
+    // The window goes while its message is open, as a timer of its own
+    // could close it; the box stood above it, and stays open.
+    bool transient = false;
+    QVERIFY(whileShown(QStringLiteral("No se pudo iniciar su instalador."), [&](QMessageBox *box) {
+        transient = box->windowHandle()->transientParent() == window->windowHandle();
+        window->close();
+        QTRY_VERIFY(over.isNull());
+        QVERIFY(box->isVisible());
+    }));
+    QVERIFY(transient);
 }
 
 // The tests run on a screen as wide as most desktops'; wider than the 1000
