@@ -22,7 +22,7 @@ set(checks
   "zunel-controls|Depends: .*libqt6widgets6.*|Section: libs| shlibs| triggers|./usr/lib/libcontrolkit.so.1 -> |./usr/lib/libcontrolkit.so.1.0$|./usr/lib/libtextkit.so.1.0$|./usr/lib/libKMTextBox.so.1.0$|./usr/lib/libZunelCore.so.1.0$|./usr/lib/zunel/controls/libKMTextBoxPlugin.so$|./usr/lib/zunel/controls/libQVTextBoxPlugin.so$|./usr/lib/zunel/controls/libQVTextAreaPlugin.so$|./usr/share/doc/zunel-controls/copyright$|./usr/share/doc/zunel-controls/changelog.gz$|!./usr/lib/libcontrolkit.so |!./usr/include/|!./usr/bin/"
   "zunel-controls-dev|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Depends: .*qt6-base-dev|Suggests: designer-qt6|Section: libdevel|./usr/include/zunel/KMText.h$|./usr/include/zunel/QVTextArea.h$|./usr/include/zunel/controlkit_export.h$|./usr/include/zunel/zunelcore_export.h$|!./usr/include/zunel/LineEditor_p.h|!./usr/include/zunel/TextInputHandler_p.h|./usr/include/zunel/TextControl.h$|./usr/include/zunel/textkit_export.h$|!./usr/include/zunel/KeyRules.h|!./usr/include/zunel/AnsiCodePage.h|./usr/lib/cmake/ZunelControls/ZunelControlsConfig.cmake$|./usr/lib/pkgconfig/zunel-controls.pc$|./usr/lib/libcontrolkit.so -> libcontrolkit.so.1$|./usr/${QT_PLUGINS}/designer/libzunel-designer.so$|./usr/share/doc/zunel-controls-dev/copyright$|./usr/share/zunel/examples/minimal-host/main.cpp$|./usr/share/zunel/examples/customers/CMakeLists.txt$|./usr/share/zunel/examples/customers-qml/CMakeLists.txt$|!./usr/lib/libcontrolkit.so.1 |!./usr/${QT_QML}/|!./usr/bin/"
   "qml6-module-zunel-controls|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Depends: .*libqt6quick6|Depends: .*qml6-module-qtquick-controls|Section: libs|./usr/${QT_QML}/Zunel/Controls/libZunelControlsQml.so$|./usr/${QT_QML}/Zunel/Controls/qmldir$|./usr/${QT_QML}/Zunel/Controls/ZunelControlsQml.qmltypes$|./usr/${QT_QML}/Zunel/Controls/TypedTextField.qml$|./usr/share/doc/qml6-module-zunel-controls/copyright$|!./usr/lib/libZunelCore|!./usr/include/|!./usr/bin/"
-  "zunel-instalar|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Recommends: wine|./usr/bin/instalar$|./usr/share/applications/instalar.desktop$|./usr/share/icons/hicolor/scalable/apps/zunel-instalar.svg$|./usr/share/man/man1/instalar.1.gz$|./usr/share/doc/zunel-instalar/copyright$|!./usr/lib/"
+  "zunel-instalar|Depends: .*zunel-controls \\(= ${VERSION}\\).*|Recommends: wine|./usr/bin/instalar$|./usr/share/applications/instalar.desktop$|./usr/share/metainfo/example.zunel.instalar.metainfo.xml$|./usr/share/icons/hicolor/scalable/apps/zunel-instalar.svg$|./usr/share/man/man1/instalar.1.gz$|./usr/share/doc/zunel-instalar/copyright$|!./usr/lib/"
   "zunel-testcon|Depends: .*zunel-controls \\(= ${VERSION}\\).*|./usr/bin/zunel-testcon$|./usr/share/man/man1/zunel-testcon.1.gz$|./usr/share/doc/zunel-testcon/copyright$|!./usr/lib/|!./usr/bin/instalar")
 
 set(root "${OUT_DIR}/root")
@@ -98,6 +98,11 @@ string(FIND "${outside}" "${BUILD_DIR}/" built)
 if(NOT built EQUAL -1)
   message(FATAL_ERROR "the unpacked instalar reached into the build tree:\n${output}")
 endif()
+
+# The software centres find the launcher in the unpacked root: its
+# metainfo and the desktop entry it names.
+run(appstreamcli validate-tree --no-net --pedantic "${root}")
+message(STATUS "appstreamcli:\n${output}")
 
 run(lintian --fail-on error --tag-display-limit 0 ${debs})
 message(STATUS "lintian:\n${output}")
