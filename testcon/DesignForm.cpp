@@ -247,8 +247,15 @@ void DesignForm::adopt(std::unique_ptr<Placed> entry)
     m_controls.push_back(std::move(entry));
 }
 
+bool DesignForm::isFull() const
+{
+    return qsizetype(m_controls.size()) >= ControlKit::FormFile::kMaxControls;
+}
+
 Control *DesignForm::insertControl(const QString &progId, QPoint position)
 {
+    if (isFull())
+        return nullptr;
     auto entry = std::make_unique<Placed>(*this);
     const std::optional<ControlKit::ControlInfo> info = m_registry.find(progId);
     // Without the control, create(progId) raises the registry's own "not found" error.

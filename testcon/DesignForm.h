@@ -45,8 +45,12 @@ public:
     void setRunTime(bool runTime);
 
     // A new instance of the control, placed at `position` (pixels) and
-    // named after its class; throws ControlKit::ControlRegistryError.
+    // named after its class; throws ControlKit::ControlRegistryError. Null,
+    // with nothing inserted, when the form is full.
     ControlKit::Control *insertControl(const QString &progId, QPoint position);
+    // True when the form holds as many controls as a form file may
+    // (FormFile::kMaxControls): one more could be saved but never opened.
+    bool isFull() const;
     void removeControl(ControlKit::Control *control);
     void clear();
 

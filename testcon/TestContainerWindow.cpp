@@ -155,6 +155,14 @@ void TestContainerWindow::watchAll()
 
 ControlKit::Control *TestContainerWindow::insertControl(const QString &progId)
 {
+    if (m_form->isFull()) {
+        QMessageBox::warning(
+            this, QStringLiteral("Insertar control"),
+            QStringLiteral("El formulario ya tiene %1 controles, el máximo que admite un "
+                           "formulario guardado. No se ha insertado el control.")
+                .arg(ControlKit::FormFile::kMaxControls));
+        return nullptr;
+    }
     try {
         const QPoint place(12 + 12 * int(m_form->controls().size() % 10),
                            12 + 36 * int(m_form->controls().size() % 10));
@@ -263,7 +271,9 @@ bool TestContainerWindow::saveWithDialog(bool askName)
     if (saveForm(path, &error))
         return true;
     QMessageBox::warning(this, QStringLiteral("Guardar formulario"),
-                         QStringLiteral("No se pudo guardar el formulario.\n\n%1").arg(error));
+                         QStringLiteral("No se pudo guardar el formulario; sigue abierto, con "
+                                        "sus cambios sin guardar.\n\n%1")
+                             .arg(error));
     return false;
 }
 

@@ -38,7 +38,8 @@ public:
     Toolbox *toolbox() const { return m_toolbox; }
     QAction *runTimeAction() const { return m_runTime; }
 
-    // Inserts the control and watches its events; a message on failure.
+    // Inserts the control and watches its events; a message on failure or
+    // when the form is full.
     ControlKit::Control *insertControl(const QString &progId);
     // False, with *error naming the file and the problem, when the file is
     // not a form this container can open; the open form is then untouched.
