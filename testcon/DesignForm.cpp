@@ -2,7 +2,6 @@
 
 #include "Control.h"
 #include "ControlError.h"
-#include "ControlMetadata.h"
 #include "ControlRegistry.h"
 #include "ControlSite.h"
 #include "DesignOverlay.h"
@@ -10,8 +9,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMetaMethod>
-#include <QMetaProperty>
 
 #include <algorithm>
 
@@ -61,7 +58,9 @@ public:
     {
         if (!control)
             return;
-        m_form.setModified(true);
+        // Run time works on the design, which comes back when it ends.
+        if (!m_form.m_runTime)
+            m_form.setModified(true);
         Q_EMIT m_form.controlPropertyChanged(control, name);
     }
 
@@ -80,7 +79,7 @@ struct DesignForm::Placed
     Control *control = nullptr;
     QString progId;
     QString name;
-    bool watched = false; // for the user's changes
+    std::optional<ControlKit::PropertyBag> design; // kept while at run time
 };
 
 DesignForm::DesignForm(const ControlKit::ControlRegistry &registry, QWidget *parent)
@@ -117,18 +116,11 @@ bool DesignForm::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         m_shortcutKeys.forgetWaiting();
         return false;
-    // What the user may change a control with, besides the keys, which only
-    // the control with the focus gets. A click or the wheel after a modifier
-    // shows that the modifier was typed.
+    // A click or the wheel after a modifier shows that the modifier was typed.
     case QEvent::MouseButtonPress:
     case QEvent::Wheel:
         if (m_runTime)
             m_shortcutKeys.deliverWaiting();
-        Q_FALLTHROUGH();
-    case QEvent::FocusIn:
-    case QEvent::DragEnter:
-        if (m_runTime)
-            watchUserChanges(watched);
         return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -149,7 +141,6 @@ bool DesignForm::eventFilter(QObject *watched, QEvent *event)
             m_shortcutKeys.holdBack(widget, static_cast<QKeyEvent *>(event), false);
         return toControl;
     }
-    watchUserChanges(watched);
     if (key)
         return m_shortcutKeys.holdBack(widget, static_cast<QKeyEvent *>(event), toControl);
     if (event->type() == QEvent::InputMethod)
@@ -213,6 +204,10 @@ void DesignForm::setAmbientBackColor(ControlKit::OleColor color)
 
 void DesignForm::setRunTime(bool runTime)
 {
+    if (runTime == m_runTime)
+        return;
+    if (runTime)
+        keepDesign();
     m_runTime = runTime;
     m_shortcutKeys.forgetWaiting();
     m_overlay->setVisible(!runTime);
@@ -220,8 +215,55 @@ void DesignForm::setRunTime(bool runTime)
     if (!runTime && isAncestorOf(QApplication::focusWidget()))
         m_overlay->setFocus(Qt::OtherFocusReason);
     notifyAmbient(QStringLiteral("UserMode"));
+    if (!runTime)
+        restoreDesign();
     if (runTime && !m_controls.empty())
         m_controls.front()->control->setFocus(Qt::TabFocusReason);
+}
+
+void DesignForm::keepDesign()
+{
+    for (const auto &entry : m_controls) {
+        entry->design.emplace();
+        entry->control->writeProperties(*entry->design);
+    }
+}
+
+void DesignForm::restoreDesign()
+{
+    // Giving the design back is no change to it.
+    const bool modified = m_modified;
+    for (const auto &entry : m_controls) {
+        if (!entry->design)
+            continue;
+        // The bag is what the control wrote itself a moment ago.
+        entry->control->readProperties(*entry->design);
+        entry->design.reset();
+    }
+    setModified(modified);
+}
+
+QPoint DesignForm::freePlace(QSize size) const
+{
+    constexpr int kMargin = 12;
+    constexpr int kGap = 6;
+    const auto isFree = [this](const QRect &place) {
+        return std::none_of(m_controls.begin(), m_controls.end(), [&place](const auto &entry) {
+            return entry->control->geometry().intersects(place);
+        });
+    };
+    const int right = qMax(width() - kMargin, kMargin + size.width());
+    const int bottom = qMax(height() - kMargin, kMargin + size.height());
+    for (int y = kMargin; y + size.height() <= bottom; y += kMargin) {
+        for (int x = kMargin; x + size.width() <= right; x += kMargin) {
+            if (isFree(QRect(QPoint(x, y), size).adjusted(-kGap, -kGap, kGap, kGap)))
+                return {x, y};
+        }
+    }
+    int lowest = 0;
+    for (const auto &entry : m_controls)
+        lowest = qMax(lowest, entry->control->geometry().bottom() + 1);
+    return {kMargin, lowest + kMargin};
 }
 
 DesignForm::Placed *DesignForm::placed(const Control *control) const
@@ -252,7 +294,7 @@ bool DesignForm::isFull() const
     return qsizetype(m_controls.size()) >= ControlKit::FormFile::kMaxControls;
 }
 
-Control *DesignForm::insertControl(const QString &progId, QPoint position)
+Control *DesignForm::insertControl(const QString &progId, std::optional<QPoint> position)
 {
     if (isFull())
         return nullptr;
@@ -266,7 +308,7 @@ Control *DesignForm::insertControl(const QString &progId, QPoint position)
     entry->control->setObjectName(entry->name);
     entry->control->setSite(&entry->site);
     entry->control->initProperties();
-    entry->control->move(position);
+    entry->control->move(position ? *position : freePlace(entry->control->size()));
     Control *control = entry->control;
     adopt(std::move(entry));
     m_overlay->raise();
@@ -373,45 +415,6 @@ void DesignForm::select(Control *control)
     Q_EMIT selectionChanged(control);
 }
 
-void DesignForm::watchUserChanges(QObject *target)
-{
-    auto *widget = qobject_cast<QWidget *>(target);
-    while (widget && widget->parentWidget() != this)
-        widget = widget->parentWidget();
-    Placed *entry = widget ? m_byControl.value(qobject_cast<Control *>(widget)) : nullptr;
-    if (!entry || entry->watched)
-        return;
-    // What the user types, and what follows from it, changes what Save
-    // writes without a report to the site; the notify signals tell. Only
-    // the controls the user reaches are watched: the notifier reads every
-    // watched property of a control, which would double a form's load.
-    entry->watched = true;
-    const QMetaMethod changed =
-        staticMetaObject.method(staticMetaObject.indexOfSlot("markModified()"));
-    for (const QMetaMethod &notify : notifySignals(*entry->control->metaObject()))
-        connect(entry->control, notify, this, changed);
-}
-
-const QList<QMetaMethod> &DesignForm::notifySignals(const QMetaObject &meta)
-{
-    auto known = m_notifySignals.find(&meta);
-    if (known == m_notifySignals.end()) {
-        QList<QMetaMethod> found;
-        for (const QString &name : ControlKit::ControlMetadata::properties(meta)) {
-            const QMetaProperty property = meta.property(meta.indexOfProperty(name.toLatin1()));
-            if (property.hasNotifySignal())
-                found.append(property.notifySignal());
-        }
-        known = m_notifySignals.insert(&meta, found);
-    }
-    return *known;
-}
-
-void DesignForm::markModified()
-{
-    setModified(true);
-}
-
 void DesignForm::setModified(bool modified)
 {
     if (m_modified == modified)
@@ -433,7 +436,10 @@ ControlKit::FormFile DesignForm::content() const
         saved.twips = QRect(toFormTwips(geometry.x(), -ControlKit::FormFile::kMaxTwips),
                             toFormTwips(geometry.y(), -ControlKit::FormFile::kMaxTwips),
                             toFormTwips(geometry.width(), 0), toFormTwips(geometry.height(), 0));
-        entry->control->writeProperties(saved.properties);
+        if (entry->design)
+            saved.properties = *entry->design;
+        else
+            entry->control->writeProperties(saved.properties);
         content.controls.append(saved);
     }
     return content;

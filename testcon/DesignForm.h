@@ -8,17 +8,19 @@
 // ambient font, background colour and user mode reach every control as
 // ambient changes. At design time the controls get no keys: typing neither
 // edits them nor raises their events. At run time the window's shortcut
-// keys (Ctrl+R back to design time) reach no control either.
+// keys (Ctrl+R back to design time) reach no control either. Run time
+// works on the design: what the user types or code sets then is dropped on
+// the way back to design time, and Save always writes the design.
 
 #include "FormFile.h"
 #include "OleColor.h"
 #include "ShortcutKeys.h"
 
 #include <QHash>
-#include <QMetaMethod>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace ControlKit {
 class Control;
@@ -44,10 +46,12 @@ public:
     void setAmbientBackColor(ControlKit::OleColor color);
     void setRunTime(bool runTime);
 
-    // A new instance of the control, placed at `position` (pixels) and
-    // named after its class; throws ControlKit::ControlRegistryError. Null,
-    // with nothing inserted, when the form is full.
-    ControlKit::Control *insertControl(const QString &progId, QPoint position);
+    // A new instance of the control, placed at `position` (pixels), else at
+    // the first place where it covers no other control, and named after its
+    // class; throws ControlKit::ControlRegistryError. Null, with nothing
+    // inserted, when the form is full.
+    ControlKit::Control *insertControl(const QString &progId,
+                                       std::optional<QPoint> position = std::nullopt);
     // True when the form holds as many controls as a form file may
     // (FormFile::kMaxControls): one more could be saved but never opened.
     bool isFull() const;
@@ -65,8 +69,7 @@ public:
     void select(ControlKit::Control *control);
 
     // True once what Save writes may have changed since the form was
-    // started, opened or saved: a design change, or the user's input at
-    // run time.
+    // started, opened or saved: a design change, or a new ambient property.
     bool isModified() const { return m_modified; }
     void setModified(bool modified);
 
@@ -86,9 +89,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
-private Q_SLOTS:
-    void markModified();
-
 private:
     friend class DesignOverlay;
     class Site;
@@ -100,18 +100,19 @@ private:
     void adopt(std::unique_ptr<Placed> entry);
     void applyTabOrder();
     void notifyAmbient(const QString &name);
-    // From the user's first touch of the control `target` is part of, at run
-    // time, its changes mark the form modified.
-    void watchUserChanges(QObject *target);
-    // The notify signals of a class's properties, looked up once a class.
-    const QList<QMetaMethod> &notifySignals(const QMetaObject &meta);
+    // The top left corner of the first place, row by row within the form,
+    // where a control of `size` covers no other one; below them all when
+    // the form is full.
+    QPoint freePlace(QSize size) const;
+    // Going to run time keeps each control's design; coming back restores it.
+    void keepDesign();
+    void restoreDesign();
 
     const ControlKit::ControlRegistry &m_registry;
     std::vector<std::unique_ptr<Placed>> m_controls;
     // Lookups by control and by name key, so that large forms stay linear.
     QHash<const ControlKit::Control *, Placed *> m_byControl;
     QHash<QString, Placed *> m_byName;
-    QHash<const QMetaObject *, QList<QMetaMethod>> m_notifySignals;
     DesignOverlay *m_overlay = nullptr;
     ShortcutKeys m_shortcutKeys;
     ControlKit::Control *m_selected = nullptr;

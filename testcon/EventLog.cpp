@@ -6,6 +6,8 @@
 #include "Control.h"
 #include "ControlMetadata.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QHash>
 #include <QListWidget>
 #include <QMetaMethod>
@@ -98,17 +100,38 @@ QMetaType parameterType(const QByteArray &typeName)
     return QMetaType::fromName(name.trimmed());
 }
 
-// The control's own events (its signals with a dispatch identifier), in
-// interface order.
+bool isNotifySignal(const QMetaObject &meta, int signalIndex)
+{
+    for (int p = 0; p < meta.propertyCount(); ++p) {
+        if (meta.property(p).notifySignalIndex() == signalIndex)
+            return true;
+    }
+    return false;
+}
+
+// What the control raises, in declaration order: its own events (signals
+// with a dispatch identifier) and the Qt signals a host connects to instead
+// of a classic event: the change of its default property (textChanged) and
+// the signals that notify no property (textEdited, editingFinished, ...).
 QList<Event> eventsOf(const QMetaObject &meta)
 {
+    const QByteArray defaultProperty =
+        ControlKit::ControlMetadata::classInfo(meta, QStringLiteral("DefaultProperty")).toLatin1();
+    const int changeSignal =
+        defaultProperty.isEmpty()
+            ? -1
+            : meta.property(meta.indexOfProperty(defaultProperty.constData())).notifySignalIndex();
     QList<Event> events;
     for (int i = ControlKit::Control::staticMetaObject.methodCount(); i < meta.methodCount(); ++i) {
         const QMetaMethod method = meta.method(i);
         // A clone (a signal with default arguments) fires with its original.
         if (method.methodType() != QMetaMethod::Signal || method.access() != QMetaMethod::Public ||
-            (method.attributes() & QMetaMethod::Cloned) ||
-            !ControlKit::ControlMetadata::dispatchId(meta, QString::fromLatin1(method.name())))
+            (method.attributes() & QMetaMethod::Cloned))
+            continue;
+        const bool classic =
+            ControlKit::ControlMetadata::dispatchId(meta, QString::fromLatin1(method.name()))
+                .has_value();
+        if (!classic && i != changeSignal && isNotifySignal(meta, i))
             continue;
         Event event{i, QString::fromLatin1(method.name()), {}};
         const QList<QByteArray> names = method.parameterNames();
@@ -148,6 +171,12 @@ public:
     }
 
     void setName(const QString &name) { m_name = name; }
+
+    // An event the container raises for the control, without arguments.
+    void logContainerEvent(const QString &event)
+    {
+        m_sink(m_name + QLatin1Char('.') + event + QStringLiteral("()"));
+    }
 
     // Deleted now, or once the call it is in is over: a handler of its line
     // may unwatch or destroy the control. A deferred deletion waits in the
@@ -198,6 +227,7 @@ struct EventLog::Private
     QListWidget *view = nullptr;
     QStringList lines;
     QHash<const ControlKit::Control *, EventRelay *> relays;
+    const ControlKit::Control *focused = nullptr; // the watched one with the focus
     // A class's events are looked up once, however many controls it has.
     QHash<const QMetaObject *, QList<Event>> eventsByClass;
 
@@ -211,11 +241,24 @@ struct EventLog::Private
 
     void release(const ControlKit::Control *control)
     {
+        if (focused == control)
+            focused = nullptr;
         EventRelay *relay = relays.take(control);
         if (!relay)
             return;
         QObject::disconnect(control, nullptr, relay, nullptr);
         relay->release();
+    }
+
+    // The control that `object` is, or lies in.
+    static const ControlKit::Control *controlOf(QObject *object)
+    {
+        for (auto *widget = qobject_cast<QWidget *>(object); widget;
+             widget = widget->parentWidget()) {
+            if (auto *control = qobject_cast<ControlKit::Control *>(widget))
+                return control;
+        }
+        return nullptr;
     }
 };
 
@@ -235,10 +278,13 @@ EventLog::EventLog(QWidget *parent) : QWidget(parent), d(std::make_unique<Privat
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(d->view);
     layout->addLayout(buttons);
+    // The focus reaches a control's own text box, made when first needed.
+    qApp->installEventFilter(this);
 }
 
 EventLog::~EventLog()
 {
+    qApp->removeEventFilter(this);
     // Nothing may reach the log once its private part is gone.
     for (auto it = d->relays.cbegin(); it != d->relays.cend(); ++it) {
         disconnect(it.key(), &QObject::destroyed, this, nullptr);
@@ -262,6 +308,8 @@ void EventLog::watch(ControlKit::Control *control, const QString &name)
     };
     auto *relay = new EventRelay(this, append, d->events(*control->metaObject()), name);
     d->relays.insert(control, relay);
+    if (d->controlOf(QApplication::focusWidget()) == control)
+        d->focused = control;
     relay->connectTo(control);
     // The log's context: no call after either side is gone.
     connect(control, &QObject::destroyed, this, [this, control] { d->release(control); });
@@ -273,6 +321,31 @@ void EventLog::unwatch(ControlKit::Control *control)
         return;
     disconnect(control, &QObject::destroyed, this, nullptr);
     d->release(control);
+}
+
+bool EventLog::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return false;
+    // The form's own focus moves, as a container raises GotFocus and
+    // LostFocus: not a switch to another window or a menu and back.
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    const ControlKit::Control *control = d->controlOf(watched);
+    EventRelay *relay = d->relays.value(control);
+    if (!relay)
+        return false;
+    // Qt may tell a focus move twice (to the control and to its text box).
+    if (type == QEvent::FocusIn && d->focused != control) {
+        d->focused = control;
+        relay->logContainerEvent(QStringLiteral("GotFocus"));
+    } else if (type == QEvent::FocusOut && d->focused == control) {
+        d->focused = nullptr;
+        relay->logContainerEvent(QStringLiteral("LostFocus"));
+    }
+    return false;
 }
 
 QStringList EventLog::lines() const

@@ -2,9 +2,13 @@
 
 // The event log of the test container: every event of every watched
 // control with its arguments, newest last, e.g.
+//   Text1.GotFocus()
 //   Text1.KeyPress(KeyAscii=97 'a')
+//   Text1.textChanged(text="a")
 //   Text1.MouseDown(Button=1, Shift=0, X=150, Y=75)
-// Events are found from the control's own signals, so any control works.
+// Events are found from the control's own signals, so any control works;
+// GotFocus and LostFocus are the container's, as the focus enters and
+// leaves a control within its window.
 
 #include <QStringList>
 #include <QWidget>
@@ -33,6 +37,9 @@ public:
 
 Q_SIGNALS:
     void lineAdded(const QString &line);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Private;

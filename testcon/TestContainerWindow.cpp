@@ -59,6 +59,7 @@ TestContainerWindow::TestContainerWindow(const ControlKit::ControlRegistry &regi
         if (!maybeDiscard())
             return;
         m_form->clear();
+        m_log->clear();
         m_path.clear();
         updateTitle();
     });
@@ -164,9 +165,7 @@ ControlKit::Control *TestContainerWindow::insertControl(const QString &progId)
         return nullptr;
     }
     try {
-        const QPoint place(12 + 12 * int(m_form->controls().size() % 10),
-                           12 + 36 * int(m_form->controls().size() % 10));
-        return m_form->insertControl(progId, place);
+        return m_form->insertControl(progId);
     } catch (const ControlKit::ControlRegistryError &error) {
         QMessageBox::warning(this, QStringLiteral("Insertar control"), error.message());
     }
@@ -183,6 +182,7 @@ bool TestContainerWindow::openForm(const QString &path, QString *error)
         *error = QStringLiteral("%1: %2").arg(path, problem);
         return false;
     }
+    m_log->clear();
     m_path = path;
     updateTitle();
     return true;

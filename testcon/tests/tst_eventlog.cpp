@@ -111,6 +111,7 @@ private Q_SLOTS:
     void aHandlerOfALineMayUnwatchOrDestroyItsControl_data();
     void aHandlerOfALineMayUnwatchOrDestroyItsControl();
     void textAreaEventsAreLoggedToo();
+    void focusMovesWithinTheWindowAreLogged();
 };
 
 void tst_EventLog::typedKeysAreLoggedWithTheirCodes()
@@ -125,15 +126,22 @@ void tst_EventLog::typedKeysAreLoggedWithTheirCodes()
     typeKey(form.editor(), Qt::Key_Ntilde, QStringLiteral("ñ"));
     typeKey(form.editor(), Qt::Key_Backspace, QString());
 
+    // Each change of the text shows too, as the Qt signals a host connects to.
     const QStringList expected{
         QStringLiteral("KMText1.KeyDown(KeyCode=65, Shift=0)"),
         QStringLiteral("KMText1.KeyPress(KeyAscii=97 'a')"),
+        QStringLiteral("KMText1.textEdited(text=\"a\")"),
+        QStringLiteral("KMText1.textChanged(text=\"a\")"),
         QStringLiteral("KMText1.KeyUp(KeyCode=65, Shift=0)"),
         QStringLiteral("KMText1.KeyDown(KeyCode=192, Shift=0)"),
         QStringLiteral("KMText1.KeyPress(KeyAscii=241 'ñ')"),
+        QStringLiteral("KMText1.textEdited(text=\"añ\")"),
+        QStringLiteral("KMText1.textChanged(text=\"añ\")"),
         QStringLiteral("KMText1.KeyUp(KeyCode=192, Shift=0)"),
         QStringLiteral("KMText1.KeyDown(KeyCode=8, Shift=0)"),
         QStringLiteral("KMText1.KeyPress(KeyAscii=8)"),
+        QStringLiteral("KMText1.textEdited(text=\"a\")"),
+        QStringLiteral("KMText1.textChanged(text=\"a\")"),
         QStringLiteral("KMText1.KeyUp(KeyCode=8, Shift=0)"),
     };
     QCOMPARE(log.lines(), expected);
@@ -265,7 +273,7 @@ void tst_EventLog::clearEmptiesTheLogAndItsView()
     log.show();
     log.watch(form.control, QStringLiteral("KMText1"));
     typeKey(form.editor(), Qt::Key_A, QStringLiteral("a"));
-    QCOMPARE(log.lines().size(), 3);
+    QCOMPARE(log.lines().size(), 5);
 
     QPushButton *clearButton = nullptr;
     for (QPushButton *button : log.findChildren<QPushButton *>()) {
@@ -279,8 +287,8 @@ void tst_EventLog::clearEmptiesTheLogAndItsView()
 
     // It goes on logging afterwards.
     typeKey(form.editor(), Qt::Key_B, QStringLiteral("b"));
-    QCOMPARE(log.lines().size(), 3);
-    QCOMPARE(log.findChild<QListWidget *>()->count(), 3);
+    QCOMPARE(log.lines().size(), 5);
+    QCOMPARE(log.findChild<QListWidget *>()->count(), 5);
 }
 
 void tst_EventLog::unwatchAndRenameAndDestroyedControls()
@@ -294,11 +302,13 @@ void tst_EventLog::unwatchAndRenameAndDestroyedControls()
     typeKey(form.editor(), Qt::Key_Ntilde, QStringLiteral("ñ"));
     QCOMPARE(log.lines(), (QStringList{QStringLiteral("Renamed.KeyDown(KeyCode=192, Shift=0)"),
                                        QStringLiteral("Renamed.KeyPress(KeyAscii=241 'ñ')"),
+                                       QStringLiteral("Renamed.textEdited(text=\"ñ\")"),
+                                       QStringLiteral("Renamed.textChanged(text=\"ñ\")"),
                                        QStringLiteral("Renamed.KeyUp(KeyCode=192, Shift=0)")}));
 
     log.unwatch(form.control);
     typeKey(form.editor(), Qt::Key_Ntilde, QStringLiteral("ñ"));
-    QCOMPARE(log.lines().size(), 3);
+    QCOMPARE(log.lines().size(), 5);
 
     log.watch(form.control, QStringLiteral("Again"));
     // A KMText deleted with the focus in its editor handles the focus-out
@@ -314,8 +324,8 @@ void tst_EventLog::unwatchAndRenameAndDestroyedControls()
     QMetaObject::invokeMethod(next.get(), "Click"); // not watched
     log.watch(next.get(), QStringLiteral("QVText1"));
     QMetaObject::invokeMethod(next.get(), "Click");
-    QCOMPARE(log.lines().size(), 4);
-    QCOMPARE(log.lines().last(), QStringLiteral("QVText1.Click()"));
+    QCOMPARE(log.lines().mid(5), (QStringList{QStringLiteral("Again.LostFocus()"),
+                                              QStringLiteral("QVText1.Click()")}));
 }
 
 void tst_EventLog::aLogDestroyedFirstLeavesTheControlWorking()
@@ -384,20 +394,59 @@ void tst_EventLog::textAreaEventsAreLoggedToo()
     QCOMPARE(editorDoubleClicks.size(), 1);
 
     const QStringList lines = log.lines();
-    QCOMPARE(lines.mid(0, 3),
+    QCOMPARE(lines.mid(0, 5),
              (QStringList{QStringLiteral("QVTextArea1.KeyDown(KeyCode=88, Shift=0)"),
                           QStringLiteral("QVTextArea1.KeyPress(KeyAscii=120 'x')"),
+                          QStringLiteral("QVTextArea1.textChanged(text=\"x\")"),
+                          QStringLiteral("QVTextArea1.textEdited(text=\"x\")"),
                           QStringLiteral("QVTextArea1.KeyUp(KeyCode=88, Shift=0)")}));
     // Positions are the editor's, not the viewport's; 15 twips to the pixel.
     const QString at =
         QStringLiteral("X=%1, Y=%2").arg((viewport->x() + 4) * 15).arg((viewport->y() + 4) * 15);
-    QCOMPARE(lines.mid(3),
+    QCOMPARE(lines.mid(5),
              (QStringList{QStringLiteral("QVTextArea1.MouseDown(Button=1, Shift=0, %1)").arg(at),
                           QStringLiteral("QVTextArea1.MouseUp(Button=1, Shift=0, %1)").arg(at),
                           QStringLiteral("QVTextArea1.Click()"),
                           QStringLiteral("QVTextArea1.MouseUp(Button=1, Shift=0, %1)").arg(at)}));
     QVERIFY(!ControlKit::ControlMetadata::events(*form.control->metaObject())
                  .contains(QStringLiteral("DblClick")));
+}
+
+void tst_EventLog::focusMovesWithinTheWindowAreLogged()
+{
+    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    QPointer<Control> first = registry.create(QStringLiteral("KMTextBox.KMText"), &window);
+    QPointer<Control> second = registry.create(QStringLiteral("QVTextMultiline.QVTextArea"), &window);
+    for (Control *control : {first.data(), second.data()}) {
+        control->initProperties();
+        layout->addWidget(control);
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    first->setFocus(Qt::OtherFocusReason);
+    QVERIFY(first->focusProxy()->hasFocus());
+
+    EventLog log;
+    log.watch(first, QStringLiteral("KMText1"));
+    log.watch(second, QStringLiteral("QVTextArea1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(second->isAncestorOf(QApplication::focusWidget()));
+    const QStringList moved = log.lines().filter(QStringLiteral("Focus()"));
+    QCOMPARE(moved, (QStringList{QStringLiteral("KMText1.LostFocus()"),
+                                 QStringLiteral("QVTextArea1.GotFocus()")}));
+
+    // Another window taking the focus, and giving it back, is no move on the form.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(second->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(log.lines().filter(QStringLiteral("Focus()")), moved);
 }
 
 QTEST_MAIN(tst_EventLog)

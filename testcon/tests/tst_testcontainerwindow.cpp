@@ -1,6 +1,8 @@
-// Long: the container is tested as a user drives it, window by window
-// (toolbox, form, grid, log, menus, files), in one shown main window.
+// The container as a user drives it, window by window (toolbox, grid, log,
+// menus, files), in one shown main window; the form's design and run time
+// are in tst_designform.
 
+#include "ContainerTesting.h"
 #include "Control.h"
 #include "ControlRegistry.h"
 #include "DesignForm.h"
@@ -33,75 +35,7 @@
 using ControlKit::Control;
 using TestContainer::TestContainerWindow;
 
-namespace {
-
-const QStringList kProgIds{"KMTextBox.KMText", "QVTextBox.QVText", "QVTextMultiline.QVTextArea"};
-
-QList<ControlKit::PropertyBag> bagsOf(const TestContainer::DesignForm &form)
-{
-    QList<ControlKit::PropertyBag> bags;
-    for (Control *control : form.controls()) {
-        ControlKit::PropertyBag bag;
-        control->writeProperties(bag);
-        bags.append(bag);
-    }
-    return bags;
-}
-
-void writeFile(const QString &path, const QByteArray &contents)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(contents);
-}
-
-// Answers the next message box with `button`, keeping its text.
-void answerNextMessageBox(QMessageBox::StandardButton button, QString *text)
-{
-    QTimer::singleShot(0, [button, text] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        *text = box->text();
-        box->button(button)->click();
-    });
-}
-
-QAction *actionNamed(const QWidget &window, const QString &text)
-{
-    for (QAction *action : window.findChildren<QAction *>()) {
-        if (action->text() == text)
-            return action;
-    }
-    return nullptr;
-}
-
-// The container's window shown and active, as its user has it.
-struct ActiveWindow
-{
-    ActiveWindow()
-    {
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-
-    bool isActive() { return QTest::qWaitForWindowActive(&window); }
-    TestContainer::DesignForm &form() const { return *window.form(); }
-    // Each key to the widget that has the focus when it comes, as the
-    // keyboard sends them; Tab or Enter may move the focus on.
-    static void type(const QTestEventList &keys)
-    {
-        for (QTestEvent *key : keys) {
-            QVERIFY(QApplication::focusWidget());
-            key->simulate(QApplication::focusWidget());
-            QCoreApplication::processEvents();
-        }
-    }
-
-    const ControlKit::ControlRegistry registry{{QStringLiteral(ZUNEL_CONTROL_DIR)}};
-    TestContainerWindow window{registry};
-};
-
-} // namespace
+using namespace ContainerTesting;
 
 class tst_TestContainerWindow : public QObject
 {
@@ -117,21 +51,15 @@ private Q_SLOTS:
     void brokenFilesKeepTheOpenForm();
     void anOpenedFormTabsInFileOrder();
     void aHugeControlSavesAFormThatOpens();
-    void designTimeControlsTakeNoKeys();
     void modifiedFormAsksBeforeItGoes_data();
     void modifiedFormAsksBeforeItGoes();
     void propertyGridAtItsDefaultSize();
     void propertyGridFollowsTypedText_data();
     void propertyGridFollowsTypedText();
-    void runTimeFocusWrapsRoundTheForm_data();
-    void runTimeFocusWrapsRoundTheForm();
-    void runTimeInputMarksTheFormModified_data();
-    void runTimeInputMarksTheFormModified();
     void saveAsGivesANameTheFormExtension_data();
     void saveAsGivesANameTheFormExtension();
-    void runTimeShortcutKeysReachNoControl_data();
-    void runTimeShortcutKeysReachNoControl();
     void aPlacedTextAreaShowsSeveralLines();
+    void newAndOpenStartAnEmptyLog();
 };
 
 void tst_TestContainerWindow::triesEachControlAndReopensTheForm()
@@ -348,36 +276,6 @@ void tst_TestContainerWindow::aHugeControlSavesAFormThatOpens()
     QCOMPARE(reopened.form()->controls().size(), 1);
 }
 
-void tst_TestContainerWindow::designTimeControlsTakeNoKeys()
-{
-    const ControlKit::ControlRegistry registry({QStringLiteral(ZUNEL_CONTROL_DIR)});
-    TestContainerWindow window(registry);
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    Control *kmText = window.insertControl(QStringLiteral("KMTextBox.KMText"));
-    window.runTimeAction()->setChecked(true);
-    QTRY_VERIFY(kmText->focusProxy()->hasFocus());
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
-    QCOMPARE(kmText->property("Text").toString(), QStringLiteral("12"));
-
-    window.runTimeAction()->setChecked(false);
-    const qsizetype logged = window.eventLog()->lines().size();
-    // Wherever the keys are sent, at design time they reach no control.
-    QTest::keyClicks(kmText->focusProxy(), QStringLiteral("34"));
-    if (QApplication::focusWidget())
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("56"));
-    QTest::keyClick(kmText->focusProxy(), Qt::Key_Backspace);
-    QCOMPARE(kmText->property("Text").toString(), QStringLiteral("12"));
-    QCOMPARE(window.eventLog()->lines().size(), logged);
-    QVERIFY(!kmText->isAncestorOf(QApplication::focusWidget()));
-
-    // The window's shortcuts still work: Delete removes the selected control.
-    window.form()->select(kmText);
-    QTest::keyClick(&window, Qt::Key_Delete);
-    QVERIFY(window.form()->controls().isEmpty());
-}
-
 void tst_TestContainerWindow::modifiedFormAsksBeforeItGoes_data()
 {
     QTest::addColumn<QString>("command"); // "nuevo" or "salir"
@@ -517,127 +415,6 @@ void tst_TestContainerWindow::propertyGridFollowsTypedText()
     QCOMPARE(grid.valueText(QStringLiteral("Text")), afterLeaving);
 }
 
-void tst_TestContainerWindow::runTimeFocusWrapsRoundTheForm_data()
-{
-    // On a form of KMText1, QVText1 and KMText2.
-    QTest::addColumn<int>("start");
-    QTest::addColumn<QTestEventList>("keys");
-    QTest::addColumn<int>("expected");
-
-    QTestEventList tab;
-    tab.addKeyClick(Qt::Key_Tab);
-    QTestEventList enter;
-    enter.addKeyClick(Qt::Key_Return);
-    QTestEventList backTab;
-    backTab.addKeyClick(Qt::Key_Tab, Qt::ShiftModifier);
-    QTestEventList twice;
-    for (int i = 0; i < 6; ++i)
-        twice.addKeyClick(Qt::Key_Tab);
-
-    QTest::newRow("Tab on the last") << 2 << tab << 0;
-    QTest::newRow("Enter on the last") << 2 << enter << 0;
-    QTest::newRow("Shift+Tab on the first") << 0 << backTab << 2;
-    QTest::newRow("Tab twice round") << 0 << twice << 0;
-}
-
-void tst_TestContainerWindow::runTimeFocusWrapsRoundTheForm()
-{
-    QFETCH(int, start);
-    QFETCH(QTestEventList, keys);
-    QFETCH(int, expected);
-
-    ActiveWindow shown;
-    QVERIFY(shown.isActive());
-    for (const char *progId : {"KMTextBox.KMText", "QVTextBox.QVText", "KMTextBox.KMText"})
-        QVERIFY(shown.window.insertControl(QString::fromLatin1(progId)));
-    const QList<Control *> controls = shown.form().controls();
-    shown.window.runTimeAction()->trigger();
-    QTest::mouseClick(controls.at(start)->focusProxy(), Qt::LeftButton);
-    QTRY_VERIFY(controls.at(start)->isAncestorOf(QApplication::focusWidget()));
-
-    for (QTestEvent *key : keys) {
-        QTestEventList one;
-        one.append(key->clone());
-        shown.type(one);
-        QVERIFY(shown.form().isAncestorOf(QApplication::focusWidget()));
-    }
-    QTRY_VERIFY2(controls.at(expected)->isAncestorOf(QApplication::focusWidget()),
-                 qPrintable(shown.form().nameOf(controls.at(expected))));
-}
-
-void tst_TestContainerWindow::runTimeInputMarksTheFormModified_data()
-{
-    QTest::addColumn<QString>("progId");
-    QTest::addColumn<QStringList>("design"); // "Property=value", set in turn
-    QTest::addColumn<QTestEventList>("keys");
-    QTest::addColumn<QColor>("ambient"); // chosen from the menu, when valid
-
-    QTestEventList digits;
-    digits.addKeyClicks(QStringLiteral("12"));
-    QTest::newRow("typed into a KMText")
-        << "KMTextBox.KMText" << QStringList() << digits << QColor();
-    QTestEventList twoLines;
-    twoLines.addKeyClicks(QStringLiteral("uno"));
-    twoLines.addKeyClick(Qt::Key_Return);
-    twoLines.addKeyClicks(QStringLiteral("dos"));
-    QTest::newRow("typed into a QVTextArea")
-        << "QVTextMultiline.QVTextArea" << QStringList() << twoLines << QColor();
-    QTestEventList leave;
-    leave.addKeyClick(Qt::Key_Tab);
-    QTest::newRow("empty amount formatted on leaving")
-        << "KMTextBox.KMText" << QStringList{"ZDataType=qvCurrency"} << leave << QColor();
-    QTest::newRow("ambient background colour")
-        << "KMTextBox.KMText" << QStringList() << QTestEventList() << QColor(Qt::yellow);
-}
-
-void tst_TestContainerWindow::runTimeInputMarksTheFormModified()
-{
-    QFETCH(QString, progId);
-    QFETCH(QStringList, design);
-    QFETCH(QTestEventList, keys);
-    QFETCH(QColor, ambient);
-
-    ActiveWindow shown;
-    QVERIFY(shown.isActive());
-    Control *control = shown.window.insertControl(progId);
-    QVERIFY(shown.window.insertControl(QStringLiteral("QVTextBox.QVText"))); // to leave to
-    shown.form().select(control);
-    for (const QString &setting : design) {
-        QVERIFY(shown.window.propertyGrid()->setPropertyText(setting.section(u'=', 0, 0),
-                                                             setting.section(u'=', 1)));
-    }
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("formulario.json"));
-    QString error;
-    QVERIFY2(shown.window.saveForm(path, &error), qPrintable(error));
-    QVERIFY(!shown.form().isModified());
-
-    shown.window.runTimeAction()->trigger();
-    QTRY_VERIFY(control->isAncestorOf(QApplication::focusWidget()));
-    shown.type(keys);
-    if (ambient.isValid()) {
-        QTimer::singleShot(0, [ambient] {
-            auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->setCurrentColor(ambient);
-            dialog->accept();
-        });
-        QAction *action = actionNamed(shown.window, QStringLiteral("&Color de fondo ambiental…"));
-        QVERIFY(action);
-        action->trigger();
-    }
-    QVERIFY(shown.form().content().toJson() !=
-            ControlKit::FormFile::load(path, &error).value_or(ControlKit::FormFile()).toJson());
-
-    QVERIFY(shown.form().isModified());
-    QVERIFY2(shown.window.windowTitle().startsWith(QStringLiteral("formulario.json *")),
-             qPrintable(shown.window.windowTitle()));
-    QString question;
-    answerNextMessageBox(QMessageBox::Cancel, &question);
-    QVERIFY(!shown.window.close());
-    QVERIFY2(question.contains(QStringLiteral("cambios sin guardar")), qPrintable(question));
-}
-
 void tst_TestContainerWindow::saveAsGivesANameTheFormExtension_data()
 {
     QTest::addColumn<QString>("typed");
@@ -710,54 +487,6 @@ void tst_TestContainerWindow::saveAsGivesANameTheFormExtension()
     QVERIFY2(shown.window.windowTitle().startsWith(saved), qPrintable(shown.window.windowTitle()));
 }
 
-void tst_TestContainerWindow::runTimeShortcutKeysReachNoControl_data()
-{
-    QTest::addColumn<QString>("progId");
-    QTest::addColumn<QString>("name");
-
-    QTest::newRow("KMText") << "KMTextBox.KMText"
-                            << "KMText1";
-    QTest::newRow("QVTextArea") << "QVTextMultiline.QVTextArea"
-                                << "QVTextArea1";
-}
-
-void tst_TestContainerWindow::runTimeShortcutKeysReachNoControl()
-{
-    QFETCH(QString, progId);
-    QFETCH(QString, name);
-
-    ActiveWindow shown;
-    QVERIFY(shown.isActive());
-    Control *control = shown.window.insertControl(progId);
-    QVERIFY(control);
-    // Whatever the run-time shortcut is, from the keyboard through the window.
-    const QKeySequence runTime = shown.window.runTimeAction()->shortcut();
-    QVERIFY(!runTime.isEmpty());
-    QWindow *keyboard = shown.window.windowHandle();
-
-    QTest::keySequence(keyboard, runTime);
-    QVERIFY(shown.form().isRunTime());
-    QTRY_VERIFY(control->isAncestorOf(QApplication::focusWidget()));
-    // Keys the user types, modifiers included, still reach the control.
-    QTest::keyClick(keyboard, 'A', Qt::ShiftModifier);
-    QTest::keyClick(keyboard, Qt::Key_Control);
-    QTest::keySequence(keyboard, runTime);
-    QVERIFY(!shown.form().isRunTime());
-
-    const QStringList typed{
-        name + QStringLiteral(".KeyDown(KeyCode=16, Shift=1)"),
-        name + QStringLiteral(".KeyDown(KeyCode=65, Shift=1)"),
-        name + QStringLiteral(".KeyPress(KeyAscii=65 'A')"),
-        name + QStringLiteral(".KeyUp(KeyCode=65, Shift=1)"),
-        name + QStringLiteral(".KeyUp(KeyCode=16, Shift=0)"),
-        name + QStringLiteral(".KeyDown(KeyCode=17, Shift=2)"),
-        name + QStringLiteral(".KeyUp(KeyCode=17, Shift=2)"),
-    };
-    QStringList keys = shown.window.eventLog()->lines();
-    keys.removeIf([](const QString &line) { return !line.contains(QStringLiteral(".Key")); });
-    QCOMPARE(keys, typed);
-}
-
 void tst_TestContainerWindow::aPlacedTextAreaShowsSeveralLines()
 {
     ActiveWindow shown;
@@ -786,6 +515,30 @@ void tst_TestContainerWindow::aPlacedTextAreaShowsSeveralLines()
     // All three in sight: nothing scrolled away, the caret's line whole.
     QCOMPARE(editor->verticalScrollBar()->value(), 0);
     QVERIFY(editor->viewport()->rect().contains(editor->cursorRect()));
+}
+
+void tst_TestContainerWindow::newAndOpenStartAnEmptyLog()
+{
+    ActiveWindow shown;
+    QVERIFY(shown.isActive());
+    Control *control = shown.window.insertControl(kProgIds.first());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("formulario.json"));
+    QString error;
+    QVERIFY2(shown.window.saveForm(path, &error), qPrintable(error));
+
+    QMetaObject::invokeMethod(control, "Click");
+    QCOMPARE(shown.window.eventLog()->lines(), QStringList{QStringLiteral("KMText1.Click()")});
+    QVERIFY2(shown.window.openForm(path, &error), qPrintable(error));
+    QVERIFY(shown.window.eventLog()->lines().isEmpty());
+
+    QMetaObject::invokeMethod(shown.form().controls().first(), "Click");
+    QCOMPARE(shown.window.eventLog()->lines().size(), 1);
+    QAction *newForm = actionNamed(shown.window, QStringLiteral("&Nuevo"));
+    QVERIFY(newForm);
+    newForm->trigger();
+    QVERIFY(shown.form().controls().isEmpty());
+    QVERIFY(shown.window.eventLog()->lines().isEmpty());
 }
 
 QTEST_MAIN(tst_TestContainerWindow)
