@@ -325,6 +325,7 @@ void tst_EventLog::unwatchAndRenameAndDestroyedControls()
     log.watch(next.get(), QStringLiteral("QVText1"));
     QMetaObject::invokeMethod(next.get(), "Click");
     QCOMPARE(log.lines().mid(5), (QStringList{QStringLiteral("Again.LostFocus()"),
+                                              QStringLiteral("Again.editingFinished()"),
                                               QStringLiteral("QVText1.Click()")}));
 }
 
