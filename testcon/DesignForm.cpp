@@ -42,6 +42,18 @@ void deliverPostedEvents()
 // Controls built between two passes over the queue while a form loads.
 constexpr int kControlsPerPass = 250;
 
+// A new text area comes one line high, as designed; here it gets room for
+// a few, so that a second typed line does not scroll the first away.
+constexpr int kNewTextAreaLines = 4;
+
+void sizeNewControl(Control &control)
+{
+    if (!control.inherits("QVTextMultiline::QVTextArea"))
+        return;
+    const int moreLines = (kNewTextAreaLines - 1) * control.fontMetrics().lineSpacing();
+    control.resize(control.width(), control.height() + moreLines);
+}
+
 } // namespace
 
 // Each control has a site of its own, so that a property-changed report
@@ -308,6 +320,7 @@ Control *DesignForm::insertControl(const QString &progId, std::optional<QPoint> 
     entry->control->setObjectName(entry->name);
     entry->control->setSite(&entry->site);
     entry->control->initProperties();
+    sizeNewControl(*entry->control);
     entry->control->move(position ? *position : freePlace(entry->control->size()));
     Control *control = entry->control;
     adopt(std::move(entry));

@@ -15,11 +15,11 @@ const QString kZShowScrollBar = QStringLiteral("ZShowScrollBar");
 
 constexpr qint16 kDoubleQuote = 34;
 
-// Designer geometry, in twips, before the first resize. A new text area is
-// a few lines high (four at 10 points), so that the second line a user types
-// does not scroll the first out of sight; a stored form keeps its own size.
-constexpr QSize kDesignSize(2040, 1200);
-constexpr QRect kDesignTextBox(20, 0, 1935, 1125);
+// Designer geometry, in twips, before the first resize: one line high, as
+// the classic control; a container that wants a taller new text area sizes
+// it itself.
+constexpr QSize kDesignSize(2040, 360);
+constexpr QRect kDesignTextBox(20, 0, 1935, 285);
 
 ControlKit::TextEditor *createTextBox(QWidget *parent)
 {

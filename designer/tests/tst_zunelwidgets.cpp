@@ -1,4 +1,5 @@
 #include "Control.h"
+#include "Twips.h"
 
 #include <QDomDocument>
 #include <QMetaProperty>
@@ -50,16 +51,17 @@ void tst_ZunelWidgets::offersEachControlInTheZunelGroup_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QSize>("designTwips");
 
     QTest::newRow("KMText") << "KMTextBox::KMText"
                             << "zunel/KMText.h"
-                            << "Zunel TextBox Control 1.0";
+                            << "Zunel TextBox Control 1.0" << QSize(2160, 360);
     QTest::newRow("QVText") << "QVTextBox::QVText"
                             << "zunel/QVText.h"
-                            << "Zunel QVTextBox Control 1.0";
+                            << "Zunel QVTextBox Control 1.0" << QSize(2160, 360);
     QTest::newRow("QVTextArea") << "QVTextMultiline::QVTextArea"
                                 << "zunel/QVTextArea.h"
-                                << "Zunel QVTextArea Control 1.0";
+                                << "Zunel QVTextArea Control 1.0" << QSize(2040, 360);
 }
 
 void tst_ZunelWidgets::offersEachControlInTheZunelGroup()
@@ -67,6 +69,7 @@ void tst_ZunelWidgets::offersEachControlInTheZunelGroup()
     QFETCH(QString, className);
     QFETCH(QString, header);
     QFETCH(QString, toolTip);
+    QFETCH(QSize, designTwips);
 
     QCOMPARE(m_widgets.size(), 3);
     QDesignerCustomWidgetInterface *offered = widget(className);
@@ -85,8 +88,10 @@ void tst_ZunelWidgets::offersEachControlInTheZunelGroup()
     QCOMPARE(element.attribute(QStringLiteral("class")), className);
     const QDomElement rect = element.firstChildElement(QStringLiteral("property"))
                                  .firstChildElement(QStringLiteral("rect"));
-    QVERIFY(rect.firstChildElement(QStringLiteral("width")).text().toInt() > 0);
-    QVERIFY(rect.firstChildElement(QStringLiteral("height")).text().toInt() > 0);
+    // A new control takes its classic design size.
+    const QSize designed = ControlKit::Twips::toPixels(designTwips);
+    QCOMPARE(rect.firstChildElement(QStringLiteral("width")).text().toInt(), designed.width());
+    QCOMPARE(rect.firstChildElement(QStringLiteral("height")).text().toInt(), designed.height());
 }
 
 void tst_ZunelWidgets::createsEachControlAtDesignTime_data()
