@@ -2,6 +2,7 @@
 
 #include "Control.h"
 #include "ControlRegistry.h"
+#include "ControlSheetFactory.h"
 #include "DesignTimeSite.h"
 
 #include <QIcon>
@@ -43,6 +44,14 @@ QString ControlWidget::domXml() const
         .arg(size.width())
         .arg(size.height())
         .arg(shortName);
+}
+
+void ControlWidget::initialize(QDesignerFormEditorInterface *core)
+{
+    if (m_initialized)
+        return;
+    ControlSheetFactory::registerWith(core);
+    m_initialized = true;
 }
 
 QWidget *ControlWidget::createWidget(QWidget *parent)

@@ -39,7 +39,8 @@ public:
     QWidget *createWidget(QWidget *parent) override;
 
     bool isInitialized() const override { return m_initialized; }
-    void initialize(QDesignerFormEditorInterface *) override { m_initialized = true; }
+    // Gives Designer the controls' property sheets.
+    void initialize(QDesignerFormEditorInterface *core) override;
 
 private:
     QString m_className;
