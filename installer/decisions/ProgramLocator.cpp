@@ -187,20 +187,24 @@ void ProgramLocator::IniciaLaInstalacion()
     const QString name = ProgramCatalogue::fNombreDelPrograma(m_nombreDeLaHerramienta);
     // The answer comes from the event loop, maybe after this locator is gone.
     const std::weak_ptr<bool> alive = m_alive;
-    const auto refused = [this, alive, program, name](const QString &refusal) {
+    // Who turned the start down: Wine, once it has answered, or the system,
+    // which may not run the file at all (a native program it may not
+    // execute); each is named as what it is.
+    const auto tell = [this, program, name](const QString &because) {
+        showMessage(QStringLiteral("No se pudo iniciar el programa de instalación de ") + name +
+                    QStringLiteral(", ") + program + because + QString(2, kCarriageReturn) +
+                    StartProblemTexts::remedy(Processes::Readiness::NotAProgram, kClickAgain));
+    };
+    const auto refused = [tell, alive](const QString &refusal) {
         if (refusal.isEmpty() || alive.expired())
             return;
-        showMessage(QStringLiteral("No se pudo iniciar el programa de instalación de ") + name +
-                    QStringLiteral(", ") + program +
-                    QStringLiteral(", porque Wine no pudo ejecutarlo.") +
-                    QString(2, kCarriageReturn) +
-                    StartProblemTexts::remedy(Processes::Readiness::NotAProgram, kClickAgain));
+        tell(QStringLiteral(", porque Wine no pudo ejecutarlo."));
     };
     if (!trapped("starting the setup program", [&] {
             m_platform.processes.start(program, Processes::WindowStyle::MinimizedWithFocus,
                                        refused);
         }))
-        refused(QStringLiteral("not started"));
+        tell(QStringLiteral(", porque el sistema no pudo ejecutarlo."));
 }
 
 } // namespace Installer

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void browserFailuresAreIgnored();
     void saysWhatKeepsTheSetupFromStarting_data();
     void saysWhatKeepsTheSetupFromStarting();
+    void saysWhoTurnedTheStartDown_data();
+    void saysWhoTurnedTheStartDown();
 };
 
 void tst_ProgramLocator::decidesEverySituation_data()
@@ -405,6 +407,45 @@ void tst_ProgramLocator::saysWhatKeepsTheSetupFromStarting()
     if (!message.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QString(message).replace(u'\r', u' ')));
     QCOMPARE(machine.locator.fPuedeIniciarLaInstalacion(), message.isEmpty());
+    if (message.isEmpty())
+        QVERIFY(machine.fakes.messages.shown.isEmpty());
+    else
+        QCOMPARE(machine.fakes.messages.shown,
+                 (QList<std::pair<QString, QString>>{{message, QStringLiteral("InstZunel")}}));
+}
+
+void tst_ProgramLocator::saysWhoTurnedTheStartDown_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QString>("message");
+
+    const QString start = QStringLiteral("No se pudo iniciar el programa de instalación de ORU "
+                                         "Zunel (Windows), D:\\Programas\\Oru\\WinOru\\SETUP.EXE, ");
+    const QString remedy = QStringLiteral("\r\rCompruebe que el CD de Zunel Software está en la "
+                                          "unidad y se lee bien, y vuelva a hacer click en el "
+                                          "programa.");
+    QTest::newRow("started") << "started" << QString();
+    QTest::newRow("Wine refused it") << "wine" << start + "porque Wine no pudo ejecutarlo." + remedy;
+    // Such as a native program on an image mounted without execution.
+    QTest::newRow("the system could not start it")
+        << "system" << start + "porque el sistema no pudo ejecutarlo." + remedy;
+}
+
+void tst_ProgramLocator::saysWhoTurnedTheStartDown()
+{
+    QFETCH(QString, outcome);
+    QFETCH(QString, message);
+
+    Machine machine;
+    machine.insertDisc({QStringLiteral("SETUP.EXE")});
+    machine.fakes.processes.throwsOnStart = outcome == u"system";
+    machine.locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
+    QVERIFY(machine.locator.fUbicaElInstalador());
+    machine.locator.IniciaLaInstalacion();
+    if (outcome != u"system")
+        machine.fakes.processes.answerLastStart(
+            outcome == u"wine" ? QStringLiteral("wine ended with status 1") : QString());
+
     if (message.isEmpty())
         QVERIFY(machine.fakes.messages.shown.isEmpty());
     else
