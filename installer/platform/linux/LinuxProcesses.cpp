@@ -42,6 +42,14 @@ QString describe(Processes::Readiness readiness)
     }
 }
 
+// What execve() allows: access() alone may say yes on FUSE, where the
+// kernel still wants an execute bit in the mode.
+bool mayExecute(const QFileInfo &file)
+{
+    return file.isExecutable() &&
+           (file.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+}
+
 } // namespace
 
 LinuxProcesses::LinuxProcesses(const WinePrefix &prefix, const QStringList &searchPath)
@@ -110,10 +118,15 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
             QStringLiteral("Cannot start %1: there is no file %2").arg(programPath, *unixPath);
         return plan;
     }
+    if (!m_prefix.holdsReally(programPath.at(0), *unixPath)) {
+        plan.reason = QStringLiteral("Cannot start %1: %2 leads off its drive")
+                          .arg(programPath, QFileInfo(*unixPath).canonicalFilePath());
+        return plan;
+    }
     const ExecutableFormat format =
         file.open(QIODevice::ReadOnly) ? executableFormat(file) : ExecutableFormat::NotMz;
     if (format == ExecutableFormat::NotMz) {
-        if (QFileInfo(file).isExecutable()) {
+        if (mayExecute(QFileInfo(file))) {
             plan.readiness = Readiness::Ready;
         } else {
             plan.readiness = Readiness::NotAProgram;

@@ -399,6 +399,16 @@ std::optional<QString> WinePrefix::targetOf(QChar letter) const
     return std::nullopt;
 }
 
+bool WinePrefix::holdsReally(QChar letter, const QString &unixPath) const
+{
+    const std::optional<QString> target = targetOf(letter.toUpper());
+    if (!target)
+        return false;
+    const QString drive = QFileInfo(*target).canonicalFilePath();
+    const QString real = QFileInfo(unixPath).canonicalFilePath();
+    return !real.isEmpty() && encloses(drive, real);
+}
+
 std::optional<QString> WinePrefix::toUnix(const QString &windowsPath) const
 {
     if (windowsPath.size() < 2 || windowsPath.at(1) != u':' || !isAsciiLetter(windowsPath.at(0)))

@@ -94,6 +94,9 @@ public:
     // The Unix folder a drive letter stands for, canonical when it
     // resolves; nothing for a letter no drive has.
     std::optional<QString> targetOf(QChar letter) const;
+    // Whether `unixPath`, links followed, lies in the folder of the drive
+    // `letter`: a link on a disc may lead to any file of the system.
+    bool holdsReally(QChar letter, const QString &unixPath) const;
 
 private:
     struct Letter

@@ -32,9 +32,14 @@ fi
 
 work=$(mktemp -d)
 trap 'fusermount -u "$work/cd" 2>/dev/null || true; rm -rf "$work"' EXIT
-mkdir -p "$work/disc/PROGRAMAS/ORU/WINORU" "$work/cd"
+mkdir -p "$work/disc/PROGRAMAS/ORU/WINORU" "$work/disc/PROGRAMAS/LUCORA/LUC_WIN" "$work/cd"
 printf 'MZ' >"$work/disc/PROGRAMAS/ORU/WINORU/SETUP.EXE"
-xorriso -as mkisofs -quiet -V ZUNEL -o "$work/zunel.iso" "$work/disc" 2>/dev/null
+# A native program without execute permission: FUSE's access() lets it
+# pass, the kernel's exec does not.
+printf '#!/bin/sh\n' >"$work/disc/PROGRAMAS/LUCORA/LUC_WIN/SETUP.EXE"
+chmod 644 "$work/disc/PROGRAMAS/LUCORA/LUC_WIN/SETUP.EXE"
+# Rock Ridge keeps the files' modes.
+xorriso -as mkisofs -quiet -R -V ZUNEL -o "$work/zunel.iso" "$work/disc" 2>/dev/null
 fuseiso "$work/zunel.iso" "$work/cd"
 status=0
 ZUNEL_FUSEISO_DISC=$(cd "$work/cd" && pwd -P) "$@" || status=$?

@@ -3,6 +3,7 @@
 #include "ProgramLocator.h"
 #include "TestPrefix.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <unistd.h>
@@ -19,6 +20,9 @@ private Q_SLOTS:
     void seesOnePrefixThroughEveryPort();
     void startsOnlyWhatTheDiscHolds_data();
     void startsOnlyWhatTheDiscHolds();
+    void saysWhyAProgramOnAMountedImageCannotRun();
+    void runsNothingOffTheDisc_data();
+    void runsNothingOffTheDisc();
 };
 
 void tst_LinuxPlatform::seesOnePrefixThroughEveryPort()
@@ -115,6 +119,105 @@ void tst_LinuxPlatform::startsOnlyWhatTheDiscHolds()
                                 "D:\\Programas\\Oru\\WinOru"));
         QVERIFY(!QFileInfo::exists(marker));
     }
+}
+
+void tst_LinuxPlatform::runsNothingOffTheDisc_data()
+{
+    using Readiness = Installer::Processes::Readiness;
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<Readiness>("readiness");
+
+    QTest::newRow("the disc's own installer") << "own" << Readiness::Ready;
+    QTest::newRow("link to the launcher itself") << "self" << Readiness::Missing;
+    QTest::newRow("link to a program off the disc") << "outside" << Readiness::Missing;
+    QTest::newRow("folder linked off the disc") << "folder" << Readiness::Missing;
+    QTest::newRow("no execute permission") << "notExecutable" << Readiness::NotAProgram;
+}
+
+// Whatever path asks for it (the components installer is looked for by
+// name, not listed), a program the disc does not hold never starts: a
+// link there to /proc/self/exe would start the launcher again and again.
+void tst_LinuxPlatform::runsNothingOffTheDisc()
+{
+    QFETCH(QString, setUp);
+    QFETCH(Installer::Processes::Readiness, readiness);
+
+    TestPrefix prefix;
+    const QString marker = prefix.path(QStringLiteral("arrancado.txt"));
+    const QByteArray program = "#!/bin/sh\necho \"$0\" > '" + QFile::encodeName(marker) + "'\n";
+    const auto makeProgram = [&](const QString &relative, bool executable) {
+        prefix.makeFile(relative, program);
+        QVERIFY(QFile::setPermissions(prefix.path(relative),
+                                      executable ? QFile::ReadOwner | QFile::ExeOwner
+                                                 : QFile::ReadOwner));
+    };
+    makeProgram(QStringLiteral("fuera/Instalar Componentes Zunel.exe"), true);
+    prefix.makeFolder(QStringLiteral("disco"));
+    const QString installer = prefix.path(QStringLiteral("disco/Instalar Componentes Zunel.exe"));
+    if (setUp == u"own")
+        makeProgram(QStringLiteral("disco/Instalar Componentes Zunel.exe"), true);
+    else if (setUp == u"notExecutable")
+        makeProgram(QStringLiteral("disco/Instalar Componentes Zunel.exe"), false);
+    else if (setUp == u"self")
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/exe"), installer));
+    else if (setUp == u"outside")
+        QVERIFY(QFile::link(prefix.path(QStringLiteral("fuera/Instalar Componentes Zunel.exe")),
+                            installer));
+    else if (setUp == u"folder")
+        QVERIFY(QFile::link(prefix.path(QStringLiteral("fuera")),
+                            prefix.path(QStringLiteral("disco/Componentes"))));
+    prefix.link(u'd', QStringLiteral("disco"));
+    prefix.setDriveTypes("\"d:\"=\"cdrom\"");
+    LinuxPlatform adapter(prefix.prefix());
+    Installer::Processes &processes = adapter.platform().processes;
+    const QString path = setUp == u"folder"
+                             ? QStringLiteral("D:\\Componentes\\Instalar Componentes Zunel.exe")
+                             : QStringLiteral("D:\\Instalar Componentes Zunel.exe");
+
+    QCOMPARE(processes.readiness(path), readiness);
+    if (readiness == Installer::Processes::Readiness::Ready) {
+        processes.start(path, Installer::Processes::WindowStyle::NormalWithFocus, {});
+        QTRY_VERIFY(QFileInfo::exists(marker));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(
+            Installer::PlatformError,
+            processes.start(path, Installer::Processes::WindowStyle::NormalWithFocus, {}));
+        QVERIFY(!QFileInfo::exists(marker));
+    }
+}
+
+// A disc image mounted by fuseiso whose Lúcora setup is a native program
+// without execute permission: the user hears that before the pause, not
+// that Wine failed.
+void tst_LinuxPlatform::saysWhyAProgramOnAMountedImageCannotRun()
+{
+    // Set by fuseiso-disc.sh, which mounts the image in a private mount
+    // namespace and runs this test there.
+    const QString mounted = qEnvironmentVariable("ZUNEL_FUSEISO_DISC");
+    if (mounted.isEmpty()) {
+        const QString reason = qEnvironmentVariable("ZUNEL_FUSEISO_MISSING");
+        QSKIP(qPrintable(reason.isEmpty() ? QStringLiteral("runs only under fuseiso-disc.sh")
+                                          : reason));
+    }
+    TestPrefix prefix;
+    LinuxPlatform adapter(Installer::WinePrefix(prefix.root()));
+    const Platform real = adapter.platform();
+    Installer::Fakes::FakeMessageBox messages;
+    Installer::Fakes::FakePause pause;
+    Platform platform{real.windowsDirectory, real.fileSystem, real.processes,
+                      real.browsers,         messages,        pause};
+    ProgramLocator locator(platform, [](const QString &) { QFAIL("the CD was found"); });
+    locator.setNombreDeLaHerramienta(QStringLiteral("LUCW"));
+
+    QVERIFY(locator.fUbicaElInstalador());
+    QCOMPARE(locator.fProgramaDeInstalacion(),
+             QStringLiteral("D:\\Programas\\Lucora\\LUC_WIN\\SETUP.EXE"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^El programa de")));
+    QVERIFY(!locator.fPuedeIniciarLaInstalacion());
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(messages.shown.first().first.contains(
+                 QStringLiteral("no es un programa que este equipo pueda ejecutar")),
+             qPrintable(messages.shown.first().first));
 }
 
 QTEST_MAIN(tst_LinuxPlatform)
