@@ -13,9 +13,11 @@
 
 namespace {
 
+// Zeros: an amount takes no digit beyond what a double holds, and a digit
+// typed after leading zeros is its first significant one.
 QString textOfLength(int length)
 {
-    return QStringLiteral("1").repeated(length);
+    return QStringLiteral("0").repeated(length);
 }
 
 void typeAndErase(QLineEdit *target, benchmark::State &state)

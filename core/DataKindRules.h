@@ -22,16 +22,31 @@ public:
         : m_edition(edition), m_kind(kind), m_decimalPlaces(decimalPlaces)
     {}
 
-    /// Filters a code typed into a field holding `text`: a refused code becomes 0, an accepted
-    /// point or comma of a decimal kind may become the regional decimal separator.
-    void filter(qint16 &keyAscii, const QString &text) const;
+    /// Where a typed code goes in the text a field holds.
+    struct TypingPoint
+    {
+        qsizetype position = 0;  ///< The caret, or the start of the selection.
+        qsizetype replaced = 0;  ///< The selected characters the code replaces.
+        QStringView typedBefore; ///< What the same key or commit typed before the code.
+    };
 
-    /// What a paste of `text` inserts: a date field takes a pasted date only, other kinds take
-    /// the text as it is.
+    /// Filters a code typed at the end of a field holding `text`: a refused code becomes 0, an
+    /// accepted point or comma of a decimal kind may become the regional decimal separator.
+    void filter(qint16 &keyAscii, const QString &text) const;
+    /// Filters a code typed at `at` into a field holding `text`. Besides the kind's key rule,
+    /// an amount takes no digit beyond the significant digits a double holds exactly.
+    void filter(qint16 &keyAscii, const QString &text, const TypingPoint &at) const;
+
+    /// What a paste of `text` inserts: never a control character; a date field takes a
+    /// pasted date only, other kinds take the rest of the text as it is.
     QString filterPaste(const QString &text) const;
 
     /// The formatted text of `text`, which the field shows once the focus leaves it.
     QString fixup(const QString &text) const;
+
+    /// True when the formatted text of `text` is a number display the field wrote itself,
+    /// which the user may then edit digit by digit: not a text kept as it stands.
+    bool formatsAsNumber(const QString &text) const;
 
     /// The text a field holding `text` takes at once when its formatted text is read: 0 for a
     /// blank number and the first edition's date display; otherwise `text` itself.

@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include <cmath>
@@ -27,8 +28,38 @@ QString dateTextOf(Edition edition, const QVariant &value)
                                      : DateEntry::completedDateText(date);
 }
 
+// The digits of a whole number or a number text exactly as the host gave
+// them; empty for a double and anything else.
+QString exactNumberText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toString();
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed();
+        bool ok = false;
+        QLocale::c().toDouble(text, &ok);
+        return ok && !text.contains(u'e', Qt::CaseInsensitive) ? text : QString();
+    }
+    default:
+        return {};
+    }
+}
+
 QString numberTextOf(qint32 kind, quint8 decimals, const QVariant &value)
 {
+    // An amount longer than a double holds is shown as given, digit for
+    // digit, rather than as the double nearest to it.
+    if (DataKind::hasDecimals(kind)) {
+        const QString exact = exactNumberText(value);
+        if (modConvert::fSignificantDigits({exact}) > modConvert::kMaxExactDigits)
+            return exact;
+    }
     bool ok = false;
     const double number = value.toDouble(&ok);
     if (!ok || !std::isfinite(number))
@@ -108,6 +139,9 @@ QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &t
         return date.isValid() ? QVariant(date) : QVariant();
     }
     if (!modConvert::fTextIsNumeric(shown))
+        return {};
+    // Kept as it stands: as a double it would be another number.
+    if (DataKind::hasDecimals(kind) && modConvert::fTextExceedsDoubleDigits(shown))
         return {};
     if (kind == DataKind::Month || kind == DataKind::Year)
         return int(modConvert::fTextAsLong(shown));

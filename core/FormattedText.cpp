@@ -4,6 +4,8 @@
 #include "DateEntry.h"
 #include "modConvert.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 using namespace modConvert;
@@ -13,6 +15,13 @@ namespace TypedText::FormattedText {
 namespace {
 
 constexpr qint16 kYearWindow = 30;
+
+// An amount, read as a double, would come back with other digits. The whole
+// kinds hold far fewer digits than a double: theirs is the range check.
+bool exceedsDoubleDigits(qint32 kind, const QString &numericText)
+{
+    return DataKind::hasDecimals(kind) && fSignificantDigits({numericText}) > kMaxExactDigits;
+}
 
 } // namespace
 
@@ -67,11 +76,41 @@ bool isBlank(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
 }
 
+bool holdsNoNumber(const QString &text)
+{
+    const auto symbol = [](QChar c) {
+        switch (c.unicode()) {
+        case u' ':
+        case u'-':
+        case u'+':
+        case u'.':
+        case u',':
+            return true;
+        default:
+            // Regional symbols beyond the point and the comma, looked up only then.
+            return QLocale().decimalPoint() == c || QLocale().groupSeparator() == c;
+        }
+    };
+    return std::all_of(text.cbegin(), text.cend(), symbol);
+}
+
+bool formatsAsNumber(Edition edition, qint32 kind, const QString &text)
+{
+    if (!isNumberKind(kind) || !DataKind::isKnown(kind, edition))
+        return false;
+    if (fTextIsNumeric(text))
+        return !exceedsDoubleDigits(kind, text);
+    return holdsNoNumber(text);
+}
+
 QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, const QString &text)
 {
-    if (fTextIsNumeric(text))
+    if (fTextIsNumeric(text)) {
+        if (exceedsDoubleDigits(kind, text))
+            return text;
         return fFormattedNumberOf(edition, kind, decimals, text);
-    if (isBlank(text))
+    }
+    if (holdsNoNumber(text))
         return fFormattedNumberOf(edition, kind, decimals, QStringLiteral("0"));
     return text;
 }

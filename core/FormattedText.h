@@ -24,13 +24,23 @@ QString fFormattedDateFirstEdition(const QString &text);
 // alphanumeric and date, unknown kinds included).
 ZUNELCORE_EXPORT bool isNumberKind(qint32 kind);
 
-// True for a text of blanks only (U+0020), the empty text included: a number
-// kind shows it as 0.
+// True for a text of blanks only (U+0020), the empty text included.
 bool isBlank(const QString &text);
 
-// The display of a number kind: a blank text formats as 0, and a text that
-// does not read as a number is kept as it is, so that nothing the user wrote
-// is silently turned into 0.
+// True for a text that names no number although a number field may hold it:
+// no digit, only blanks, signs and points or commas ('', '  ', '-', ',', '..').
+// A number kind shows it as 0, which loses nothing the user wrote.
+bool holdsNoNumber(const QString &text);
+
+// True when a number kind shows `text` as a number it formatted (rather than
+// the text as it stands): the text reads as a number the kind can format
+// without changing it, or names none and shows 0.
+bool formatsAsNumber(Edition edition, qint32 kind, const QString &text);
+
+// The display of a number kind: a text that names no number formats as 0;
+// a text that does not read as a number, and an amount with more digits than
+// a double holds, are kept as they are, so that nothing the user or a host
+// wrote is silently turned into another number.
 QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, const QString &text);
 
 // FormattedText of `text` under `kind`.

@@ -1,6 +1,17 @@
 #include "KeyCodes.h"
 
+#include <algorithm>
+
 namespace TypedText::KeyCodes {
+
+namespace {
+
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
+} // namespace
 
 qint16 controlCode(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -30,6 +41,19 @@ bool typesText(const QString &text, Qt::KeyboardModifiers modifiers)
     const bool pair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
     const char32_t first = pair ? QChar::surrogateToUcs4(text[0], text[1]) : text[0].unicode();
     return QChar::category(first) != QChar::Other_Control;
+}
+
+QString insertableText(const QString &text, bool multiLine)
+{
+    const auto refused = [multiLine](QChar c) {
+        return isControlCharacter(c) && !(multiLine && (c == u'\r' || c == u'\n'));
+    };
+    // Nearly every text holds none: it is handed back without a copy.
+    if (std::none_of(text.cbegin(), text.cend(), refused))
+        return text;
+    QString kept = text;
+    kept.removeIf(refused);
+    return kept;
 }
 
 } // namespace TypedText::KeyCodes

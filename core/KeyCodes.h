@@ -20,4 +20,10 @@ ZUNELCORE_EXPORT qint16 controlCode(int key, Qt::KeyboardModifiers modifiers);
 // beyond 16 bits arrives as two halves.
 ZUNELCORE_EXPORT bool typesText(const QString &text, Qt::KeyboardModifiers modifiers);
 
+// What of a pasted or committed `text` enters a text box: the text without
+// its control characters (C0, DEL and C1), but for the line breaks (CR, LF)
+// of a multi-line box. A control code is a key, which a commit or a clipboard
+// cannot press: a TAB or an ESC among the characters would end up stored.
+ZUNELCORE_EXPORT QString insertableText(const QString &text, bool multiLine);
+
 } // namespace TypedText::KeyCodes

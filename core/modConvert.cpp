@@ -367,16 +367,32 @@ bool fTextIsNumeric(QStringView valText)
 
 qsizetype fSignificantDigits(QStringView valText)
 {
-    qsizetype counted = 0; // digits since the first that is not 0
-    qsizetype significant = 0;
-    for (const QChar c : valText) {
-        if (c < u'0' || c > u'9' || (counted == 0 && c == u'0'))
-            continue;
-        ++counted;
-        if (c != u'0')
-            significant = counted;
+    return fSignificantDigits({valText});
+}
+
+qsizetype fSignificantDigits(std::initializer_list<QStringView> valTexts)
+{
+    qsizetype digits = 0;        // from the first non-zero digit on
+    qsizetype trailingZeros = 0; // of those, the zeros since the last non-zero one
+    for (const QStringView text : valTexts) {
+        for (const QChar c : text) {
+            if (!isAsciiDigit(c))
+                continue;
+            if (c != u'0') {
+                ++digits;
+                trailingZeros = 0;
+            } else if (digits > 0) {
+                ++digits;
+                ++trailingZeros;
+            }
+        }
     }
-    return significant;
+    return digits - trailingZeros;
+}
+
+bool fTextExceedsDoubleDigits(QStringView valText)
+{
+    return fSignificantDigits({valText}) > kMaxExactDigits && fTextIsNumeric(valText);
 }
 
 double fValueAsDouble(const QVariant &valValue)

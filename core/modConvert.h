@@ -47,6 +47,8 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
 #include <QtGlobal>
 #include <QVariant>
 
@@ -62,6 +64,12 @@ constexpr qsizetype kMaxExactDigits = 15;
 // is not 0 to the last that is not 0, whatever stands between them
 // ("0.0012300" has 3, "12,345,000" has 5).
 ZUNELCORE_EXPORT qsizetype fSignificantDigits(QStringView valText);
+// The same over several texts counted as one, in order.
+ZUNELCORE_EXPORT qsizetype fSignificantDigits(std::initializer_list<QStringView> valTexts);
+
+// True when valText reads as a number of more significant digits than a
+// double holds exactly (kMaxExactDigits): as a double it would be another number.
+ZUNELCORE_EXPORT bool fTextExceedsDoubleDigits(QStringView valText);
 
 // Numbers, texts and booleans (True = -1) read as numbers; anything else,
 // NaN and the infinities included, gives 0.

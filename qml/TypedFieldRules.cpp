@@ -189,7 +189,7 @@ void TypedFieldRules::setValue(const QVariant &value)
         TypedText::FieldValue::textOf(kEdition, m_dataType, allowedDecimalPlaces(), value);
     showText(shown);
     // Written in the kind's display form: edited afterwards like one.
-    if (isNumberKind(m_dataType))
+    if (isNumberKind(m_dataType) && rules().formatsAsNumber(shown))
         m_groupedNumber = shown;
     notifyTextDependents();
 }
@@ -209,8 +209,10 @@ void TypedFieldRules::format()
         return;
     const QString left = text();
     const QString formatted = formattedText();
+    // Only a display the field wrote is edited as one: a text kept as it
+    // stands has no grouping symbols of the field's in it.
     if (isNumberKind(m_dataType))
-        m_groupedNumber = formatted;
+        m_groupedNumber = rules().formatsAsNumber(formatted) ? formatted : QString();
     if (formatted == left)
         return;
     // Known before the text changes, so that valueChanged already tells.
@@ -350,11 +352,20 @@ QString TypedFieldRules::filtered(const QString &typed)
     forgetGroupedNumberIfReplacingAll();
     const TypedText::DataKindRules kind = rules();
     const QString current = text();
+    // Where the characters go counts for the digits of an amount only.
+    qsizetype start = current.size();
+    qsizetype end = start;
+    qsizetype position = start;
+    if (DataKind::hasDecimals(m_dataType)) {
+        start = m_field->property("selectionStart").toInt();
+        end = m_field->property("selectionEnd").toInt();
+        position = start != end ? start : m_field->property("cursorPosition").toInt();
+    }
     QString kept;
     for (const char32_t character : typed.toUcs4()) {
         const qint16 original = ControlKit::AnsiCodePage::typedCode(character);
         qint16 keyAscii = original;
-        kind.filter(keyAscii, current);
+        kind.filter(keyAscii, current, {position, end - start, kept});
         if (keyAscii == original)
             kept += QString::fromUcs4(&character, 1);
         else if (keyAscii != 0)
@@ -369,8 +380,11 @@ void TypedFieldRules::inputMethodCommitted(QInputMethodEvent *event)
 {
     if (event->commitString().isEmpty())
         return;
-    // TextInput takes a commit into a read-only field; a locked one takes none.
-    const QString kept = isReadOnly() ? QString() : filtered(event->commitString());
+    // TextInput takes a commit into a read-only field; a locked one takes
+    // none. A control character in a commit is no key, and no text either.
+    const QString kept =
+        isReadOnly() ? QString()
+                     : filtered(KeyCodes::insertableText(event->commitString(), false));
     if (kept != event->commitString())
         event->setCommitString(kept, event->replacementStart(), event->replacementLength());
 }

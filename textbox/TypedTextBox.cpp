@@ -227,7 +227,10 @@ void TypedTextBox::filterKeyPress(qint16 &keyAscii)
     // Typed over the whole text, a number is written anew, not edited.
     if (replacesTheWholeText())
         d->groupedNumber.clear();
-    d->rules().filter(keyAscii, Text());
+    const QLineEdit *box = textBox();
+    const qsizetype position = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const QString typedBefore = textInput().typedBefore();
+    d->rules().filter(keyAscii, Text(), {position, box->selectionLength(), typedBefore});
 }
 
 void TypedTextBox::filterPaste(QString &text)
@@ -253,8 +256,10 @@ void TypedTextBox::formatOnLeaving()
     }
     const QScopedValueRollback formatting(d->formatting, true);
     const QString formatted = FormattedText();
+    // Only a display the box wrote is edited as one: a text kept as it
+    // stands has no grouping symbols of the box's in it.
     if (isNumberKind(d->dataType))
-        d->groupedNumber = formatted;
+        d->groupedNumber = d->rules().formatsAsNumber(formatted) ? formatted : QString();
     if (formatted != Text())
         text1().setText(formatted);
 }
@@ -285,7 +290,7 @@ void TypedTextBox::setValue(const QVariant &value)
 {
     setText(FieldValue::textOf(d->edition, d->dataType, d->decimalPlaces, value));
     // Written in the kind's display form: edited afterwards like one.
-    if (isNumberKind(d->dataType))
+    if (isNumberKind(d->dataType) && d->rules().formatsAsNumber(Text()))
         d->groupedNumber = Text();
 }
 

@@ -95,6 +95,7 @@ private:
     QWidget *editorWidget() override;
     void insertTyped(const QString &text) override;
     void eraseBackward() override;
+    bool takesLineBreaks() const override { return true; }
     void defaultKeyPress(QKeyEvent *event) override;
     void defaultInputMethod(QInputMethodEvent *event) override;
     QString fitCommit(const QString &commit, const QInputMethodEvent &event) override;

@@ -1,5 +1,6 @@
 #include "LineEditor_p.h"
 
+#include "KeyCodes.h"
 #include "TextEditorStyling_p.h"
 
 #include <QGuiApplication>
@@ -136,7 +137,11 @@ void LineEditor::pasteFrom(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    QString text = QGuiApplication::clipboard()->text(mode);
+    const QString clipboard = QGuiApplication::clipboard()->text(mode);
+    // A single line takes no control character, line breaks included.
+    QString text = TypedText::KeyCodes::insertableText(clipboard, false);
+    if (text.isEmpty() && !clipboard.isEmpty())
+        return; // nothing but control characters: the selection stays
     if (!text.isEmpty()) {
         const QPointer<QWidget> alive(this);
         input().reportPasting(text);

@@ -77,6 +77,7 @@ private:
 
     void insertTyped(const QString &text) override;
     void eraseBackward() override { backspace(); }
+    bool takesLineBreaks() const override { return false; }
     void defaultKeyPress(QKeyEvent *event) override;
     QString fitCommit(const QString &commit, const QInputMethodEvent &) override
     {

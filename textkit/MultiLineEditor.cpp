@@ -1,5 +1,6 @@
 #include "MultiLineEditor_p.h"
 
+#include "KeyCodes.h"
 #include "TextEditorStyling_p.h"
 
 #include <QKeyEvent>
@@ -272,11 +273,17 @@ bool MultiLineEditor::isEditActionAvailable(TextInputHandler::EditAction action)
 
 void MultiLineEditor::insertFromMimeData(const QMimeData *source)
 {
-    if (!source->hasText() || maximumLength() <= 0) {
+    if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    insertTyped(source->text());
+    // Line breaks are text here; every other control character is no part of one.
+    const QString text = TypedText::KeyCodes::insertableText(source->text(), true);
+    if (maximumLength() <= 0 && text == source->text()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    insertTyped(text);
 }
 
 QPointF MultiLineEditor::boxPosition(const QMouseEvent &event) const

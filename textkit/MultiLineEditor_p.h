@@ -98,6 +98,7 @@ private:
 
     void insertTyped(const QString &text) override;
     void eraseBackward() override;
+    bool takesLineBreaks() const override { return true; }
     void defaultKeyPress(QKeyEvent *event) override;
     QString fitCommit(const QString &commit, const QInputMethodEvent &) override
     {

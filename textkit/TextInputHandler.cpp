@@ -223,7 +223,8 @@ void TextInputHandler::handleInputMethod(QInputMethodEvent *event)
         return;
     }
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    const TypedSteps steps = passThroughKeyPress(event->commitString());
+    const TypedSteps steps = passThroughKeyPress(
+        TypedText::KeyCodes::insertableText(event->commitString(), m_editor.takesLineBreaks()));
     if (!alive)
         return;
     const bool textOnly = std::none_of(steps.begin(), steps.end(),
@@ -254,6 +255,9 @@ TextInputHandler::TypedSteps TextInputHandler::passThroughKeyPress(const QString
     // `typed` until one changes: the usual key then copies no text.
     qsizetype leading = 0;
     bool changed = false;
+    const Typing typing{typed, leading, changed, steps};
+    // Not restored once a handler destroyed the text box, and this with it.
+    const Typing *const outer = std::exchange(m_typing, &typing);
     for (qsizetype position = 0; alive && position < typed.size();) {
         const auto [character, units] = characterAt(typed, position);
         const bool whole = units == 2 || !typed[position].isSurrogate();
@@ -280,9 +284,23 @@ TextInputHandler::TypedSteps TextInputHandler::passThroughKeyPress(const QString
                 addText(*replacement);
         }
     }
+    if (alive)
+        m_typing = outer;
     if (!changed && leading > 0)
         steps.append(TypedStep{leading == typed.size() ? typed : typed.first(leading)});
     return steps;
+}
+
+QString TextInputHandler::typedBefore() const
+{
+    if (!m_typing)
+        return {};
+    if (!m_typing->changed)
+        return m_typing->typed.first(m_typing->leading);
+    QString before;
+    for (const TypedStep &step : m_typing->steps)
+        before += step.text;
+    return before;
 }
 
 void TextInputHandler::applySteps(const TypedSteps &steps)

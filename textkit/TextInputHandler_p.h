@@ -62,6 +62,8 @@ public:
         virtual void insertTyped(const QString &text) = 0;
         /// Erases as Backspace does.
         virtual void eraseBackward() = 0;
+        /// True when line breaks are text here (a multi-line box), not keys.
+        virtual bool takesLineBreaks() const = 0;
         /// The editor's own handling of a key.
         virtual void defaultKeyPress(QKeyEvent *event) = 0;
         /// The editor's own handling of an input-method event.
@@ -142,8 +144,12 @@ public:
     void handleKeyPress(QKeyEvent *event);
     /// Handles a key release: KeyUp.
     void handleKeyRelease(QKeyEvent *event);
-    /// Handles an input-method event; a commit goes through KeyPress.
+    /// Handles an input-method event; a commit goes through KeyPress, without the control
+    /// characters it may hold (but for a multi-line box's line breaks).
     void handleInputMethod(QInputMethodEvent *event);
+    /// While KeyPress hears a character of a key or a commit that types several: the
+    /// characters before it that are to be inserted with it; else empty.
+    QString typedBefore() const;
     /// Raises MouseDown; `position` is in the text box's own coordinates.
     void handleMousePress(const QMouseEvent &event, QPointF position);
     /// Raises MouseMove; `position` is in the text box's own coordinates.
@@ -231,6 +237,14 @@ private:
 
     // Runs every character of `typed` through key press.
     TypedSteps passThroughKeyPress(const QString &typed);
+    // How far passThroughKeyPress() has come, for typedBefore().
+    struct Typing
+    {
+        const QString &typed;
+        const qsizetype &leading;
+        const bool &changed;
+        const TypedSteps &steps;
+    };
     void applySteps(const TypedSteps &steps);
     // Carries out a control code that the host put in place of a key's own.
     void applyControlCode(qint16 code);
@@ -243,6 +257,7 @@ private:
     Owner *m_owner = nullptr;
     bool m_releaseEndsDoubleClick = false;
     bool m_focusLeftWithWindow = false;
+    const Typing *m_typing = nullptr;
 };
 
 } // namespace ControlKit

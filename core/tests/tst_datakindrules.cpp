@@ -1,5 +1,6 @@
 #include "DataKind.h"
 #include "DataKindRules.h"
+#include "RegionalText.h"
 
 #include <QLocale>
 #include <QTest>
@@ -17,6 +18,8 @@ private Q_SLOTS:
 
     void filter_data();
     void filter();
+    void filterStopsAtTheDigitsADoubleHolds_data();
+    void filterStopsAtTheDigitsADoubleHolds();
     void filterPaste_data();
     void filterPaste();
     void fixup_data();
@@ -83,6 +86,84 @@ void tst_DataKindRules::filter()
     QCOMPARE(keyAscii, qint16(expected));
 }
 
+void tst_DataKindRules::filterStopsAtTheDigitsADoubleHolds_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<QString>("typedBefore");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("passes");
+
+    struct Row
+    {
+        const char *name;
+        Edition edition;
+        qint32 kind;
+        const char *text; // en_US form; es_ES swaps the symbols
+        int position;     // -1: at the end
+        int replaced;
+        const char *typedBefore;
+        char code;
+        bool passes;
+    };
+    using namespace DataKind;
+    const Edition first = Edition::First, second = Edition::Second;
+    const char *const fifteen = "123456789012345";
+    const Row rows[] = {
+        {"fifteenth digit", second, Double, "12345678901234", -1, 0, "", '5', true},
+        {"sixteenth digit refused", second, Double, fifteen, -1, 0, "", '6', false},
+        {"sixteenth digit in front refused", second, CurrencyNoSign, fifteen, 0, 0, "", '9',
+         false},
+        {"first edition sixteenth digit refused", first, Currency, fifteen, -1, 0, "", '6',
+         false},
+        {"leading zero", second, Double, fifteen, 0, 0, "", '0', true},
+        {"zero after fifteen digits", second, DoubleNoSign, fifteen, -1, 0, "", '0', true},
+        {"digit after the zeros refused", second, DoubleNoSign, "1234567890123450", -1, 0, "",
+         '1', false},
+        {"digit over the whole text", second, Double, fifteen, 0, 15, "", '7', true},
+        {"digit over one digit", second, Currency, fifteen, 3, 1, "", '7', true},
+        {"decimal after a grouped display refused", second, Currency, "123,456,789,012,345.00",
+         -1, 0, "", '1', false},
+        {"what the commit typed before counts", second, Double, "1234567890", -1, 0, "12345",
+         '1', false},
+        {"minus still passes", second, Double, fifteen, 0, 0, "", '-', true},
+        {"whole kinds keep their range instead", second, Long, fifteen, -1, 0, "", '6', true},
+        {"text kinds take any digit", second, String, fifteen, -1, 0, "", '6', true},
+    };
+    for (const char *locale : {"en_US", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Row &row : rows) {
+            const QString text = regional(QString::fromLatin1(row.text));
+            QTest::addRow("%s: %s", locale, row.name)
+                << QString::fromLatin1(locale) << row.edition << row.kind << text
+                << (row.position < 0 ? int(text.size()) : row.position) << row.replaced
+                << QString::fromLatin1(row.typedBefore) << int(row.code) << row.passes;
+        }
+    }
+}
+
+void tst_DataKindRules::filterStopsAtTheDigitsADoubleHolds()
+{
+    QFETCH(QString, locale);
+    QFETCH(Edition, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, replaced);
+    QFETCH(QString, typedBefore);
+    QFETCH(int, code);
+    QFETCH(bool, passes);
+    QLocale::setDefault(QLocale(locale));
+
+    qint16 keyAscii = qint16(code);
+    DataKindRules(edition, kind, 2).filter(keyAscii, text, {position, replaced, typedBefore});
+    QCOMPARE(keyAscii, passes ? qint16(code) : qint16(0));
+}
+
 void tst_DataKindRules::filterPaste_data()
 {
     QTest::addColumn<Edition>("edition");
@@ -99,6 +180,17 @@ void tst_DataKindRules::filterPaste_data()
                                            << "a|\"b";
     QTest::newRow("integer takes letters") << Edition::First << DataKind::Integer << "abc"
                                            << "abc";
+    QTest::newRow("month takes no tab") << Edition::Second << DataKind::Month << "\t1"
+                                        << "1";
+    QTest::newRow("double takes no line break")
+        << Edition::Second << DataKind::Double << "1234.5\r\n"
+        << "1234.5";
+    QTest::newRow("string takes no control character")
+        << Edition::First << DataKind::String << QStringLiteral("a\u0000b\u001bc\u007fd\u0085e")
+        << "abcde";
+    QTest::newRow("control characters alone insert nothing")
+        << Edition::Second << DataKind::String << "\t\r\n"
+        << "";
 }
 
 void tst_DataKindRules::filterPaste()

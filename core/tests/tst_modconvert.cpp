@@ -58,6 +58,8 @@ private Q_SLOTS:
     void readsTexts();
     void editedGroupedNumbersReadByTheirDigits_data();
     void editedGroupedNumbersReadByTheirDigits();
+    void countsTheDigitsADoubleMustHold_data();
+    void countsTheDigitsADoubleMustHold();
     void separatorsFollowTheRegion_data();
     void separatorsFollowTheRegion();
     void readsValuesOfAnyType_data();
@@ -599,6 +601,65 @@ void tst_modConvert::editedGroupedNumbersReadByTheirDigits()
 
     QCOMPARE(modConvert::fTextAsDouble(modConvert::fEditedGroupedNumberText(grouped, edited)),
              value);
+}
+
+void tst_modConvert::countsTheDigitsADoubleMustHold_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<bool>("exceeds");
+
+    struct Row
+    {
+        const char *name;
+        const char *text; // en_US form; es_ES swaps the symbols
+        int digits;
+        bool exceeds;
+    };
+    const Row rows[] = {
+        {"empty", "", 0, false},
+        {"zero", "0.00", 0, false},
+        {"leading and trailing zeros", "0,012.300", 3, false},
+        {"fifteen digits", "123,456,789,012,345", 15, false},
+        {"fifteen digits and zeros", "1234567890123450000.00", 15, false},
+        {"fifteen digits of decimals", "-0.000123456789012345", 15, false},
+        {"sixteen digits", "1234567890123456", 16, true},
+        {"eighteen digits", "123456789012345678", 18, true},
+        {"twenty digits grouped", "12,345,678,901,234,567,890.00", 19, true},
+        {"digits that read as no number", "1234567890..1234567891", 20, false},
+        {"letters among digits", "1234567890abc1234567891", 20, false},
+    };
+    for (const char *locale : kLocales) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Row &row : rows) {
+            QTest::addRow("%s: %s", locale, row.name) << QString::fromLatin1(locale)
+                                                      << regional(QString::fromLatin1(row.text))
+                                                      << row.digits << row.exceeds;
+        }
+    }
+}
+
+void tst_modConvert::countsTheDigitsADoubleMustHold()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(int, digits);
+    QFETCH(bool, exceeds);
+    QLocale::setDefault(QLocale(locale));
+
+    QCOMPARE(fSignificantDigits({text}), qsizetype(digits));
+    // Cut anywhere, the pieces count as the whole.
+    for (qsizetype cut = 0; cut <= text.size(); ++cut)
+        QCOMPARE(fSignificantDigits({QStringView(text).first(cut), QStringView(text).sliced(cut)}),
+                 qsizetype(digits));
+    QCOMPARE(fTextExceedsDoubleDigits(text), exceeds);
+    // A text that does not exceed comes back from a double with all its digits.
+    if (fTextIsNumeric(text) && !exceeds) {
+        const double value = fTextAsDouble(text);
+        const QString again = fFormatNumber(value, QStringLiteral("0.0000000000000000000000"));
+        QCOMPARE(fSignificantDigits({again}), qsizetype(digits));
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_modConvert)

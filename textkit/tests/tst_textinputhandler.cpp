@@ -40,6 +40,7 @@ public:
     bool isLocked() const override { return false; }
     void insertTyped(const QString &text) override { calls << QStringLiteral("insert ") + text; }
     void eraseBackward() override { calls << QStringLiteral("erase"); }
+    bool takesLineBreaks() const override { return false; }
     void defaultKeyPress(QKeyEvent *event) override
     {
         calls << QStringLiteral("own key ") + QKeySequence(event->keyCombination()).toString();
