@@ -1,7 +1,7 @@
 #include "CustomerForm.h"
 
 #include "CustomerDatabase.h"
-#include "CustomerFieldDelegate.h"
+#include <zunel/FieldDelegate.h>
 #include <zunel/KMText.h>
 #include <zunel/QVTextArea.h>
 
@@ -81,7 +81,7 @@ CustomerForm::CustomerForm(const QString &connectionName, QWidget *parent) : QWi
 
     m_mapper = new QDataWidgetMapper(this);
     m_mapper->setModel(m_model);
-    m_mapper->setItemDelegate(new CustomerFieldDelegate(m_mapper));
+    m_mapper->setItemDelegate(new ControlKit::FieldDelegate(m_mapper));
     m_mapper->addMapping(m_name, m_model->fieldIndex(QStringLiteral("name")));
     m_mapper->addMapping(m_taxId, m_model->fieldIndex(QStringLiteral("tax_id")));
     m_mapper->addMapping(m_birthDate, m_model->fieldIndex(QStringLiteral("birth_date")));
@@ -186,12 +186,21 @@ void CustomerForm::closeEvent(QCloseEvent *event)
 bool CustomerForm::acceptShownCustomer()
 {
     m_mapper->submit();
-    if (m_birthDate->value().isNull() && !m_birthDate->Text().isEmpty()) {
+    // The delegate writes no input that is not acceptable: the table keeps
+    // what it had, and the user is told before the customer is left.
+    if (!m_birthDate->hasAcceptableInput()) {
         warn(QStringLiteral("La fecha de nacimiento escrita no es una fecha válida, y el campo "
                             "muestra %1 en su lugar. Escriba la fecha correcta (día/mes/año) o "
                             "deje el campo en blanco.")
                  .arg(m_birthDate->Text()));
         m_birthDate->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    if (!m_creditLimit->hasAcceptableInput()) {
+        warn(QStringLiteral("El límite de crédito %1 no es un importe válido. Escriba un importe "
+                            "de hasta 15 cifras o deje el campo en blanco.")
+                 .arg(m_creditLimit->Text()));
+        m_creditLimit->setFocus(Qt::OtherFocusReason);
         return false;
     }
     return true;

@@ -4,11 +4,12 @@
 // customers' table, one customer at a time. The typed text boxes and the
 // text area are bound to the table's columns by a QDataWidgetMapper over a
 // QSqlTableModel, through their USER properties (KMText's `value`,
-// QVTextArea's `Text`): a field is written to the model when the user
-// leaves it, and "Guardar" writes the model to the database. A customer
-// added and left empty is dropped, a birth date that is no date is refused
-// before the customer is left or saved, and closing asks about changes not
-// saved yet.
+// QVTextArea's `Text`) through ControlKit::FieldDelegate: a field the user
+// changed is written to the model when the user leaves it, and "Guardar"
+// writes the model to the database. A customer added and left empty is
+// dropped, a birth date or credit limit that is not acceptable input is
+// refused before the customer is left or saved, and closing asks about
+// changes not saved yet.
 
 #include <QWidget>
 
