@@ -1,11 +1,12 @@
 // Time from program start to the first paint of the main window, and peak
 // memory at that moment, for the launcher on the prefix in WINEPREFIX, for
 // a bare Qt program that shows one empty window, or for a plain Qt program
-// that builds the launcher's main window by hand (same labels, fonts,
-// button, and a QToolBox with the same pages and tools; no waiting window,
-// no component check, no control plugins). Prints
-// "<milliseconds> <peak resident KiB>". bench/startup.sh runs all three and
-// prints the ratios.
+// that builds the launcher's two windows by hand: the waiting window (same
+// labels and fonts), then, once it has painted, the main window (same
+// labels, fonts, button, and a QToolBox with the same pages and tools) as
+// the waiting window closes; no component check, no control plugins.
+// Prints "<milliseconds> <peak resident KiB>". bench/startup.sh runs all
+// three and prints the ratios.
 //   bench_startup launcher|bare|equivalent
 
 #include "ControlRegistry.h"
@@ -19,6 +20,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolBox>
@@ -64,33 +66,82 @@ private:
     bool m_reported = false;
 };
 
+int px(int twips)
+{
+    return int(twips * QGuiApplication::primaryScreen()->logicalDotsPerInch() / 1440 + 0.5);
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QFont fontOf(const char *family, double points, bool bold = false)
+{
+    QFont font{QString::fromLatin1(family)};
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void centre(QWidget &window)
+{
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(window.screen()->availableGeometry().center());
+    window.move(frame.topLeft());
+}
+
+// The launcher's waiting window, written out by hand: a white splash window
+// with its two texts and a thin border.
+class WaitingWindow : public QWidget
+{
+public:
+    WaitingWindow() : QWidget(nullptr, Qt::SplashScreen)
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+        setFixedSize(px(4935), px(1800));
+        auto *title = new QLabel(QStringLiteral("Iniciando el programa instalador."), this);
+        title->setAlignment(Qt::AlignCenter);
+        title->setFont(fontOf("Verdana", 8.25, true));
+        place(title, 240, 360, 4455, 375);
+        auto *wait = new QLabel(QStringLiteral("Espere un momento, por favor...."), this);
+        wait->setAlignment(Qt::AlignCenter);
+        QPalette red = wait->palette();
+        red.setColor(QPalette::WindowText, QColor(192, 64, 0));
+        wait->setPalette(red);
+        wait->setFont(fontOf("MS Sans Serif", 8.25, true));
+        place(wait, 240, 1200, 4455, 375);
+        centre(*this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QWidget::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 // The launcher's main window, written out by hand the way a plain Qt
 // program would build it.
 std::unique_ptr<QWidget> equivalentWindow()
 {
-    const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
-    const auto px = [dpi](int twips) {
-        return int(twips * dpi / 1440 + 0.5);
-    };
-    const auto place = [&px](QWidget *widget, int left, int top, int width, int height) {
-        widget->setGeometry(px(left), px(top), px(width), px(height));
-    };
-    const auto font = [](const char *family, double points, bool bold = false) {
-        QFont font{QString::fromLatin1(family)};
-        font.setPointSizeF(points);
-        font.setBold(bold);
-        return font;
-    };
 
     auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::CustomizeWindowHint |
                                                          Qt::WindowTitleHint);
     window->setObjectName(QStringLiteral("equivalent"));
     window->setWindowTitle(QStringLiteral("Instalador de Programas Zunel"));
-    window->setFont(font("Tahoma", 9));
+    window->setFont(fontOf("Tahoma", 9));
     window->setFixedSize(px(8550), px(4680));
 
     auto *salir = new QPushButton(QStringLiteral("&Salir"), window.get());
-    salir->setFont(font("MS Sans Serif", 8.25));
+    salir->setFont(fontOf("MS Sans Serif", 8.25));
     place(salir, 240, 240, 1240, 375);
     QObject::connect(salir, &QPushButton::clicked, window.get(), &QWidget::close);
 
@@ -99,7 +150,7 @@ std::unique_ptr<QWidget> equivalentWindow()
          {std::tuple{225, 1545, 375, QColor(Qt::black)},
           std::tuple{240, 1560, 495, QColor(255, 128, 128)}}) {
         auto *label = new QLabel(title, window.get());
-        label->setFont(font("Arial", 15.75));
+        label->setFont(fontOf("Arial", 15.75));
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
@@ -111,12 +162,12 @@ std::unique_ptr<QWidget> equivalentWindow()
                        "click en el ícono si es un programa para Windows. \n\nSi es un programa en "
                        "ambiente DOS o un utilitario, haga click sobre el nombre del programa."),
         window.get());
-    instruction->setFont(font("Verdana", 8.25));
+    instruction->setFont(fontOf("Verdana", 8.25));
     instruction->setAlignment(Qt::AlignRight | Qt::AlignTop);
     instruction->setWordWrap(true);
     place(instruction, 1610, 2140, 4000, 1415);
     auto *starting = new QLabel(window.get());
-    starting->setFont(font("Arial", 12, true));
+    starting->setFont(fontOf("Arial", 12, true));
     starting->setAlignment(Qt::AlignRight | Qt::AlignTop);
     starting->setWordWrap(true);
     place(starting, 1560, 1200, 4095, 3135);
@@ -166,8 +217,43 @@ std::unique_ptr<QWidget> equivalentWindow()
         pages->addItem(content, Installer::ProgramCatalogue::pageCaption(page));
     }
     pages->setCurrentIndex(1);
+    centre(*window);
     return window;
 }
+
+// Shows the waiting window; once it has painted, opens the main window
+// and closes the waiting one.
+class TwoWindows : public QObject
+{
+public:
+    TwoWindows()
+    {
+        m_waiting->installEventFilter(this);
+        m_waiting->show();
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_main) {
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_main)
+                        return;
+                    m_main = equivalentWindow();
+                    m_main->show();
+                    m_waiting->close();
+                },
+                Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_waiting = new WaitingWindow;
+    std::unique_ptr<QWidget> m_main;
+};
 
 } // namespace
 
@@ -190,6 +276,7 @@ int main(int argc, char **argv)
     std::optional<Installer::Platform> platform;
     std::optional<ControlKit::ControlRegistry> registry;
     std::unique_ptr<QWidget> bare;
+    std::unique_ptr<TwoWindows> byHand;
     if (launcher) {
         // As instalar's main() does.
         QApplication::setApplicationName(QStringLiteral("instalar"));
@@ -197,10 +284,9 @@ int main(int argc, char **argv)
         linuxPlatform.emplace(Installer::WinePrefix::forCurrentUser());
         platform.emplace(linuxPlatform->platform());
         registry.emplace();
-        Installer::openLauncher(*platform, *registry);
+        Installer::openLauncher(*platform, *registry, [](int) {});
     } else if (equivalent) {
-        bare = equivalentWindow();
-        bare->show();
+        byHand = std::make_unique<TwoWindows>();
     } else {
         bare = std::make_unique<QWidget>();
         bare->setObjectName(QStringLiteral("bare"));

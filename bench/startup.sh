@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Start-up of instalar on the demo prefix beside two baselines measured in
 # the same run: a bare Qt program showing one empty window, and a plain Qt
-# program that builds the launcher's main window by hand (no waiting
-# window, no component check, no control plugins). Median time to the first
-# paint of the main window and median peak memory, over several runs each.
-#   bench/startup.sh [build folder] [runs]
+# program that builds the launcher's two windows by hand, the waiting window
+# and then the main window (no component check, no control plugins). Median
+# time to the first paint of the main window and median peak memory, over
+# several runs each.
+#   bench/startup.sh [build folder, relative to the source tree or absolute] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build/release}
+build=$(realpath -m -- "${1:-build/release}")
 runs=${2:-15}
 cmake --build "$build" --target bench_startup demo KMTextBoxPlugin QVTextBoxPlugin QVTextAreaPlugin >/dev/null
-export WINEPREFIX="$PWD/$build/demo/prefix"
+export WINEPREFIX="$build/demo/prefix"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

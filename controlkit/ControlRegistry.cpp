@@ -14,15 +14,16 @@
 
 #include <dlfcn.h>
 
+#include <map>
+
 namespace ControlKit {
 
 Q_LOGGING_CATEGORY(lcRegistry, "zunel.controls")
 
 namespace {
 
-std::optional<ControlInfo> readInfo(const QString &fileName)
+std::optional<ControlInfo> readInfo(QPluginLoader &loader, const QString &fileName)
 {
-    QPluginLoader loader(fileName);
     const QJsonObject metaData = loader.metaData();
     if (metaData.value(QStringLiteral("IID")).toString() !=
         QLatin1StringView(ZunelControlPlugin_iid))
@@ -51,9 +52,25 @@ QString ownFolder()
     return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
 }
 
-QList<ControlInfo> listControls(const QStringList &folders)
+} // namespace
+
+// What a registry has listed and loaded so far.
+struct ControlRegistry::Found
 {
-    QList<ControlInfo> controls;
+    void list(const QStringList &folders);
+
+    std::optional<QList<ControlInfo>> controls;
+    // By plugin file, each control's loader from the listing: loading
+    // through the loader that read the metadata reads the file only once.
+    std::map<QString, std::unique_ptr<QPluginLoader>> loaders;
+    // By plugin file. Qt keeps a plugin's instance until its library is
+    // unloaded, which nothing here does.
+    QHash<QString, ControlPlugin *> plugins;
+};
+
+void ControlRegistry::Found::list(const QStringList &folders)
+{
+    QList<ControlInfo> listed;
     QStringList seen;
     for (const QString &folder : folders) {
         const QDir dir(folder);
@@ -61,7 +78,8 @@ QList<ControlInfo> listControls(const QStringList &folders)
             const QString fileName = dir.absoluteFilePath(entry);
             if (!QLibrary::isLibrary(fileName))
                 continue;
-            const std::optional<ControlInfo> info = readInfo(fileName);
+            auto loader = std::make_unique<QPluginLoader>(fileName);
+            const std::optional<ControlInfo> info = readInfo(*loader, fileName);
             if (!info) {
                 qCDebug(lcRegistry) << "not a control plugin:" << fileName;
                 continue;
@@ -69,22 +87,12 @@ QList<ControlInfo> listControls(const QStringList &folders)
             if (seen.contains(info->progId, Qt::CaseInsensitive))
                 continue;
             seen.append(info->progId);
-            controls.append(*info);
+            listed.append(*info);
+            loaders.insert_or_assign(fileName, std::move(loader));
         }
     }
-    return controls;
+    controls = listed;
 }
-
-} // namespace
-
-// What a registry has listed and loaded so far.
-struct ControlRegistry::Found
-{
-    std::optional<QList<ControlInfo>> controls;
-    // By plugin file. Qt keeps a plugin's instance until its library is
-    // unloaded, which nothing here does.
-    QHash<QString, ControlPlugin *> plugins;
-};
 
 QImage ControlInfo::toolboxPicture() const
 {
@@ -122,7 +130,7 @@ QStringList ControlRegistry::defaultSearchPath()
 QList<ControlInfo> ControlRegistry::installedControls() const
 {
     if (!m_found->controls)
-        m_found->controls = listControls(m_folders);
+        m_found->list(m_folders);
     return *m_found->controls;
 }
 
@@ -137,7 +145,7 @@ std::optional<ControlInfo> ControlRegistry::find(const QString &progId) const
 
 Control *ControlRegistry::create(const QString &progId, QWidget *parent) const
 {
-    return create(load(progId), parent);
+    return create(require(progId), parent);
 }
 
 Control *ControlRegistry::create(const ControlInfo &info, QWidget *parent) const
@@ -145,7 +153,7 @@ Control *ControlRegistry::create(const ControlInfo &info, QWidget *parent) const
     return plugin(info)->create(parent);
 }
 
-ControlInfo ControlRegistry::load(const QString &progId) const
+ControlInfo ControlRegistry::require(const QString &progId) const
 {
     const std::optional<ControlInfo> info = find(progId);
     if (!info) {
@@ -153,21 +161,30 @@ ControlInfo ControlRegistry::load(const QString &progId) const
             QStringLiteral("No se encontró el control \"%1\"; carpetas examinadas: %2")
                 .arg(progId, m_folders.join(QStringLiteral(", "))));
     }
-    plugin(*info);
     return *info;
+}
+
+ControlInfo ControlRegistry::load(const QString &progId) const
+{
+    const ControlInfo info = require(progId);
+    plugin(info);
+    return info;
 }
 
 ControlPlugin *ControlRegistry::plugin(const ControlInfo &info) const
 {
     ControlPlugin *plugin = m_found->plugins.value(info.fileName);
     if (!plugin) {
-        QPluginLoader loader(info.fileName);
-        plugin = qobject_cast<ControlPlugin *>(loader.instance());
+        // A control found by another registry has no loader here yet.
+        std::unique_ptr<QPluginLoader> &loader = m_found->loaders[info.fileName];
+        if (!loader)
+            loader = std::make_unique<QPluginLoader>(info.fileName);
+        plugin = qobject_cast<ControlPlugin *>(loader->instance());
         // A failure is not kept: the next create tries the file again.
         if (!plugin) {
             throw ControlRegistryError(
                 QStringLiteral("No se pudo cargar el control \"%1\" desde %2: %3")
-                    .arg(info.progId, info.fileName, loader.errorString()));
+                    .arg(info.progId, info.fileName, loader->errorString()));
         }
         m_found->plugins.insert(info.fileName, plugin);
     }

@@ -90,6 +90,10 @@ public:
     /// The same for a control already found, without listing the folders again.
     Control *create(const ControlInfo &info, QWidget *parent = nullptr) const;
 
+    /// The control of `progId`, found from its plugin's metadata alone: no
+    /// plugin is loaded. Throws ControlRegistryError, as create() would, when
+    /// no such control is installed.
+    ControlInfo require(const QString &progId) const;
     /// Finds `progId` and loads its plugin without creating a control, so
     /// that a host learns now, as create() would tell it, whether it can
     /// create that control later: create() of the info returned then loads

@@ -1,7 +1,6 @@
 // instalar: the installer launcher of the maker's program CD.
 
 #include "ControlRegistry.h"
-#include "frmInicioDelPrograma.h"
 #include "Launcher.h"
 #include "LinuxPlatform.h"
 #include "QtTranslation.h"
@@ -17,10 +16,8 @@ int main(int argc, char **argv)
     Installer::LinuxPlatform linuxPlatform(Installer::WinePrefix::forCurrentUser());
     Installer::Platform platform = linuxPlatform.platform();
     const ControlKit::ControlRegistry registry;
-    // Ends the launcher when the waiting window had nothing to open: the
-    // user was told why (1), or the components installer took over (0).
-    QObject::connect(Installer::openLauncher(platform, registry),
-                     &Installer::frmInicioDelPrograma::launcherFinished, &application,
-                     &QCoreApplication::exit, Qt::QueuedConnection);
+    // Ends the launcher when it has nothing to show: the user was told why
+    // (1), or the components installer took over (0).
+    Installer::openLauncher(platform, registry, &QCoreApplication::exit);
     return QApplication::exec();
 }

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 using ControlKit::ControlRegistry;
 using ControlKit::ControlRegistryError;
 
@@ -39,6 +42,39 @@ QString createError(const ControlRegistry &registry, const QString &progId)
     return {};
 }
 
+// Counts the times a file is opened, by anyone, from its creation on.
+class OpenCounter
+{
+public:
+    explicit OpenCounter(const QString &path)
+        : m_queue(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)),
+          // Closes watched too: the kernel merges an event into an unread
+          // one just like it, so opens in a row would count as one.
+          m_watch(inotify_add_watch(m_queue, QFile::encodeName(path).constData(),
+                                    IN_OPEN | IN_CLOSE))
+    {}
+    ~OpenCounter() { ::close(m_queue); }
+    bool isValid() const { return m_queue >= 0 && m_watch >= 0; }
+
+    int opens()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t read = 0; (read = ::read(m_queue, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < read;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                m_opens += (event->mask & IN_OPEN) ? 1 : 0;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_opens;
+    }
+
+private:
+    int m_queue;
+    int m_watch;
+    int m_opens = 0;
+};
+
 } // namespace
 
 class tst_ControlRegistry : public QObject
@@ -49,6 +85,7 @@ private Q_SLOTS:
     void listsControlsWithoutLoadingThem();
     void createsOneControlLoadingOnlyItsPlugin();
     void loadsAPluginWithoutCreatingItsControl();
+    void readsEachPluginFileOnceToListAndOnceToLoad();
     void missingControlNamesTheFoldersSearched();
     void skipsFilesThatAreNoControlPlugins();
     void searchPathStartsWithTheEnvironment();
@@ -122,6 +159,23 @@ void tst_ControlRegistry::loadsAPluginWithoutCreatingItsControl()
     }
     QVERIFY(!message.isEmpty());
     QCOMPARE(message, createError(registry, QStringLiteral("Nada.Inexistente")));
+}
+
+void tst_ControlRegistry::readsEachPluginFileOnceToListAndOnceToLoad()
+{
+    QTemporaryDir folder;
+    const QString box = folder.filePath(QStringLiteral("libQVTextBoxPlugin.so"));
+    QVERIFY(QFile::copy(QStringLiteral(QVTEXTBOX_PLUGIN), box));
+    OpenCounter counter(box);
+    QVERIFY(counter.isValid());
+
+    const ControlRegistry registry({folder.path()});
+    QCOMPARE(registry.installedControls().size(), 1);
+    QCOMPARE(counter.opens(), 1);
+    QWidget form;
+    registry.create(QStringLiteral("QVTextBox.QVText"), &form);
+    registry.create(QStringLiteral("QVTextBox.QVText"), &form);
+    QCOMPARE(counter.opens(), 2); // the listing's metadata, then the library's load
 }
 
 void tst_ControlRegistry::missingControlNamesTheFoldersSearched()

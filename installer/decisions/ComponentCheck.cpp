@@ -160,6 +160,13 @@ QString ComponentCheck::fPathDelInstaladorDeComponentes()
     return {};
 }
 
+QString ComponentCheck::fMensajeSinVentanaPrincipal(const QString &reason)
+{
+    return QStringLiteral("No se pudo abrir la ventana principal del instalador") +
+           (reason.isEmpty() ? QStringLiteral(".") : QStringLiteral(":\r") + reason) +
+           QStringLiteral("\r\rVuelva a instalar el instalador de programas Zunel.");
+}
+
 ComponentCheck::Outcome ComponentCheck::fail(const QString &message)
 {
     qCWarning(lcInstaller).noquote() << QString(message).replace(u'\r', u' ');
@@ -178,12 +185,9 @@ ComponentCheck::VerificaComponentes(const std::function<void()> &openMainWindow,
             openMainWindow();
             return Outcome::MainWindowOpened;
         } catch (const std::exception &error) {
-            return fail(QStringLiteral("No se pudo abrir la ventana principal del instalador:\r") +
-                        QString::fromUtf8(error.what()) +
-                        QStringLiteral("\r\rVuelva a instalar el instalador de programas Zunel."));
+            return fail(fMensajeSinVentanaPrincipal(QString::fromUtf8(error.what())));
         } catch (...) {
-            return fail(QStringLiteral("No se pudo abrir la ventana principal del instalador.") +
-                        QStringLiteral("\r\rVuelva a instalar el instalador de programas Zunel."));
+            return fail(fMensajeSinVentanaPrincipal(QString()));
         }
     }
 

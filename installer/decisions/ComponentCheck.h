@@ -59,6 +59,10 @@ public:
     // that holds it, as a Windows path; empty when none does.
     QString fPathDelInstaladorDeComponentes();
 
+    // What the user is told when the main window cannot hold its controls;
+    // `reason` says why, when known.
+    static QString fMensajeSinVentanaPrincipal(const QString &reason);
+
     // Opens the main window when the components are installed, else starts
     // the components installer, whose fate `installerWatcher` hears later.
     // What cannot be done is shown in one message and logged; a machine

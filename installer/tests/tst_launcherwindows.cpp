@@ -9,11 +9,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -120,6 +122,7 @@ private Q_SLOTS:
     void closingWhileBusyIsIgnored();
     void escapeEndsTheLauncher();
     void mainWindowNeedsItsControls();
+    void brokenControlPluginClosesTheShownWindow();
     void questionButtonsSetTheFlags_data();
     void questionButtonsSetTheFlags();
     void questionAnswersByKeyboard_data();
@@ -588,6 +591,44 @@ void tst_LauncherWindows::mainWindowNeedsItsControls()
         {QDir::tempPath() + QStringLiteral("/zunel-no-controls")}};
     QVERIFY_THROWS_EXCEPTION(ControlKit::ControlRegistryError,
                              frmMainInstalador(platform, nowhere));
+}
+
+void tst_LauncherWindows::brokenControlPluginClosesTheShownWindow()
+{
+    // Both plugins are listed, but one needs a library that is not there.
+    QTemporaryDir folder;
+    for (const char *plugin : {"libQVTextAreaPlugin.so", "libQVTextBoxPlugin.so"}) {
+        QVERIFY(QFile::copy(QStringLiteral(ZUNEL_CONTROL_DIR "/") + QLatin1StringView(plugin),
+                            folder.filePath(QLatin1StringView(plugin))));
+    }
+    QFile broken(folder.filePath(QStringLiteral("libQVTextBoxPlugin.so")));
+    QVERIFY(broken.open(QIODevice::ReadWrite));
+    QByteArray bytes = broken.readAll();
+    const qsizetype needed = bytes.indexOf("libQVTextBox.so.1");
+    QVERIFY(needed > 0);
+    bytes[needed + 11] = 'X';
+    QVERIFY(broken.seek(0) && broken.write(bytes) == bytes.size());
+    broken.close();
+
+    FakePlatform fakes;
+    Platform platform = fakes.platform();
+    const ControlKit::ControlRegistry registry{{folder.path()}};
+    QPointer<frmMainInstalador> window = new frmMainInstalador(platform, registry);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QSignalSpy finished(window.data(), &frmMainInstalador::launcherFinished);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^No se pudo abrir la ventana principal")));
+    window->show();
+
+    QTRY_VERIFY(window.isNull());
+    QCOMPARE(finished, (QList<QVariantList>{{1}}));
+    QCOMPARE(fakes.messages.shown.size(), 1);
+    const QString text = fakes.messages.shown.first().first;
+    QVERIFY2(text.startsWith(QStringLiteral("No se pudo abrir la ventana principal del "
+                                            "instalador:\rNo se pudo cargar el control "
+                                            "\"QVTextBox.QVText\"")),
+             qPrintable(text));
+    QVERIFY(text.endsWith(QStringLiteral("\r\rVuelva a instalar el instalador de programas Zunel.")));
 }
 
 void tst_LauncherWindows::questionButtonsSetTheFlags_data()

@@ -1,8 +1,10 @@
 #include "frmMainInstalador.h"
 
+#include "ComponentCheck.h"
 #include "Control.h"
 #include "ControlRegistry.h"
 #include "frmPregunta.h"
+#include "InstallerLog.h"
 #include "ProgramCatalogue.h"
 #include "SideBar.h"
 #include "Trapped.h"
@@ -55,10 +57,10 @@ frmMainInstalador::frmMainInstalador(Platform &platform,
       m_platform(WindowMessageBox::platformShowingThrough(platform, m_messages)),
       m_locator(m_platform, [this](const QString &message) { askQuestion(message); }),
       m_registry(registry),
-      // Loaded now, so that a missing or broken one keeps the window from
-      // existing, as creating them would.
-      m_hiddenControls{registry.load(QStringLiteral("QVTextMultiline.QVTextArea")),
-                       registry.load(QStringLiteral("QVTextBox.QVText"))}
+      // Found now, so that a missing one keeps the window from existing,
+      // as creating them would; their plugins load once it is on screen.
+      m_hiddenControls{registry.require(QStringLiteral("QVTextMultiline.QVTextArea")),
+                       registry.require(QStringLiteral("QVTextBox.QVText"))}
 {
     setObjectName(QStringLiteral("frmMainInstalador"));
     setWindowTitle(QStringLiteral("Instalador de Programas Zunel"));
@@ -151,10 +153,22 @@ void frmMainInstalador::paintEvent(QPaintEvent *event)
 
 void frmMainInstalador::createHiddenControls()
 {
-    qvtGenQVTextArea = hiddenControl(m_registry, m_hiddenControls[0], u"qvtGenQVTextArea",
-                                     QRect(3840, 840, 495, 255), this);
-    qvtGenQvText = hiddenControl(m_registry, m_hiddenControls[1], u"qvtGenQvText",
-                                 QRect(4680, 960, 375, 255), this);
+    try {
+        qvtGenQVTextArea = hiddenControl(m_registry, m_hiddenControls[0], u"qvtGenQVTextArea",
+                                         QRect(3840, 840, 495, 255), this);
+        qvtGenQvText = hiddenControl(m_registry, m_hiddenControls[1], u"qvtGenQvText",
+                                     QRect(4680, 960, 375, 255), this);
+    } catch (const ControlKit::ControlRegistryError &error) {
+        // Installed but broken (it does not load): the window cannot hold
+        // its controls, and goes as one it could not create would.
+        const QString message = ComponentCheck::fMensajeSinVentanaPrincipal(error.message());
+        qCWarning(lcInstaller).noquote() << QString(message).replace(kCarriageReturn, u' ');
+        trapped("message box",
+                [&] { m_messages.show(message, ProgramLocator::fTituloDeMensajes()); });
+        Q_EMIT launcherFinished(1);
+        close();
+        return;
+    }
     qvtGenQvText->setProperty("BackColor", quint32(0x00FFFFFF));
     qvtGenQvText->setProperty("ForeColor", quint32(0x00FFFFFF));
 }

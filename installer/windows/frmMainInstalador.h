@@ -32,8 +32,10 @@ class frmMainInstalador : public QWidget
 
 public:
     // Throws ControlKit::ControlRegistryError when a control the window
-    // holds cannot be created: the window then does not exist. The hidden
-    // controls themselves are built once the window has first painted.
+    // holds is not installed: the window then does not exist. The hidden
+    // controls themselves are built once the window has first painted;
+    // should a plugin not load then, the user is told, the window closes
+    // and launcherFinished(1) is emitted.
     frmMainInstalador(Platform &platform, const ControlKit::ControlRegistry &registry,
                       QWidget *parent = nullptr);
     ~frmMainInstalador() override;
@@ -59,6 +61,11 @@ public:
 
     // A click on the side-bar tool of that name.
     void ab_ToolClick(const QString &toolName);
+
+Q_SIGNALS:
+    // The window could not hold its controls, and the user has been told:
+    // the launcher ends with this status.
+    void launcherFinished(int exitStatus);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
