@@ -126,6 +126,8 @@ QString ComponentCheck::fPathEnProgramFiles(const QString &valArchivo)
 
 QStringList ComponentCheck::fComponentesQueFaltan()
 {
+    // The file-system object of the check: the prefix is resolved once.
+    const FileSystem::LookupRun lookups(m_platform.fileSystem);
     const auto foundInAnyPlace = [this](const QString &file) {
         bool found = false;
         for (const auto place :

@@ -50,6 +50,28 @@ public:
     // name on that drive are listed.
     virtual void ForEachFileName(const QString &folder,
                                  const std::function<bool(const QString &name)> &visit) = 0;
+
+    // A run of lookups made in a row, such as the component check's eight
+    // tests: until it ends, the file system may take each drive's folder
+    // as it resolved it first, so a run resolves each drive once. Runs may
+    // nest; what is asked outside any run resolves its drive afresh.
+    virtual void beginLookups() = 0;
+    virtual void endLookups() = 0;
+
+    class LookupRun
+    {
+    public:
+        explicit LookupRun(FileSystem &fileSystem) : m_fileSystem(fileSystem)
+        {
+            m_fileSystem.beginLookups();
+        }
+        ~LookupRun() { m_fileSystem.endLookups(); }
+        LookupRun(const LookupRun &) = delete;
+        LookupRun &operator=(const LookupRun &) = delete;
+
+    private:
+        FileSystem &m_fileSystem;
+    };
 };
 
 } // namespace Installer

@@ -85,9 +85,22 @@ void FakeFileSystem::addFolder(const QString &path, const QStringList &files)
     }
 }
 
+void FakeFileSystem::beginLookups()
+{
+    ++lookupRuns;
+    ++openRuns;
+}
+
+void FakeFileSystem::endLookups()
+{
+    --openRuns;
+}
+
 bool FakeFileSystem::FileExists(const QString &path)
 {
     queries.append(QStringLiteral("FileExists ") + path);
+    if (openRuns == 0)
+        queriesOutsideRuns.append(queries.last());
     if (throwingPaths.contains(path.toUpper()))
         throw PlatformError(QStringLiteral("FileExists ") + path);
     return m_files.contains(path.toUpper());

@@ -39,6 +39,8 @@ public:
     std::vector<std::unique_ptr<Drive>> Drives() override;
     void ForEachFileName(const QString &folder,
                          const std::function<bool(const QString &)> &visit) override;
+    void beginLookups() override;
+    void endLookups() override;
 
     void addFile(const QString &path);
     // A folder and its files in listing order.
@@ -49,6 +51,9 @@ public:
     bool throwsOnDrives = false;
     QStringList queries; // "FileExists <path>", "FolderExists <path>", "List <path>"
     int visited = 0;     // file names handed to ForEachFileName's visitor
+    int lookupRuns = 0;  // runs begun, nested ones included
+    int openRuns = 0;
+    QStringList queriesOutsideRuns;
 
 private:
     std::set<QString> m_files;            // upper case

@@ -107,6 +107,10 @@ void tst_ComponentCheck::makesAllEightTestsInOrder()
     }
     QCOMPARE(fakes.fileSystem.queries, expected);
     QCOMPARE(fakes.windowsDirectory.calls, 8); // every path built afresh
+    // All in one run of lookups, which resolves the drive once.
+    QCOMPARE(fakes.fileSystem.lookupRuns, 1);
+    QCOMPARE(fakes.fileSystem.openRuns, 0);
+    QCOMPARE(fakes.fileSystem.queriesOutsideRuns, QStringList());
 }
 
 void tst_ComponentCheck::decidesWhereTheComponentsLie_data()

@@ -47,9 +47,39 @@ bool isFileOfTheDrive(int folder, const QString &folderPath, const dirent &entry
 
 WineFileSystem::WineFileSystem(const WinePrefix &prefix) : m_prefix(prefix) {}
 
-std::optional<QString> WineFileSystem::toUnix(const QString &path) const
+void WineFileSystem::beginLookups()
 {
-    return m_listed ? m_prefix.toUnix(path, *m_listed) : m_prefix.toUnix(path);
+    ++m_lookupRuns;
+}
+
+void WineFileSystem::endLookups()
+{
+    if (m_lookupRuns > 0 && --m_lookupRuns == 0)
+        m_resolved.clear();
+}
+
+std::optional<QString> WineFileSystem::resolvedInRun(const QString &path)
+{
+    if (path.size() < 2 || path.at(1) != u':' || !path.at(0).isLetter() ||
+        path.at(0).unicode() > 0x7f)
+        return std::nullopt;
+    const QChar letter = path.at(0).toUpper();
+    auto found = m_resolved.find(letter);
+    if (found == m_resolved.end())
+        found = m_resolved.emplace(letter, m_prefix.targetOf(letter)).first;
+    return found->second;
+}
+
+std::optional<QString> WineFileSystem::toUnix(const QString &path)
+{
+    if (m_listed)
+        return m_prefix.toUnix(path, *m_listed);
+    if (m_lookupRuns == 0)
+        return m_prefix.toUnix(path);
+    const std::optional<QString> target = resolvedInRun(path);
+    if (!target)
+        return std::nullopt;
+    return m_prefix.toUnix(path, {{path.at(0).toUpper(), *target, Drive::Unknown}});
 }
 
 bool WineFileSystem::FileExists(const QString &path)
@@ -73,13 +103,13 @@ std::vector<std::unique_ptr<Drive>> WineFileSystem::Drives()
     return drives;
 }
 
-std::optional<QString> WineFileSystem::driveFolder(const QString &path) const
+std::optional<QString> WineFileSystem::driveFolder(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
     const QChar letter = path.at(0).toUpper();
     if (!m_listed)
-        return m_prefix.targetOf(letter);
+        return m_lookupRuns > 0 ? resolvedInRun(path) : m_prefix.targetOf(letter);
     for (const WinePrefix::DriveEntry &drive : *m_listed) {
         if (drive.letter == letter)
             return drive.target;

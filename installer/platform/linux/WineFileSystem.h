@@ -3,6 +3,8 @@
 #include "FileSystem.h"
 #include "WinePrefix.h"
 
+#include <map>
+
 namespace Installer {
 
 // The launcher's Windows paths, answered from the folders a Wine prefix maps
@@ -26,13 +28,20 @@ public:
     // entered, or itself leads out of its drive.
     void ForEachFileName(const QString &folder,
                          const std::function<bool(const QString &name)> &visit) override;
+    // Within a run, each drive letter's dosdevices link is followed once.
+    void beginLookups() override;
+    void endLookups() override;
 
 private:
-    std::optional<QString> toUnix(const QString &path) const;
-    std::optional<QString> driveFolder(const QString &path) const;
+    std::optional<QString> toUnix(const QString &path);
+    std::optional<QString> driveFolder(const QString &path);
+    // The folder of the path's drive as this run first resolved it.
+    std::optional<QString> resolvedInRun(const QString &path);
 
     WinePrefix m_prefix;
     std::optional<std::vector<WinePrefix::DriveEntry>> m_listed;
+    int m_lookupRuns = 0;
+    std::map<QChar, std::optional<QString>> m_resolved; // by upper-case letter, in a run
 };
 
 } // namespace Installer

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void refusesFoldersItCannotRead();
     void passesOverNamesThatAreNotUtf8();
     void mapsPathsThroughTheSearchsListing();
+    void resolvesEachDriveOncePerLookupRun();
 
 private:
     std::optional<TestPrefix> m_large;
@@ -443,6 +444,33 @@ void tst_WineFileSystem::mapsPathsThroughTheSearchsListing()
     QCOMPARE(fileSystem.Drives().size(), size_t(2));
     QVERIFY(!fileSystem.FolderExists(QStringLiteral("D:\\Programas")));
     QVERIFY(fileSystem.FolderExists(QStringLiteral("D:\\Otros")));
+}
+
+void tst_WineFileSystem::resolvesEachDriveOncePerLookupRun()
+{
+    TestPrefix prefix;
+    prefix.makeFile(QStringLiteral("uno/windows/system32/qvtextbox.ocx"));
+    prefix.makeFile(QStringLiteral("dos/windows/system/kmtextbox.ocx"));
+    prefix.link(u'c', QStringLiteral("uno"));
+    WineFileSystem fileSystem(prefix.prefix());
+    const QString first = QStringLiteral("C:\\WINDOWS\\SYSTEM32\\QVTextBox.ocx");
+    const QString second = QStringLiteral("C:\\WINDOWS\\SYSTEM\\KMTextBox.ocx");
+    {
+        // Within a run, C: stays where its first lookup found it.
+        const Installer::FileSystem::LookupRun run(fileSystem);
+        QVERIFY(fileSystem.FileExists(first));
+        prefix.link(u'c', QStringLiteral("dos"));
+        {
+            const Installer::FileSystem::LookupRun nested(fileSystem);
+            QVERIFY(fileSystem.FileExists(first));
+        }
+        QVERIFY(fileSystem.FileExists(first));
+        QVERIFY(!fileSystem.FileExists(second));
+        QVERIFY(!fileSystem.FileExists(QStringLiteral("Q:\\WINDOWS")));
+    }
+    // Outside one, each lookup follows the link afresh.
+    QVERIFY(!fileSystem.FileExists(first));
+    QVERIFY(fileSystem.FileExists(second));
 }
 
 QTEST_GUILESS_MAIN(tst_WineFileSystem)
