@@ -9,7 +9,11 @@
 //  - typing, pasting or committing never makes the text longer than
 //    MaxLength (counted in whole characters), and changes nothing when Locked;
 //  - on leaving the field the control shows what FormattedText gave, and
-//    FormattedText then reads back the same value.
+//    FormattedText then reads back the same value;
+//  - no commit or paste stores a control character (a text area's line
+//    breaks aside);
+//  - typing never gives an amount more significant digits than a double
+//    holds exactly.
 //
 // Input: byte 0 picks the control and kind, byte 1 the regional settings and
 // the first MaxLength, then steps of an operation byte and its arguments.
@@ -19,10 +23,12 @@
 #include "Control.h"
 #include "ControlError.h"
 #include "ControlSite.h"
+#include "DataKind.h"
 #include "DeferredMultiLineEditor_p.h"
 #include "FormattedText.h"
 #include "KeyRules.h"
 #include "KMText.h"
+#include "modConvert.h"
 #include "QVText.h"
 #include "QVTextArea.h"
 
@@ -33,6 +39,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,7 +51,8 @@ namespace {
 // and characters outside the code page and outside 16 bits.
 const char16_t *const kPieces[] = {u"0",  u"1", u"2", u"3", u"4",      u"5", u"6",  u"7", u"8",
                                    u"9",  u".", u",", u"-", u"/",      u"a", u"Z",  u"e", u"ñ",
-                                   u"\"", u" ", u"'", u"€", u"\u00A0", u"😀", u"漢", u"\r"};
+                                   u"\"", u" ", u"'", u"€", u"\u00A0", u"😀", u"漢", u"\r",
+                                   u"\t", u"\n", u"\u001b", u"\u0085", u"0000000000"};
 constexpr std::size_t kPieceCount = std::size(kPieces);
 
 void fail(const char *what, const QString &text)
@@ -95,6 +103,16 @@ bool hasHalfCharacter(const QString &text)
             return true;
     }
     return false;
+}
+
+// A control character a text may hold only when a host wrote it; a text
+// area's line breaks aside.
+bool hasControlCharacter(const QString &text, bool multiLine)
+{
+    return std::any_of(text.cbegin(), text.cend(), [multiLine](QChar c) {
+        const bool control = c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+        return control && !(multiLine && (c == u'\r' || c == u'\n'));
+    });
 }
 
 qsizetype characters(const QString &text)
@@ -342,6 +360,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (again != formatted)
                 fail("FormattedText did not read back the same", again);
         }
+        const bool multiLine = !subject.edition;
+        if ((step == Step::Typing || step == Step::Paste) &&
+            !hasControlCharacter(before, multiLine) && hasControlCharacter(after, multiLine))
+            fail("a commit or paste stored a control character", after);
+        if (step == Step::Typing && !left && subject.edition &&
+            TypedText::DataKind::hasDecimals(kind) &&
+            modConvert::fSignificantDigits(before) <= modConvert::kMaxExactDigits &&
+            modConvert::fSignificantDigits(after) > modConvert::kMaxExactDigits)
+            fail("typing gave an amount more digits than a double holds", after);
         // Pastes and the host's writes are not filtered; a new kind has other rules.
         if (step == Step::Paste || step == Step::Property ||
             (subject.edition && subject.kind() != kind))

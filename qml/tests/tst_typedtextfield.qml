@@ -157,7 +157,15 @@ Item {
                 {tag: "es_ES Year: two digits complete", locale: "es_ES", kind: TypedTextField.Year,
                  keys: "45", shown: "45", formatted: "1945", value: 1945},
                 {tag: "en_US Year", locale: "en_US", kind: TypedTextField.Year,
-                 keys: "5.", shown: "5", formatted: "2005", value: 2005}
+                 keys: "5.", shown: "5", formatted: "2005", value: 2005},
+                {tag: "es_ES Double: stops at the fifteen digits a double holds", locale: "es_ES",
+                 kind: TypedTextField.Double, decimals: 2, keys: "12345678901234567891",
+                 shown: "123456789012345", formatted: "123.456.789.012.345,00", value: 123456789012345},
+                {tag: "en_US CurrencyNoSign: decimals stop there too", locale: "en_US",
+                 kind: TypedTextField.CurrencyNoSign, decimals: 2, keys: "1234567890.1234567",
+                 shown: "1234567890.12345", formatted: "1,234,567,890.12", value: 1234567890.12},
+                {tag: "en_US Currency: a lone separator shows 0", locale: "en_US", kind: TypedTextField.Currency,
+                 decimals: 2, keys: ",", shown: ".", formatted: "0.00", value: 0}
             ]
         }
 
@@ -194,6 +202,56 @@ Item {
             ]
         }
 
+        // A longer amount than a double holds stays as written; a tab is no text.
+        function test_pasteKeepsDigitsAndDropsControlCharacters_data() {
+            return [
+                {tag: "es_ES Double: twenty digits", locale: "es_ES", kind: TypedTextField.Double,
+                 pasted: "12345678901234567890", shown: "12345678901234567890", value: undefined},
+                {tag: "en_US Currency: twenty digits grouped", locale: "en_US", kind: TypedTextField.Currency,
+                 pasted: "12,345,678,901,234,567,890.00", shown: "12,345,678,901,234,567,890.00",
+                 value: undefined},
+                {tag: "es_ES Month: a tab", locale: "es_ES", kind: TypedTextField.Month, pasted: "\t7",
+                 shown: "7", value: 7}
+            ]
+        }
+
+        function test_pasteKeepsDigitsAndDropsControlCharacters(row) {
+            copyToClipboard(row.pasted)
+            const form = enterNewField(row.locale, {dataType: row.kind, decimalPlaces: 2})
+            keyClick(Qt.Key_V, Qt.ControlModifier)
+            compare(form.field.text, row.shown)
+            keyClick(Qt.Key_Tab)
+            compare(form.field.text, row.shown)
+            compare(form.field.formattedText, row.shown)
+            compareValue(form.field.value, row.value)
+        }
+
+        // Whatever a field holds, leaving it shows what formattedText then says.
+        function test_leavingShowsFormattedText_data() {
+            const rows = []
+            for (const locale of ["es_ES", "en_US"])
+                for (let kind = TypedTextField.String; kind <= TypedTextField.Year; ++kind)
+                    rows.push({tag: locale + " kind " + kind, locale: locale, kind: kind})
+            return rows
+        }
+
+        function test_leavingShowsFormattedText(row) {
+            const texts = ["", " ", ",", ".", "..", "668..31", "-", "--", "+5", "5-", "1e5", "  12  ",
+                           "1,234.5", "1.234,5", "1 234", "1,2,3", "007", "abc", "31/02/1990", "5/3/05",
+                           "1,234.50", "1.234,50", "12345678901234567890", "123456789012345678",
+                           "123456789012345"]
+            const form = enterNewField(row.locale, {dataType: row.kind, decimalPlaces: 2})
+            for (const text of texts) {
+                form.field.forceActiveFocus(Qt.TabFocusReason)
+                form.field.text = text
+                const formatted = form.field.formattedText
+                keyClick(Qt.Key_Tab)
+                verify(form.next.activeFocus)
+                compare(form.field.text, formatted, "'" + text + "' left")
+                compare(form.field.formattedText, formatted, "'" + text + "' read again")
+            }
+        }
+
         function test_paste(row) {
             copyToClipboard(row.pasted)
             for (const shortcut of [[Qt.Key_V, Qt.ControlModifier], [Qt.Key_Insert, Qt.ShiftModifier]]) {
@@ -221,7 +279,13 @@ Item {
                 {tag: "es_ES AlfaNumeric: no ñ, no euro sign", locale: "es_ES", kind: TypedTextField.AlfaNumeric,
                  committed: "AñB€1", shown: "AB1"},
                 {tag: "es_ES String: beyond the code page", locale: "es_ES", kind: TypedTextField.String,
-                 committed: "ñ € 😀", shown: "ñ € 😀"}
+                 committed: "ñ € 😀", shown: "ñ € 😀"},
+                {tag: "es_ES Month: no tab", locale: "es_ES", kind: TypedTextField.Month, committed: "\t1",
+                 shown: "1"},
+                {tag: "en_US String: no control character", locale: "en_US", kind: TypedTextField.String,
+                 committed: "a\u001bb\rc", shown: "abc"},
+                {tag: "en_US Double: fifteen digits", locale: "en_US", kind: TypedTextField.Double,
+                 committed: "12345678901234567891", shown: "123456789012345"}
             ]
         }
 

@@ -151,6 +151,8 @@ private Q_SLOTS:
     void leavingTheAreaFinishesTheEditOnce();
     void maxLengthNeverStoresHalfACharacter_data();
     void maxLengthNeverStoresHalfACharacter();
+    void controlCharactersOtherThanLineBreaksNeverEnter_data();
+    void controlCharactersOtherThanLineBreaksNeverEnter();
     void textReadsBackExactlyWhatWasSet_data();
     void textReadsBackExactlyWhatWasSet();
     void typingKeepsTheRestOfTheTextAsSet();
@@ -428,6 +430,51 @@ void tst_QVTextArea::maxLengthNeverStoresHalfACharacter()
     if (way == QStringLiteral("typing")) {
         UserInput::type(box, added);
     } else if (way == QStringLiteral("commit")) {
+        UserInput::commit(box, added);
+    } else {
+        if (!UserInput::holdInClipboard(added))
+            QSKIP("this platform has no clipboard");
+        if (way == QStringLiteral("Ctrl+V"))
+            UserInput::pasteByKey(box);
+        else
+            QVERIFY(UserInput::pasteFromMenu(box));
+    }
+    QCOMPARE(placed.control.Text(), expected);
+}
+
+void tst_QVTextArea::controlCharactersOtherThanLineBreaksNeverEnter_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("expected");
+
+    for (const char *way : {"commit", "Ctrl+V", "menu"}) {
+        QTest::addRow("%s: tab dropped", way) << way << "" << "a\tb"
+                                              << "ab";
+        QTest::addRow("%s: escape, bell, delete and a C1 code dropped", way)
+            << way << "" << QStringLiteral("a\u001bb\u0007c\u007fd\u0085e") << "abcde";
+        QTest::addRow("%s: line breaks kept as the text's own", way)
+            << way << "uno\r\n" << "dos\ntres\t"
+            << "uno\r\ndos\r\ntres";
+        QTest::addRow("%s: nothing but a tab adds nothing", way) << way << "uno" << "\t"
+                                                                 << "uno";
+    }
+}
+
+void tst_QVTextArea::controlCharactersOtherThanLineBreaksNeverEnter()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    QFETCH(QString, added);
+    QFETCH(QString, expected);
+
+    Placed placed;
+    placed.control.setText(before);
+    QVERIFY(placed.showActive());
+    QWidget *box = placed.control.textBox();
+    placed.control.textBox()->moveCursor(QTextCursor::End);
+    if (way == QStringLiteral("commit")) {
         UserInput::commit(box, added);
     } else {
         if (!UserInput::holdInClipboard(added))

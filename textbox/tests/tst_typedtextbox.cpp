@@ -184,6 +184,14 @@ private Q_SLOTS:
     void aStoredValueThatBreaksTheBoxIsRefused_data();
     void aStoredValueThatBreaksTheBoxIsRefused();
     void unusualStoredValuesStillLoad();
+    void typingStopsAtTheDigitsADoubleHolds_data();
+    void typingStopsAtTheDigitsADoubleHolds();
+    void aLongerAmountStaysAsItWasWritten_data();
+    void aLongerAmountStaysAsItWasWritten();
+    void noControlCharacterEntersTheText_data();
+    void noControlCharacterEntersTheText();
+    void leavingShowsFormattedText_data();
+    void leavingShowsFormattedText();
 };
 
 void tst_TypedTextBox::acceptableInputIsInputOfTheKind_data()
@@ -448,6 +456,246 @@ void tst_TypedTextBox::unusualStoredValuesStillLoad()
     QVERIFY(box.readProperties(bag));
     QCOMPARE(box.ZDecimalPlaces(), 6);
     QCOMPARE(box.PasswordChar(), QStringLiteral("*"));
+}
+
+void tst_TypedTextBox::typingStopsAtTheDigitsADoubleHolds_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("typed"); // '.' types the separator in both editions
+    QTest::addColumn<QString>("text");  // en_US form, as typed
+    QTest::addColumn<QString>("shown"); // en_US form, once left
+
+    using namespace TypedText::DataKind;
+    forEachLocaleAndEdition(
+        [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
+            auto row = [&](const char *name) {
+                return &(QTest::addRow("%s: %s", prefix.constData(), name) << locale << edition);
+            };
+            // The last 0 adds no significant digit.
+            *row("twenty digits typed into a double")
+                << Double << "keys"
+                << "12345678901234567890"
+                << "1234567890123450"
+                << "1,234,567,890,123,450.00";
+            *row("decimals typed past fifteen digits")
+                << CurrencyNoSign << "keys"
+                << "1234567890.1234567"
+                << "1234567890.12345"
+                << "1,234,567,890.12";
+            *row("zeros after fifteen digits") << Double << "keys"
+                                               << "1234567890123450001"
+                                               << "123456789012345000"
+                                               << "123,456,789,012,345,000.00";
+            *row("twenty digits committed") << DoubleNoSign << "commit"
+                                            << "12345678901234567891"
+                                            << "123456789012345"
+                                            << "123,456,789,012,345.00";
+            *row("a long whole number keeps its range") << Long << "keys"
+                                                        << "12345678901234567"
+                                                        << "12345678901234567"
+                                                        << "0";
+        });
+}
+
+void tst_TypedTextBox::typingStopsAtTheDigitsADoubleHolds()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, way);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form(edition, kind);
+    QVERIFY(form.activate());
+    QSignalSpy rejected(form.control, &TypedTextBox::inputRejected);
+    // The first edition keeps a point as typed: type the regional separator.
+    const QString keys = kind == TypedText::DataKind::Long ? typed : regional(typed);
+    if (way == QStringLiteral("commit"))
+        UserInput::commit(form.control->textBox(), keys);
+    else
+        UserInput::type(form.control->textBox(), keys);
+    QCOMPARE(form.control->Text(), regional(text));
+    if (way == QStringLiteral("keys"))
+        QCOMPARE(rejected.size(), int(typed.size() - text.size()));
+    form.leave();
+    QTRY_VERIFY(form.next->hasFocus());
+    QCOMPARE(form.control->Text(), regional(shown));
+    QCOMPARE(form.control->FormattedText(), regional(shown));
+}
+
+void tst_TypedTextBox::aLongerAmountStaysAsItWasWritten_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QVariant>("given");
+    QTest::addColumn<QString>("text");
+
+    forEachLocaleAndEdition(
+        [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
+            auto row = [&](const char *name) {
+                return &(QTest::addRow("%s: %s", prefix.constData(), name) << locale << edition);
+            };
+            *row("eighteen digits set as Text")
+                << "Text" << QVariant(QStringLiteral("123456789012345678")) << "123456789012345678";
+            *row("twenty digits set as Text")
+                << "Text" << QVariant(QStringLiteral("12345678901234567890"))
+                << "12345678901234567890";
+            *row("eighteen digits set as a whole value")
+                << "value" << QVariant(qlonglong(123456789012345678)) << "123456789012345678";
+            *row("twenty digits pasted") << "paste" << QVariant(QStringLiteral("12345678901234567890"))
+                                         << "12345678901234567890";
+            *row("a grouped display of twenty digits pasted")
+                << "paste" << QVariant(regional(QStringLiteral("12,345,678,901,234,567,890.00")))
+                << regional(QStringLiteral("12,345,678,901,234,567,890.00"));
+        });
+}
+
+void tst_TypedTextBox::aLongerAmountStaysAsItWasWritten()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(QString, way);
+    QFETCH(QVariant, given);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form(edition, TypedText::DataKind::Double);
+    QVERIFY(form.activate());
+    if (way == QStringLiteral("Text")) {
+        form.control->setText(given.toString());
+    } else if (way == QStringLiteral("value")) {
+        form.control->setValue(given);
+    } else {
+        if (!UserInput::holdInClipboard(given.toString()))
+            QSKIP("This platform keeps no clipboard text");
+        UserInput::pasteByKey(form.control->textBox());
+    }
+    QCOMPARE(form.control->Text(), text);
+    form.leave();
+    QTRY_VERIFY(form.next->hasFocus());
+    QCOMPARE(form.control->Text(), text);
+    QCOMPARE(form.control->FormattedText(), text);
+    // As a double it would be another number: no value, and not acceptable.
+    QVERIFY(form.control->value().isNull());
+    QVERIFY(!form.control->property("acceptableInput").toBool());
+}
+
+void tst_TypedTextBox::noControlCharacterEntersTheText_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QString>("text");
+
+    using namespace TypedText::DataKind;
+    forEachLocaleAndEdition(
+        [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
+            for (const char *way : {"commit", "Ctrl+V", "menu"}) {
+                auto row = [&](const char *name) {
+                    return &(QTest::addRow("%s, %s: %s", prefix.constData(), way, name)
+                             << locale << edition);
+                };
+                // QVText has no month kind: its integers take the same keys.
+                *row("tab before a digit")
+                    << (edition == EditionRow::First ? IntegerNoSign : Month) << way << "\t1"
+                    << "1";
+                *row("line break after an amount") << Double << way << "12\r\n"
+                                                   << "12";
+                *row("escape, bell and delete in a text")
+                    << String << way << QStringLiteral("a\u001bb\u0007c\u007fd") << "abcd";
+                *row("a date between a tab and a blank") << Date << way << "\t17/05/1980 "
+                                                         << "17/05/1980";
+            }
+        });
+}
+
+void tst_TypedTextBox::noControlCharacterEntersTheText()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, way);
+    QFETCH(QString, added);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form(edition, kind);
+    QVERIFY(form.activate());
+    QLineEdit *box = form.control->textBox();
+    if (way == QStringLiteral("commit")) {
+        UserInput::commit(box, added);
+    } else {
+        if (!UserInput::holdInClipboard(added))
+            QSKIP("This platform keeps no clipboard text");
+        if (way == QStringLiteral("Ctrl+V"))
+            UserInput::pasteByKey(box);
+        else
+            QVERIFY(UserInput::pasteFromMenu(box));
+    }
+    QCOMPARE(form.control->Text(), text);
+}
+
+void tst_TypedTextBox::leavingShowsFormattedText_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<qint32>("kind");
+
+    forEachLocaleAndEdition(
+        [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
+            const qint32 kinds = edition == EditionRow::First ? TypedText::DataKind::Date
+                                                              : TypedText::DataKind::Year;
+            for (qint32 kind = TypedText::DataKind::String; kind <= kinds; ++kind)
+                QTest::addRow("%s: kind %d", prefix.constData(), kind) << locale << edition << kind;
+        });
+}
+
+void tst_TypedTextBox::leavingShowsFormattedText()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(qint32, kind);
+    QLocale::setDefault(QLocale(locale));
+
+    // Texts a host or a paste may leave, the other region's way included.
+    const char *const texts[] = {
+        "",        " ",         ",",          ".",          "..",         "668..31",
+        "-",       "--",        "+5",         "5-",         "1e5",        "  12  ",
+        "1,234.5", "1.234,5",   "1 234",      "1,2,3",      "007",        "-0",
+        "abc",     "31/02/1990", "5/3/05",    "25/12/2005", "1,234.50",   "1.234,50",
+        "12345678901234567890", "123456789012345678", "123456789012345", "0.000000000000000001",
+    };
+    Form form(edition, kind);
+    QVERIFY(form.activate());
+    for (const char *way : {"Text", "paste"}) {
+        for (const char *written : texts) {
+            const QString text = QString::fromUtf8(written);
+            form.control->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(form.control->textBox()->hasFocus());
+            if (QByteArray(way) == "Text") {
+                form.control->setText(text);
+            } else {
+                if (!UserInput::holdInClipboard(text))
+                    continue; // an empty clipboard: nothing is pasted
+                form.control->textBox()->selectAll();
+                UserInput::pasteByKey(form.control->textBox());
+            }
+            // What leaving will show, read as a host reads it.
+            const QString formatted = form.control->FormattedText();
+            form.leave();
+            QTRY_VERIFY(form.next->hasFocus());
+            const QByteArray what = QByteArray(way) + " " + written;
+            QVERIFY2(form.control->Text() == formatted,
+                     qPrintable(what + ": shows " + form.control->Text() + ", not " + formatted));
+            QVERIFY2(form.control->FormattedText() == formatted,
+                     qPrintable(what + ": reads " + form.control->FormattedText()));
+        }
+    }
 }
 
 QTEST_MAIN(tst_TypedTextBox)
