@@ -8,23 +8,18 @@ namespace {
 
 using Readiness = Processes::Readiness;
 
-// The commands that install the missing pieces on Debian and the
+// The commands that install a missing piece on Debian and the
 // distributions built on it.
-QString debianCommands(bool wine32, bool dosBox)
+QString debianCommands(Readiness readiness)
 {
-    QString packages;
-    QString commands;
-    if (wine32) {
-        commands += QStringLiteral("sudo dpkg --add-architecture i386\rsudo apt update\r");
-        packages += QStringLiteral(" wine32:i386");
-    }
-    if (dosBox)
-        packages += QStringLiteral(" dosbox");
-    commands += QStringLiteral("sudo apt install") + packages;
-    return QStringLiteral("En Debian, Ubuntu y sus derivados se instala") +
-           (wine32 && dosBox ? QStringLiteral("n") : QString()) +
-           QStringLiteral(" con estas órdenes, en una terminal:\r\r") + commands +
-           QStringLiteral("\r\r");
+    const QString commands =
+        readiness == Readiness::NeedsDosBox
+            ? QStringLiteral("sudo apt install dosbox")
+            : QStringLiteral("sudo dpkg --add-architecture i386\rsudo apt update\r"
+                             "sudo apt install wine32:i386");
+    return QStringLiteral("En Debian, Ubuntu y sus derivados se instala con estas órdenes, en "
+                          "una terminal:\r\r") +
+           commands + QStringLiteral("\r\r");
 }
 
 } // namespace
@@ -46,15 +41,17 @@ QString obstacle(Readiness readiness)
     case Readiness::Needs32BitWine:
         return QStringLiteral("es un programa de Windows de 32 bits (o de 16) y en este equipo "
                               "falta el soporte de 32 bits de Wine.");
+    case Readiness::Needs16BitWine:
+        return QStringLiteral("es un programa de Windows de 16 bits, y el Wine de este equipo, "
+                              "que ejecuta los de 32 bits en modo WoW64, no ejecuta los de 16 "
+                              "bits.");
     case Readiness::NeedsDosBox:
-        return QStringLiteral("es un programa de DOS, que Wine ejecuta con DOSBox, y DOSBox no "
+        return QStringLiteral("es un programa de DOS, que se ejecuta con DOSBox, y DOSBox no "
                               "está instalado.");
-    case Readiness::Needs32BitWineForDos:
-        return QStringLiteral("es un programa de DOS, que Wine ejecuta con DOSBox, y en este "
-                              "equipo falta el soporte de 32 bits de Wine.");
-    case Readiness::Needs32BitWineAndDosBox:
-        return QStringLiteral("es un programa de DOS, que Wine ejecuta con DOSBox, y en este "
-                              "equipo faltan DOSBox y el soporte de 32 bits de Wine.");
+    case Readiness::DosBoxCannotReachIt:
+        return QStringLiteral("es un programa de DOS que DOSBox no puede abrir: en DOS su nombre "
+                              "o el de una de sus carpetas se confunde con el de otro archivo, o "
+                              "la ruta es más larga de lo que DOS admite.");
     }
     return {};
 }
@@ -77,13 +74,16 @@ QString remedy(Readiness readiness, const QString &thenWhat)
         return QStringLiteral("Compruebe que Wine funciona (por ejemplo, ejecute winecfg) y ") +
                thenWhat + QStringLiteral(".");
     case Readiness::Needs32BitWine:
-    case Readiness::Needs32BitWineForDos:
     case Readiness::NeedsDosBox:
-    case Readiness::Needs32BitWineAndDosBox:
-        return debianCommands(readiness != Readiness::NeedsDosBox,
-                              readiness == Readiness::NeedsDosBox ||
-                                  readiness == Readiness::Needs32BitWineAndDosBox) +
-               QStringLiteral("Después ") + thenWhat + QStringLiteral(".");
+        return debianCommands(readiness) + QStringLiteral("Después ") + thenWhat +
+               QStringLiteral(".");
+    case Readiness::Needs16BitWine:
+        return QStringLiteral("Los ejecuta un Wine con su propia parte de 32 bits. ") +
+               debianCommands(readiness) + QStringLiteral("Después ") + thenWhat +
+               QStringLiteral(".");
+    case Readiness::DosBoxCannotReachIt:
+        return QStringLiteral("Copie la carpeta del programa en una carpeta de nombre corto, "
+                              "como C:\\ZUNEL, y ejecútelo desde allí con DOSBox.");
     }
     return {};
 }

@@ -23,12 +23,12 @@ public:
         Ready,
         Missing,                 // no such file
         NotAProgram,             // nothing this machine knows how to run
-        WineMissing,             // a Windows or DOS program, and Wine is not installed
+        WineMissing,             // a Windows program, and Wine is not installed
         WineCannotRunIt,         // Wine is there but runs no program of this kind
         Needs32BitWine,          // a 32- or 16-bit Windows program; Wine runs 64-bit ones only
+        Needs16BitWine,          // a 16-bit Windows program; Wine runs 32-bit ones in WoW64 mode
         NeedsDosBox,             // a DOS program, and DOSBox is not installed
-        Needs32BitWineForDos,    // a DOS program: DOSBox is there, Wine's 32-bit part is not
-        Needs32BitWineAndDosBox, // a DOS program, and neither piece Wine needs for it is there
+        DosBoxCannotReachIt,     // a DOS program whose path DOS cannot name
     };
 
     // How a start ended once whatever starts the program (Wine's `start`)

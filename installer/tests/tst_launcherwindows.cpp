@@ -442,8 +442,8 @@ void tst_LauncherWindows::whatCannotRunIsSaidBeforeThePause_data()
         << Readiness::Needs32BitWine
         << "sudo dpkg --add-architecture i386\rsudo apt update\rsudo apt install wine32:i386\r";
     QTest::newRow("no DOSBox") << Readiness::NeedsDosBox << "\rsudo apt install dosbox\r";
-    QTest::newRow("neither") << Readiness::Needs32BitWineAndDosBox
-                             << "sudo apt install wine32:i386 dosbox\r";
+    QTest::newRow("no 16-bit Wine") << Readiness::Needs16BitWine << "modo WoW64";
+    QTest::newRow("DOS path") << Readiness::DosBoxCannotReachIt << "nombre corto";
     QTest::newRow("Wine runs nothing") << Readiness::WineCannotRunIt << "winecfg";
     QTest::newRow("not a program") << Readiness::NotAProgram << "se lee bien";
 }

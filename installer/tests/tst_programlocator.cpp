@@ -363,25 +363,25 @@ void tst_ProgramLocator::saysWhatKeepsTheSetupFromStarting_data()
                    "winecfg una vez y vuelva a hacer click en el programa.";
     QTest::newRow("no DOSBox")
         << Readiness::NeedsDosBox
-        << start + "es un programa de DOS, que Wine ejecuta con DOSBox, y DOSBox no está "
+        << start + "es un programa de DOS, que se ejecuta con DOSBox, y DOSBox no está "
                    "instalado.\r\rEn Debian, Ubuntu y sus derivados se instala con estas órdenes, "
                    "en una terminal:\r\rsudo apt install dosbox\r\rDespués vuelva a hacer click "
                    "en el programa.";
-    QTest::newRow("DOS program, no 32-bit Wine")
-        << Readiness::Needs32BitWineForDos
+    QTest::newRow("16-bit program, WoW64 Wine")
+        << Readiness::Needs16BitWine
         << start +
-               "es un programa de DOS, que Wine ejecuta con DOSBox, y en este equipo falta el "
-               "soporte de 32 bits de Wine.\r\rEn Debian, Ubuntu y sus derivados se instala con "
+               "es un programa de Windows de 16 bits, y el Wine de este equipo, que ejecuta los "
+               "de 32 bits en modo WoW64, no ejecuta los de 16 bits.\r\rLos ejecuta un Wine con "
+               "su propia parte de 32 bits. En Debian, Ubuntu y sus derivados se instala con "
                "estas órdenes, en una terminal:\r\rsudo dpkg --add-architecture i386\rsudo apt "
                "update\rsudo apt install wine32:i386\r\rDespués vuelva a hacer click en el "
                "programa.";
-    QTest::newRow("neither 32-bit Wine nor DOSBox")
-        << Readiness::Needs32BitWineAndDosBox
-        << start + "es un programa de DOS, que Wine ejecuta con DOSBox, y en este equipo faltan "
-                   "DOSBox y el soporte de 32 bits de Wine.\r\rEn Debian, Ubuntu y sus derivados "
-                   "se instalan con estas órdenes, en una terminal:\r\rsudo dpkg "
-                   "--add-architecture i386\rsudo apt update\rsudo apt install wine32:i386 "
-                   "dosbox\r\rDespués vuelva a hacer click en el programa.";
+    QTest::newRow("DOS path DOSBox cannot take")
+        << Readiness::DosBoxCannotReachIt
+        << start + "es un programa de DOS que DOSBox no puede abrir: en DOS su nombre o el de "
+                   "una de sus carpetas se confunde con el de otro archivo, o la ruta es más "
+                   "larga de lo que DOS admite.\r\rCopie la carpeta del programa en una carpeta "
+                   "de nombre corto, como C:\\ZUNEL, y ejecútelo desde allí con DOSBox.";
     QTest::newRow("not a program")
         << Readiness::NotAProgram
         << start + "no es un programa que este equipo pueda ejecutar.\r\rCompruebe que el CD de "

@@ -1,6 +1,7 @@
 #include "LinuxProcesses.h"
 
 #include "DetachedProcess.h"
+#include "DosBoxStarter.h"
 #include "ExecutableFormat.h"
 #include "FileSystem.h"
 #include "InstallerLog.h"
@@ -8,10 +9,13 @@
 #include "WineProbe.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace Installer {
@@ -25,18 +29,15 @@ QString describe(Processes::Readiness readiness)
     using Readiness = Processes::Readiness;
     switch (readiness) {
     case Readiness::WineMissing:
-        return QStringLiteral("it is a Windows or DOS program and wine is not installed");
+        return QStringLiteral("it is a Windows program and wine is not installed");
     case Readiness::WineCannotRunIt:
         return QStringLiteral("wine is installed but runs no program of its kind");
     case Readiness::Needs32BitWine:
         return QStringLiteral("it is a 32- or 16-bit Windows program and wine runs none");
+    case Readiness::Needs16BitWine:
+        return QStringLiteral("it is a 16-bit Windows program and wine runs none (WoW64)");
     case Readiness::NeedsDosBox:
         return QStringLiteral("it is a DOS program and dosbox is not installed");
-    case Readiness::Needs32BitWineForDos:
-        return QStringLiteral("it is a DOS program and wine runs no 32-bit programs");
-    case Readiness::Needs32BitWineAndDosBox:
-        return QStringLiteral("it is a DOS program; wine runs no 32-bit programs and dosbox is "
-                              "not installed");
     default:
         return {};
     }
@@ -48,6 +49,40 @@ bool mayExecute(const QFileInfo &file)
 {
     return file.isExecutable() &&
            (file.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+}
+
+// The folder DOSBox's links and configuration go in: DOSBox takes a plain
+// ASCII path only.
+QString privateParentFolder()
+{
+    const QString temporary = QDir::tempPath();
+    for (const QChar c : temporary) {
+        if (c.unicode() <= 0x20 || c.unicode() > 0x7E || c == u'"')
+            return QStringLiteral("/tmp");
+    }
+    return temporary;
+}
+
+// Its links are removed, never followed.
+void removeDosBoxFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                             QDir::NoDotAndDotDot))
+        QFile::remove(dir.filePath(name));
+    QDir().rmdir(folder);
+}
+
+// A disc's volume label, when the drive is the root of a mounted disc.
+QString volumeLabel(const QString &folder)
+{
+    const QStorageInfo volume(folder);
+    const QString root = QFileInfo(volume.rootPath()).canonicalFilePath();
+    return volume.isValid() && root == QFileInfo(folder).canonicalFilePath() && root != u'/'
+               ? volume.name()
+               : QString();
 }
 
 } // namespace
@@ -137,30 +172,39 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
         return plan;
     }
 
-    // Wine runs Windows programs itself and hands DOS programs to DOSBox,
-    // which it drives from its 32-bit part.
-    plan.throughWine = true;
-    if (wine().isEmpty()) {
-        plan.readiness = Readiness::WineMissing;
-    } else if (!isSetUpByWine()) {
-        // Wine sets a prefix up on its first start; a probe now would do
-        // that behind the user's back, so the start itself will tell.
-        plan.readiness = Readiness::Ready;
-    } else if (format == ExecutableFormat::Windows64 || format == ExecutableFormat::WindowsOther) {
-        plan.readiness =
-            probe().runs(Architecture::Amd64) ? Readiness::Ready : Readiness::WineCannotRunIt;
+    if (format == ExecutableFormat::Dos) {
+        // DOSBox runs it directly: Wine's own hand-off needs its 32-bit
+        // part, fails in WoW64 mode and gives DOS no CD-ROM drive.
+        plan.dosBox = findProgram(QStringLiteral("dosbox"));
+        if (plan.dosBox.isEmpty()) {
+            plan.readiness = Readiness::NeedsDosBox;
+        } else if (!(plan.dos = dosBoxStarter(programPath, *unixPath, &plan.reason))) {
+            plan.readiness = Readiness::DosBoxCannotReachIt;
+            plan.reason = QStringLiteral("Cannot start %1 in DOSBox: %2").arg(programPath, plan.reason);
+            return plan;
+        } else {
+            plan.readiness = Readiness::Ready;
+        }
     } else {
-        const bool runs32Bit = probe().runs(Architecture::I386);
-        const bool hasDosBox =
-            format != ExecutableFormat::Dos || !findProgram(QStringLiteral("dosbox")).isEmpty();
-        if (runs32Bit)
-            plan.readiness = hasDosBox ? Readiness::Ready : Readiness::NeedsDosBox;
-        else if (!probe().runs(Architecture::Amd64))
-            plan.readiness = Readiness::WineCannotRunIt;
-        else
-            plan.readiness = format != ExecutableFormat::Dos ? Readiness::Needs32BitWine
-                             : hasDosBox                     ? Readiness::Needs32BitWineForDos
-                                                             : Readiness::Needs32BitWineAndDosBox;
+        plan.throughWine = true;
+        if (wine().isEmpty()) {
+            plan.readiness = Readiness::WineMissing;
+        } else if (!isSetUpByWine()) {
+            // Wine sets a prefix up on its first start; a probe now would do
+            // that behind the user's back, so the start itself will tell.
+            plan.readiness = Readiness::Ready;
+        } else if (format == ExecutableFormat::Windows64 ||
+                   format == ExecutableFormat::WindowsOther) {
+            plan.readiness =
+                probe().runs(Architecture::Amd64) ? Readiness::Ready : Readiness::WineCannotRunIt;
+        } else if (probe().runs(Architecture::I386)) {
+            plan.readiness = format == ExecutableFormat::Windows16 && !probe().runs16Bit()
+                                 ? Readiness::Needs16BitWine
+                                 : Readiness::Ready;
+        } else {
+            plan.readiness = probe().runs(Architecture::Amd64) ? Readiness::Needs32BitWine
+                                                               : Readiness::WineCannotRunIt;
+        }
     }
     if (plan.readiness != Readiness::Ready)
         plan.reason =
@@ -168,6 +212,29 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
                 .arg(programPath, describe(plan.readiness),
                      wine().isEmpty() ? QStringLiteral("none") : wine(), m_searchPath.join(u':'));
     return plan;
+}
+
+std::optional<DosBoxStarter> LinuxProcesses::dosBoxStarter(const QString &programPath,
+                                                          const QString &unixPath,
+                                                          QString *reason) const
+{
+    const QChar letter = programPath.at(0).toUpper();
+    std::optional<DosBoxStarter::Drive> programDrive;
+    std::optional<DosBoxStarter::Drive> systemDrive;
+    for (const WinePrefix::DriveEntry &drive : m_prefix.drives()) {
+        const bool cdRom = drive.type == Drive::CdRom;
+        const DosBoxStarter::Drive mounted{drive.letter, drive.target, cdRom,
+                                           cdRom ? volumeLabel(drive.target) : QString()};
+        if (drive.letter == letter)
+            programDrive = mounted;
+        if (drive.letter == u'C')
+            systemDrive = mounted;
+    }
+    if (!programDrive) {
+        *reason = QStringLiteral("no drive %1:").arg(letter);
+        return std::nullopt;
+    }
+    return DosBoxStarter::plan(unixPath, *programDrive, systemDrive, reason);
 }
 
 Processes::Readiness LinuxProcesses::readiness(const QString &programPath)
@@ -189,6 +256,7 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
     QString program = planned.unixPath;
     QStringList arguments;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString dosFolder;
     if (planned.throughWine) {
         program = wine();
         arguments << QStringLiteral("start");
@@ -197,6 +265,17 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
         // /unix takes the next argument as the file, so it comes last.
         arguments << QStringLiteral("/unix") << planned.unixPath;
         environment = wineEnvironment();
+    } else if (planned.dos) {
+        // DOSBox reads the links for as long as it runs: they go when it
+        // ends, or stay behind if the launcher ends first.
+        QTemporaryDir folder(privateParentFolder() + QStringLiteral("/zunel-dosbox-XXXXXX"));
+        if (!folder.isValid())
+            throw PlatformError(QStringLiteral("Cannot start %1: no private folder for DOSBox: %2")
+                                    .arg(programPath, folder.errorString()));
+        program = planned.dosBox;
+        arguments = planned.dos->writeTo(folder.path());
+        folder.setAutoRemove(false);
+        dosFolder = folder.path();
     }
 
     auto *process = new DetachedProcess(&m_starts);
@@ -205,6 +284,7 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
         const QString reason = QStringLiteral("Cannot start %1 (%2): %3")
                                    .arg(programPath, program, process->errorString());
         delete process;
+        removeDosBoxFolder(dosFolder);
         qCDebug(lcInstaller).noquote() << reason;
         throw PlatformError(reason);
     }
@@ -212,9 +292,18 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
         << "Started" << program << arguments << "as process" << process->processId();
 
     if (!planned.throughWine || !process->isWatched()) {
-        // Nothing stands between a native program and its start; how it
-        // ends is its own business, but it is reaped when it does.
-        QObject::connect(process, &DetachedProcess::finished, process, &QObject::deleteLater);
+        // Nothing stands between a native program, or DOSBox, and its
+        // start; how it ends is its own business, but it is reaped when it
+        // does (DOSBox's folder with it, unless the launcher ended first).
+        QObject::connect(process, &DetachedProcess::finished, process,
+                         [process, dosFolder, program](int code, bool crashed) {
+                             if (!dosFolder.isEmpty() && (crashed || code != 0))
+                                 qCWarning(lcInstaller).noquote()
+                                     << program << "ended with" << (crashed ? "signal" : "status")
+                                     << code;
+                             removeDosBoxFolder(dosFolder);
+                             process->deleteLater();
+                         });
         if (watcher)
             QTimer::singleShot(0, &m_starts, [watcher] { watcher(QString()); });
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DosBoxStarter.h"
 #include "Processes.h"
 #include "WinePrefix.h"
 
@@ -13,8 +14,8 @@ namespace Installer {
 
 class WineProbe;
 
-// Starts the programs of the prefix's drives: Windows and DOS programs
-// through `wine start`, native ones directly.
+// Starts the programs of the prefix's drives: Windows programs through
+// `wine start`, DOS programs in DOSBox, native ones directly.
 class LinuxProcesses : public Processes
 {
 public:
@@ -41,9 +42,13 @@ private:
         Readiness readiness = Readiness::Missing;
         QString unixPath;
         bool throughWine = false;
+        QString dosBox; // the DOSBox a DOS program starts in
+        std::optional<DosBoxStarter> dos;
         QString reason;
     };
     Plan plan(const QString &programPath);
+    std::optional<DosBoxStarter> dosBoxStarter(const QString &programPath,
+                                               const QString &unixPath, QString *reason) const;
     QString findProgram(const QString &name) const;
     const QString &wine();
     QProcessEnvironment wineEnvironment() const;

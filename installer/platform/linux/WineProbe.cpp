@@ -65,7 +65,7 @@ void WineProbe::startNext()
     if (!m_folder.isValid() ||
         !QFile::copy(QStringLiteral(":/zunel/wine-probes/") + fileNameOf(architecture), probe)) {
         qCWarning(lcInstaller) << "Cannot write the Wine probe to" << probe;
-        conclude(false);
+        conclude(0);
         return;
     }
     m_running = new QProcess(this);
@@ -76,24 +76,24 @@ void WineProbe::startNext()
     m_running->setStandardErrorFile(QProcess::nullDevice());
     connect(m_running, &QProcess::finished, this,
             [this](int exitCode, QProcess::ExitStatus status) {
-                conclude(status == QProcess::NormalExit && exitCode == kProbeExitCode);
+                conclude(status == QProcess::NormalExit ? exitCode : 0);
             });
     connect(m_running, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            conclude(false);
+            conclude(0);
     });
     auto *timeout = new QTimer(m_running);
     timeout->setSingleShot(true);
     connect(timeout, &QTimer::timeout, this, [this] {
         qCWarning(lcInstaller) << "The Wine probe did not end in time";
-        conclude(false);
+        conclude(0);
     });
     timeout->start(kTimeoutMs);
     qCDebug(lcInstaller) << "Probing" << nameOf(architecture) << "programs with" << m_wine;
     m_running->start(m_wine, {probe});
 }
 
-void WineProbe::conclude(bool runs)
+void WineProbe::conclude(int status)
 {
     const std::size_t index = std::size_t(m_runningIndex);
     if (m_running) {
@@ -105,14 +105,16 @@ void WineProbe::conclude(bool runs)
         m_running->deleteLater();
         m_running = nullptr;
     }
-    m_answers[index] = runs;
+    const bool runs = status == kProbeExitCode || status == kProbe16BitExitCode;
+    m_answers[index] = runs ? status : 0;
     qCDebug(lcInstaller) << "Wine" << (runs ? "runs" : "does not run")
-                         << nameOf(kArchitectures[index]) << "programs";
+                         << nameOf(kArchitectures[index]) << "programs"
+                         << (status == kProbe16BitExitCode ? "and 16-bit ones" : "");
     Q_EMIT probed(kArchitectures[index], runs);
     startNext();
 }
 
-bool WineProbe::runs(Architecture architecture)
+int WineProbe::statusOf(Architecture architecture)
 {
     const std::size_t index = architecture == Architecture::I386 ? 0 : 1;
     if (!m_answers[index]) {
@@ -126,6 +128,16 @@ bool WineProbe::runs(Architecture architecture)
             loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return *m_answers[index];
+}
+
+bool WineProbe::runs(Architecture architecture)
+{
+    return statusOf(architecture) != 0;
+}
+
+bool WineProbe::runs16Bit()
+{
+    return statusOf(Architecture::I386) == kProbe16BitExitCode;
 }
 
 } // namespace Installer

@@ -44,7 +44,8 @@ struct WineAbilities
 {
     bool runs32Bit = true;
     bool runs64Bit = true;
-    int startStatus = 0; // what `wine start` ends with
+    int startStatus = 0;   // what `wine start` ends with
+    bool runs16Bit = true; // its 32-bit probe loads Wine's 16-bit kernel
 };
 
 // A stand-in for wine: run with a probe it ends as Wine would with that
@@ -52,8 +53,8 @@ struct WineAbilities
 // `wine start` it reports like reportingScript and ends with startStatus.
 QByteArray fakeWine(const QString &report, const QString &probes, WineAbilities abilities)
 {
-    const auto status = [](bool runs) {
-        return QByteArray::number(runs ? 73 : 1);
+    const auto status = [](bool runs, bool also16Bit = false) {
+        return QByteArray::number(runs ? (also16Bit ? 74 : 73) : 1);
     };
     return reportingScript(report).replace("#!/bin/sh\n", "#!/bin/sh\n"
                                                           "case \"$1\" in\n"
@@ -61,7 +62,8 @@ QByteArray fakeWine(const QString &report, const QString &probes, WineAbilities 
                                                               QFile::encodeName(probes) +
                                                               "'\n"
                                                               "    case \"$1\" in *i386*) exit " +
-                                                              status(abilities.runs32Bit) +
+                                                              status(abilities.runs32Bit,
+                                                                     abilities.runs16Bit) +
                                                               ";; esac\n"
                                                               "    exit " +
                                                               status(abilities.runs64Bit) +
@@ -125,6 +127,10 @@ private Q_SLOTS:
     void startsWindowsProgramsThroughWine();
     void refusesWhatItCannotStart_data();
     void refusesWhatItCannotStart();
+    void knowsWhatEachKindOfWineRuns_data();
+    void knowsWhatEachKindOfWineRuns();
+    void startsDosProgramsInDosBox_data();
+    void startsDosProgramsInDosBox();
     void probesWineOnceInTheBackground();
     void asksForWhatItHasNotProbedYet();
     void leavesAPrefixWineHasNotSetUpAlone();
@@ -203,20 +209,10 @@ void tst_LinuxProcesses::startsWindowsProgramsThroughWine_data()
         << "C:\\Archivos de programa\\Zunel\\Instalar Oru.exe"
         << "prefix/drive_c/Archivos de programa/Zunel/Instalar Oru.exe" << Style::NormalWithFocus
         << QStringList{"start", "/unix"} << kWindows64;
-    // Wine runs 16-bit Windows programs itself and hands DOS programs on.
     QTest::newRow("16-bit Windows (NE)")
         << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
         << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
         << QStringList{"start", "/min", "/unix"} << kWindows16;
-    QTest::newRow("plain DOS, header only")
-        << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
-        << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
-        << QStringList{"start", "/min", "/unix"} << kDos;
-    QTest::newRow("plain DOS, e_lfanew past the end")
-        << "D:\\Programas\\Oru\\Oru_DOS\\SETUP.EXE"
-        << "disc/programas/oru/oru_dos/setup.exe" << Style::MinimizedWithFocus
-        << QStringList{"start", "/min", "/unix"}
-        << programImage(QByteArray("PE\0\0", 4), 0x7FFFFFF0);
 }
 
 void tst_LinuxProcesses::startsWindowsProgramsThroughWine()
@@ -267,9 +263,6 @@ void tst_LinuxProcesses::refusesWhatItCannotStart_data()
     QTest::newRow("Windows program without wine")
         << setup << kWindows32 << false << false << true << true << true << Readiness::WineMissing
         << "wine is not installed";
-    QTest::newRow("DOS program without wine")
-        << setup << kDos << false << false << true << true << true << Readiness::WineMissing
-        << "wine is not installed";
     QTest::newRow("32-bit program, 64-bit Wine")
         << setup << kWindows32 << false << true << false << true << true
         << Readiness::Needs32BitWine << "wine runs none";
@@ -279,12 +272,9 @@ void tst_LinuxProcesses::refusesWhatItCannotStart_data()
     QTest::newRow("DOS program, no DOSBox")
         << setup << kDos << false << true << true << true << false << Readiness::NeedsDosBox
         << "dosbox is not installed";
-    QTest::newRow("DOS program, 64-bit Wine")
-        << setup << kDos << false << true << false << true << true
-        << Readiness::Needs32BitWineForDos << "wine runs no 32-bit programs";
-    QTest::newRow("DOS program, 64-bit Wine, no DOSBox")
-        << setup << kDos << false << true << false << true << false
-        << Readiness::Needs32BitWineAndDosBox << "dosbox is not installed";
+    QTest::newRow("DOS program, neither Wine nor DOSBox")
+        << setup << kDos << false << false << true << true << false << Readiness::NeedsDosBox
+        << "dosbox is not installed";
     QTest::newRow("32-bit program, Wine runs nothing")
         << setup << kWindows32 << false << true << false << false << true
         << Readiness::WineCannotRunIt << "runs no program";
@@ -332,6 +322,127 @@ void tst_LinuxProcesses::refusesWhatItCannotStart()
     QTest::ignoreMessage(QtDebugMsg, logged);
     QVERIFY_THROWS_EXCEPTION(PlatformError, processes.start(program, Style::NormalWithFocus, {}));
     QVERIFY(!QFile::exists(machine.report()));
+}
+
+void tst_LinuxProcesses::knowsWhatEachKindOfWineRuns_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<Readiness>("classic");
+    QTest::addColumn<Readiness>("wow64");
+    QTest::addColumn<Readiness>("only64Bit");
+
+    // A classic Wine runs 32-bit programs through its 32-bit loader, which
+    // also runs 16-bit ones; a WoW64 Wine runs 32-bit programs in its 64-bit
+    // one, and no 16-bit program.
+    QTest::newRow("64-bit") << kWindows64 << Readiness::Ready << Readiness::Ready
+                            << Readiness::Ready;
+    QTest::newRow("32-bit") << kWindows32 << Readiness::Ready << Readiness::Ready
+                            << Readiness::Needs32BitWine;
+    QTest::newRow("16-bit") << kWindows16 << Readiness::Ready << Readiness::Needs16BitWine
+                            << Readiness::Needs32BitWine;
+    QTest::newRow("DOS, started by DOSBox") << kDos << Readiness::Ready << Readiness::Ready
+                                            << Readiness::Ready;
+}
+
+void tst_LinuxProcesses::knowsWhatEachKindOfWineRuns()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(Readiness, classic);
+    QFETCH(Readiness, wow64);
+    QFETCH(Readiness, only64Bit);
+
+    const std::pair<WineAbilities, Readiness> kinds[] = {
+        {{true, true, 0, true}, classic},
+        {{true, true, 0, false}, wow64},
+        {{false, true, 0, false}, only64Bit},
+    };
+    for (const auto &[abilities, expected] : kinds) {
+        WineMachine machine(abilities);
+        machine.prefix.makeFile(QStringLiteral("disc/setup.exe"), image);
+        LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
+        if (expected != Readiness::Ready)
+            QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot start")));
+        QCOMPARE(processes.readiness(QStringLiteral("D:\\SETUP.EXE")), expected);
+    }
+}
+
+void tst_LinuxProcesses::startsDosProgramsInDosBox_data()
+{
+    QTest::addColumn<QByteArray>("driveTypes");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<QStringList>("commands");
+
+    const QString c = QStringLiteral("c -> %1/prefix/drive_c");
+    const QString d = QStringLiteral("d -> %1/disc");
+    QTest::newRow("from a CD-ROM drive, a long folder name")
+        << QByteArray("\"d:\"=\"cdrom\"") << "D:\\Programas\\ORU\\oru_dos\\INSTALAR.EXE"
+        << "disc/Programas/ORU/oru_dos/INSTALAR.EXE" << QStringList{c, d}
+        << QStringList{"mount C \"%2/c\"", "mount D \"%2/d\" -t cdrom", "D:",
+                       "cd \\PROG~XDZ\\ORU\\ORU_DOS", "INSTALAR.EXE", "exit"};
+    QTest::newRow("a long program name with spaces, at the root")
+        << QByteArray("\"d:\"=\"cdrom\"") << "D:\\Instalar Lucora.exe"
+        << "disc/Instalar Lucora.exe" << QStringList{c, d}
+        << QStringList{"mount C \"%2/c\"", "mount D \"%2/d\" -t cdrom", "D:", "cd \\",
+                       "INST~PNX.EXE", "exit"};
+    QTest::newRow("from a drive that is no CD-ROM")
+        << QByteArray() << "D:\\setup.exe"
+        << "disc/setup.exe" << QStringList{c, d}
+        << QStringList{"mount C \"%2/c\"", "mount D \"%2/d\"", "D:", "cd \\", "SETUP.EXE",
+                       "exit"};
+    QTest::newRow("from C:") << QByteArray() << "C:\\Zunel\\dos.exe"
+                             << "prefix/drive_c/Zunel/dos.exe" << QStringList{c}
+                             << QStringList{"mount C \"%2/c\"", "C:", "cd \\ZUNEL", "DOS.EXE",
+                                            "exit"};
+}
+
+void tst_LinuxProcesses::startsDosProgramsInDosBox()
+{
+    QFETCH(QByteArray, driveTypes);
+    QFETCH(QString, program);
+    QFETCH(QString, file);
+    QFETCH(QStringList, links);
+    QFETCH(QStringList, commands);
+
+    // No Wine at all: DOSBox alone runs DOS programs.
+    WineMachine machine;
+    QVERIFY(QFile::remove(machine.prefix.path(QStringLiteral("bin/wine"))));
+    machine.prefix.setDriveTypes(driveTypes);
+    machine.prefix.makeFile(file, kDos);
+    const QByteArray report = QFile::encodeName(machine.report());
+    machine.prefix.makeFile(QStringLiteral("bin/dosbox"),
+                            "#!/bin/sh\n"
+                            "{ printf '%s\\n' \"$@\"; folder=${2%/*}\n"
+                            "  for link in \"$folder\"/?; do\n"
+                            "    printf '%s -> %s\\n' \"${link##*/}\" \"$(readlink \"$link\")\"; done\n"
+                            "  tr -d '\\r' < \"$2\"; } > '" + report + ".tmp' && mv '" + report +
+                                ".tmp' '" + report + "'\n");
+    QVERIFY(QFile::setPermissions(machine.prefix.path(QStringLiteral("bin/dosbox")), executable));
+    LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
+
+    QCOMPARE(processes.readiness(program), Readiness::Ready);
+    QStringList answers;
+    processes.start(program, Style::MinimizedWithFocus,
+                    [&](const QString &refusal) { answers.append(refusal); });
+
+    QTRY_VERIFY(QFile::exists(machine.report()));
+    const QStringList got = lines(machine.report());
+    QCOMPARE(got.value(0), QStringLiteral("-conf"));
+    const QString folder = QFileInfo(got.value(1)).absolutePath();
+    QVERIFY2(QFileInfo(folder).fileName().startsWith(QStringLiteral("zunel-dosbox-")),
+             qPrintable(folder));
+    QStringList expected{got.value(0), got.value(1)};
+    for (const QString &link : std::as_const(links))
+        expected.append(link.arg(machine.prefix.path(QString()).chopped(1)));
+    expected << QStringLiteral("[autoexec]") << QStringLiteral("@echo off");
+    for (const QString &command : std::as_const(commands))
+        expected.append(QString(command).replace(QStringLiteral("%2"), folder));
+    QCOMPARE(got, expected);
+    QTRY_COMPARE(answers, QStringList{QString()});
+    // The private folder goes once DOSBox has ended; the drives stay.
+    QTRY_VERIFY(!QFileInfo::exists(folder));
+    QVERIFY(QFileInfo::exists(machine.prefix.path(file)));
 }
 
 void tst_LinuxProcesses::probesWineOnceInTheBackground()
