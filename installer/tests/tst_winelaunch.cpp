@@ -1,14 +1,15 @@
-// The launcher against a real Wine with real setup programs made at build
-// time: a 64-bit Windows program built with MinGW, a 32-bit installer built
-// with NSIS, and a DOS program assembled with nasm, each writing a marker
-// when it runs. They are started from a side-bar click through the real
-// Linux adapter, and the components installer from the start-up of the real
-// `instalar`. Where this machine's Wine cannot run a kind of program (no
-// 32-bit Wine, no DOSBox, or a kernel without 32-bit support), the test
-// checks that the user is told so before the pause and that nothing
-// starts. The same test runs again with pieces hidden by bind mounts in a
-// private mount namespace. Throwaway prefixes only: ~/.wine is never
-// touched.
+// The launcher against a real Wine and a real DOSBox with real setup
+// programs made at build time: a 64-bit Windows program built with MinGW,
+// a 32-bit installer built with NSIS, and a DOS program assembled with nasm
+// that asks MSCDEX for the CD-ROM drives, each writing a marker when it
+// runs. They are started from a side-bar click through the real Linux
+// adapter, and the components installer from the start-up of the real
+// `instalar`. Where this machine cannot run a kind of program (no 32-bit
+// Wine, no DOSBox, or a kernel without 32-bit support), the test checks
+// that the user is told so before the pause and that nothing starts. The
+// same test runs again with pieces hidden or shown by bind mounts in a
+// private mount namespace, down to a WoW64 Wine. Throwaway prefixes only:
+// ~/.wine is never touched.
 
 #include "ControlRegistry.h"
 #include "FakePlatform.h"
@@ -16,6 +17,7 @@
 #include "frmMainInstalador.h"
 #include "LinuxPlatform.h"
 #include "SideBar.h"
+#include "WineProbe.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void initTestCase();
     void clickStartsTheSetupProgram_data();
     void clickStartsTheSetupProgram();
+    void probeFindsWhatThisWineRuns();
     void launcherEndsAfterStartingTheComponentsInstaller_data();
     void launcherEndsAfterStartingTheComponentsInstaller();
     void cleanupTestCase();
@@ -162,48 +165,54 @@ void tst_WineLaunch::waitForWineToEnd()
 void tst_WineLaunch::clickStartsTheSetupProgram_data()
 {
     QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("disc");
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("runs");
     QTest::addColumn<QString>("missing");
 
-    const QString missing32Bit = QStringLiteral("sudo apt install wine32:i386");
-    const QString missingBoth = QStringLiteral("sudo apt install wine32:i386 dosbox");
+    const QString windows = QStringLiteral("Disco de PRUEBA %1");
     QTest::newRow("64-bit Windows program")
-        << "WinOru"
-        << "PROGRAMAS/oru/WinORU" << ZUNEL_WINE_PROBE << "Setup Zunel.EXE"
-        << "report" << true << QString();
+        << "WinOru" << windows << "PROGRAMAS/oru/WinORU" << ZUNEL_WINE_PROBE << "Setup Zunel.EXE"
+        << "D:\\PROGRAMAS\\oru\\WinORU" << true << QString();
     QTest::newRow("32-bit NSIS installer")
-        << "WinOru"
-        << "PROGRAMAS/oru/WinORU" << ZUNEL_NSIS_SETUP << "SETUP.EXE"
-        << "report" << m_runs32Bit << missing32Bit;
-    QTest::newRow("DOS program") << "ORU"
+        << "WinOru" << windows << "PROGRAMAS/oru/WinORU" << ZUNEL_NSIS_SETUP << "SETUP.EXE"
+        << "D:\\PROGRAMAS\\oru\\WinORU" << m_runs32Bit << "sudo apt install wine32:i386";
+    // DOSBox alone runs it, with the disc as CD-ROM drive D:, through
+    // names DOS can take for a mount point with spaces and accents and for
+    // long names.
+    const QString dosBox = QStringLiteral("sudo apt install dosbox");
+    QTest::newRow("DOS program") << "ORU" << QStringLiteral("Disco de PRUEBA ñandú %1")
                                  << "Programas/ORU/oru_dos" << ZUNEL_DOS_SETUP << "INSTALAR.EXE"
-                                 << "ZUNELDOS.TXT" << (m_runs32Bit && m_hasDosBox)
-                                 << (m_runs32Bit   ? QStringLiteral("sudo apt install dosbox")
-                                     : m_hasDosBox ? missing32Bit
-                                                   : missingBoth);
+                                 << "CD-ROM 1 D\r\nD:\\PROG~XDZ\\ORU\\ORU_DOS\r\n" << m_hasDosBox
+                                 << dosBox;
+    QTest::newRow("DOS program, long name")
+        << "ORU" << QStringLiteral("Disco %1") << "PROGRAMAS/oru/ORU_DOS" << ZUNEL_DOS_SETUP
+        << "Instalar Oru en DOS.exe" << "CD-ROM 1 D\r\nD:\\PROG~XDZ\\ORU\\ORU_DOS\r\n"
+        << m_hasDosBox << dosBox;
 }
 
 void tst_WineLaunch::clickStartsTheSetupProgram()
 {
     QFETCH(QString, tool);
+    QFETCH(QString, disc);
     QFETCH(QString, folder);
     QFETCH(QString, program);
     QFETCH(QString, file);
-    QFETCH(QString, marker);
+    QFETCH(QString, expected);
     QFETCH(bool, runs);
     QFETCH(QString, missing);
 
-    const QString disc =
-        makeDisc(QStringLiteral("Disco de PRUEBA %1").arg(QTest::currentDataTag()));
-    const QString setupFolder = disc + u'/' + folder;
+    const QString discFolder = makeDisc(disc.arg(QString::fromLatin1(QTest::currentDataTag())));
+    const QString setupFolder = discFolder + u'/' + folder;
     QVERIFY(QDir().mkpath(setupFolder));
     QVERIFY(QFile::copy(program, setupFolder + u'/' + file));
-    const QString report =
-        marker == u"report" ? m_base + QStringLiteral("/informe.txt") : setupFolder + u'/' + marker;
+    const bool dos = program == QStringLiteral(ZUNEL_DOS_SETUP);
+    // A DOS program writes to C:, a Windows one where ZUNEL_WINE_REPORT says.
+    const QString report = dos ? m_prefix + QStringLiteral("/drive_c/ZUNELCD.TXT")
+                               : m_base + QStringLiteral("/informe.txt");
     QFile::remove(report);
     qputenv("ZUNEL_WINE_REPORT", windowsPath(report).toLocal8Bit());
 
@@ -228,13 +237,15 @@ void tst_WineLaunch::clickStartsTheSetupProgram()
         QCOMPARE(pause.pauses.size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 120'000);
         qInfo("the setup program ran %.1f s after the click", double(clock.elapsed()) / 1000);
-        if (marker == u"report") {
+        if (dos) {
+            // MSCDEX saw the disc as the only CD-ROM drive, D:, and the
+            // program ran in its own folder there.
+            QTRY_COMPARE(contents(report), expected);
+        } else {
             // Run in its own folder, as Windows would start it.
-            const QString windowsFolder =
-                QStringLiteral("D:\\") + QString(folder).replace(u'/', u'\\');
-            QVERIFY2(contents(report).startsWith(windowsFolder), qPrintable(contents(report)));
+            QVERIFY2(contents(report).startsWith(expected), qPrintable(contents(report)));
         }
-        // Wine's answer came, and it was not a refusal.
+        // The start's answer came, and it was not a refusal.
         QTest::qWait(3000);
         QCOMPARE(messages.shown, (QList<std::pair<QString, QString>>{}));
     } else {
@@ -243,7 +254,6 @@ void tst_WineLaunch::clickStartsTheSetupProgram()
         QCOMPARE(messages.shown.size(), 1);
         QVERIFY2(messages.shown.first().first.contains(missing),
                  qPrintable(messages.shown.first().first));
-        const bool dos = marker != u"report";
         QCOMPARE(messages.shown.first().first.contains(QStringLiteral("es un programa de DOS")),
                  dos);
         QVERIFY(pause.pauses.isEmpty());
@@ -251,6 +261,26 @@ void tst_WineLaunch::clickStartsTheSetupProgram()
         QVERIFY(!QFileInfo::exists(report));
     }
     QVERIFY(window.ab->isEnabled());
+}
+
+void tst_WineLaunch::probeFindsWhatThisWineRuns()
+{
+    // The kind of Wine this run was given (a WoW64 layout, or one without
+    // 32-bit Wine), else what Wine itself showed when it ran the 32-bit
+    // installer: a classic 32-bit Wine runs 16-bit programs too.
+    QString kind = qEnvironmentVariable("ZUNEL_WINE_KIND");
+    if (kind.isEmpty())
+        kind = m_runs32Bit ? QStringLiteral("classic") : QStringLiteral("64-bit");
+    if (kind == u"wow64" && !m_runs32Bit)
+        QSKIP("Wine's WoW64 mode ran no 32-bit program: this kernel runs no 32-bit code");
+    QVERIFY2(kind == u"classic" || kind == u"wow64" || kind == u"64-bit", qPrintable(kind));
+
+    WineProbe probe(m_wine, wineEnvironment());
+    probe.start();
+    QCOMPARE(probe.runs(WineProbe::Architecture::Amd64), true);
+    QCOMPARE(probe.runs(WineProbe::Architecture::I386), kind != u"64-bit");
+    QCOMPARE(probe.runs16Bit(), kind == u"classic");
+    qInfo("this Wine: %s", qPrintable(kind));
 }
 
 void tst_WineLaunch::launcherEndsAfterStartingTheComponentsInstaller_data()

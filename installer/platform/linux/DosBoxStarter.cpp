@@ -30,11 +30,11 @@ QByteArray upperAscii(QByteArray name)
     return name;
 }
 
-// C's tolower() on a plain char, as DOSBox calls it: bytes past ASCII are
-// negative and come back as they are.
+// C's tolower() on a plain char, as DOSBox calls it: glibc gives a byte
+// past ASCII (a negative char) back as its unsigned value.
 int lowerAsDosBox(char c)
 {
-    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : int(c);
+    return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : int(static_cast<unsigned char>(c));
 }
 
 // A name DOS could not type is ASCII and holds no quote or line break.

@@ -25,7 +25,7 @@ public:
         QChar letter;   // upper case
         QString folder; // the Unix folder the letter stands for
         bool cdRom = false;
-        QString label; // the disc's volume label, when known
+        QString label = QString(); // the disc's volume label, when known
     };
 
     // Nothing, with `reason`, when DOSBox could not reach the program at
