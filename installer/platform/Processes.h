@@ -21,14 +21,14 @@ public:
     enum class Readiness
     {
         Ready,
-        Missing,                 // no such file
-        NotAProgram,             // nothing this machine knows how to run
-        WineMissing,             // a Windows program, and Wine is not installed
-        WineCannotRunIt,         // Wine is there but runs no program of this kind
-        Needs32BitWine,          // a 32- or 16-bit Windows program; Wine runs 64-bit ones only
-        Needs16BitWine,          // a 16-bit Windows program; Wine runs 32-bit ones in WoW64 mode
-        NeedsDosBox,             // a DOS program, and DOSBox is not installed
-        DosBoxCannotReachIt,     // a DOS program whose path DOS cannot name
+        Missing,             // no such file
+        NotAProgram,         // nothing this machine knows how to run
+        WineMissing,         // a Windows program, and Wine is not installed
+        WineCannotRunIt,     // Wine is there but runs no program of this kind
+        Needs32BitWine,      // a 32- or 16-bit Windows program; Wine runs 64-bit ones only
+        Needs16BitWine,      // a 16-bit Windows program; Wine runs 32-bit ones in WoW64 mode
+        NeedsDosBox,         // a DOS program, and DOSBox is not installed
+        DosBoxCannotReachIt, // a DOS program whose path DOS cannot name
     };
 
     // How a start ended once whatever starts the program (Wine's `start`)

@@ -186,11 +186,12 @@ void tst_WineLaunch::clickStartsTheSetupProgram_data()
     const QString dosBox = QStringLiteral("sudo apt install dosbox");
     QTest::newRow("DOS program") << "ORU" << QStringLiteral("Disco de PRUEBA ñandú %1")
                                  << "Programas/ORU/oru_dos" << ZUNEL_DOS_SETUP << "INSTALAR.EXE"
-                                 << "CD-ROM 1 D\r\nD:\\PROG~XDZ\\ORU\\ORU_DOS\r\n" << m_hasDosBox
-                                 << dosBox;
+                                 << "CD-ROM 1 D\r\nD:\\PROG~XDZ\\ORU\\ORU_DOS\r\n"
+                                 << m_hasDosBox << dosBox;
     QTest::newRow("DOS program, long name")
         << "ORU" << QStringLiteral("Disco %1") << "PROGRAMAS/oru/ORU_DOS" << ZUNEL_DOS_SETUP
-        << "Instalar Oru en DOS.exe" << "CD-ROM 1 D\r\nD:\\PROG~XDZ\\ORU\\ORU_DOS\r\n"
+        << "Instalar Oru en DOS.exe"
+        << "CD-ROM 1 D\r\nD:\\PROG~XDZ\\ORU\\ORU_DOS\r\n"
         << m_hasDosBox << dosBox;
 }
 

@@ -95,8 +95,8 @@ QString DosBoxStarter::dosName(const QString &folder, const QString &name)
     const QByteArray hashed = hashedShortName(bytes);
     bool upperShared = false;
     bool hashedShared = false;
-    const QStringList entries =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries) {
         if (entry == name)
             continue;
@@ -154,7 +154,8 @@ std::optional<DosBoxStarter> DosBoxStarter::plan(const QString &programFile,
     for (const QString &name : names) {
         const QString dos = dosName(folder, name);
         if (dos.isEmpty())
-            return fail(QStringLiteral("another entry of %1 has the DOS name of %2").arg(folder, name));
+            return fail(
+                QStringLiteral("another entry of %1 has the DOS name of %2").arg(folder, name));
         dosNames.append(dos);
         folder = QDir(folder).filePath(name);
     }
@@ -203,8 +204,7 @@ QStringList DosBoxStarter::writeTo(const QString &folder) const
     }
     const QString path = folder + QStringLiteral("/dosbox.conf");
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(configuration(folder)) < 0 ||
-        !file.flush())
+    if (!file.open(QIODevice::WriteOnly) || file.write(configuration(folder)) < 0 || !file.flush())
         throw PlatformError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
     return {QStringLiteral("-conf"), path};
 }

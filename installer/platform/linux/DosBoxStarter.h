@@ -30,8 +30,7 @@ public:
 
     // Nothing, with `reason`, when DOSBox could not reach the program at
     // `programFile` (a Unix path inside `programDrive`'s folder).
-    static std::optional<DosBoxStarter> plan(const QString &programFile,
-                                             const Drive &programDrive,
+    static std::optional<DosBoxStarter> plan(const QString &programFile, const Drive &programDrive,
                                              const std::optional<Drive> &systemDrive,
                                              QString *reason);
 

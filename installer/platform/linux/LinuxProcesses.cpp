@@ -69,8 +69,8 @@ void removeDosBoxFolder(const QString &folder)
     if (folder.isEmpty())
         return;
     const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
-                                             QDir::NoDotAndDotDot))
+    for (const QString &name :
+         dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
         QFile::remove(dir.filePath(name));
     QDir().rmdir(folder);
 }
@@ -180,7 +180,8 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
             plan.readiness = Readiness::NeedsDosBox;
         } else if (!(plan.dos = dosBoxStarter(programPath, *unixPath, &plan.reason))) {
             plan.readiness = Readiness::DosBoxCannotReachIt;
-            plan.reason = QStringLiteral("Cannot start %1 in DOSBox: %2").arg(programPath, plan.reason);
+            plan.reason =
+                QStringLiteral("Cannot start %1 in DOSBox: %2").arg(programPath, plan.reason);
             return plan;
         } else {
             plan.readiness = Readiness::Ready;
@@ -215,8 +216,8 @@ LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
 }
 
 std::optional<DosBoxStarter> LinuxProcesses::dosBoxStarter(const QString &programPath,
-                                                          const QString &unixPath,
-                                                          QString *reason) const
+                                                           const QString &unixPath,
+                                                           QString *reason) const
 {
     const QChar letter = programPath.at(0).toUpper();
     std::optional<DosBoxStarter::Drive> programDrive;

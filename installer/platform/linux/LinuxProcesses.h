@@ -47,8 +47,8 @@ private:
         QString reason;
     };
     Plan plan(const QString &programPath);
-    std::optional<DosBoxStarter> dosBoxStarter(const QString &programPath,
-                                               const QString &unixPath, QString *reason) const;
+    std::optional<DosBoxStarter> dosBoxStarter(const QString &programPath, const QString &unixPath,
+                                               QString *reason) const;
     QString findProgram(const QString &name) const;
     const QString &wine();
     QProcessEnvironment wineEnvironment() const;

@@ -10,8 +10,7 @@ using Installer::DosBoxStarter;
 
 namespace {
 
-// The hashed names below are the ones DOSBox 0.74 answered to for these
-// names on a real run (`cd` and the program's start).
+// A temporary folder to make entries in.
 struct Folder
 {
     Folder()
@@ -67,6 +66,9 @@ void tst_DosBoxStarter::namesAsDosTypesThem_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("dosName");
 
+    // The hashed names are the ones DOSBox 0.74 answered to for these names
+    // on a real run (`cd` to the folders and the program's start).
+
     QTest::newRow("8.3 name") << QStringList{"LEAME.TXT"} << "INSTALAR.EXE"
                               << "INSTALAR.EXE";
     QTest::newRow("lower case") << QStringList() << "setup.exe"
@@ -88,12 +90,13 @@ void tst_DosBoxStarter::namesAsDosTypesThem_data()
     QTest::newRow("accented program") << QStringList() << "Ñandú.exe"
                                       << "__AN~41L.EXE";
     QTest::newRow("two dots") << QStringList() << "setup.v2.exe"
-                              << QString::fromLatin1(DosBoxStarter::hashedShortName("setup.v2.exe"));
+                              << QString::fromLatin1(
+                                     DosBoxStarter::hashedShortName("setup.v2.exe"));
     // One name for two entries: DOS could reach only one of them.
-    QTest::newRow("same name in another case") << QStringList{"SETUP.EXE"} << "setup.exe"
-                                               << QString();
-    QTest::newRow("a neighbour named like its hash") << QStringList{"PROG~XDZ"} << "Programas"
-                                                     << QString();
+    QTest::newRow("same name in another case")
+        << QStringList{"SETUP.EXE"} << "setup.exe" << QString();
+    QTest::newRow("a neighbour named like its hash")
+        << QStringList{"PROG~XDZ"} << "Programas" << QString();
 }
 
 void tst_DosBoxStarter::namesAsDosTypesThem()
@@ -113,11 +116,16 @@ void tst_DosBoxStarter::labelsDosBoxTakes_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("plain") << "ZUNEL_CD" << "ZUNEL_CD";
-    QTest::newRow("lower case and spaces") << "Zunel cd 2" << "ZUNEL_CD_2";
-    QTest::newRow("longer than 11") << "ZUNEL_SOFTWARE_2024" << "ZUNEL_SOFTW";
-    QTest::newRow("quotes and slashes dropped") << "Zu\"nel/CD" << "ZUNELCD";
-    QTest::newRow("none") << "" << "";
+    QTest::newRow("plain") << "ZUNEL_CD"
+                           << "ZUNEL_CD";
+    QTest::newRow("lower case and spaces") << "Zunel cd 2"
+                                           << "ZUNEL_CD_2";
+    QTest::newRow("longer than 11") << "ZUNEL_SOFTWARE_2024"
+                                    << "ZUNEL_SOFTW";
+    QTest::newRow("quotes and slashes dropped") << "Zu\"nel/CD"
+                                                << "ZUNELCD";
+    QTest::newRow("none") << ""
+                          << "";
 }
 
 void tst_DosBoxStarter::labelsDosBoxTakes()
@@ -134,14 +142,14 @@ void tst_DosBoxStarter::refusesWhatDosCannotReach_data()
     QTest::addColumn<QString>("reason");
 
     QTest::newRow("on Z:, DOSBox's own drive") << QChar(u'Z') << "disco/SETUP.EXE"
-                                                << "keeps Z:";
+                                               << "keeps Z:";
     QTest::newRow("outside the drive") << QChar(u'D') << "otro/SETUP.EXE"
                                        << "is not inside";
-    QTest::newRow("two entries with one DOS name")
-        << QChar(u'D') << "disco/setup/SETUP.EXE" << "has the DOS name";
+    QTest::newRow("two entries with one DOS name") << QChar(u'D') << "disco/setup/SETUP.EXE"
+                                                   << "has the DOS name";
     QTest::newRow("a folder deeper than DOS allows")
-        << QChar(u'D') << "disco/" + QStringList(8, QStringLiteral("CARPETA8")).join(u'/') +
-                              "/SETUP.EXE"
+        << QChar(u'D')
+        << "disco/" + QStringList(8, QStringLiteral("CARPETA8")).join(u'/') + "/SETUP.EXE"
         << "longer than DOS allows";
 }
 
@@ -175,8 +183,8 @@ void tst_DosBoxStarter::mountsTheDrivesAndEndsWithTheProgram()
     QCOMPARE(starter->dosProgram(), QStringLiteral("INSTALAR.EXE"));
     QCOMPARE(lines(starter->configuration(QStringLiteral("/tmp/zunel-dosbox-x"))),
              (QStringList{"[autoexec]", "@echo off", "mount C \"/tmp/zunel-dosbox-x/c\"",
-                          "mount E \"/tmp/zunel-dosbox-x/e\" -t cdrom -label ZUNEL_CD", "E:",
-                          "cd \\PROG~XDZ\\ORU\\ORU_DOS", "INSTALAR.EXE", "exit"}));
+                          "mount E \"/tmp/zunel-dosbox-x/e\" -t cdrom -label ZUNEL_CD",
+                          "E:", "cd \\PROG~XDZ\\ORU\\ORU_DOS", "INSTALAR.EXE", "exit"}));
 }
 
 void tst_DosBoxStarter::writesItsLinksAndConfiguration()

@@ -56,19 +56,19 @@ QByteArray fakeWine(const QString &report, const QString &probes, WineAbilities 
     const auto status = [](bool runs, bool also16Bit = false) {
         return QByteArray::number(runs ? (also16Bit ? 74 : 73) : 1);
     };
-    return reportingScript(report).replace("#!/bin/sh\n", "#!/bin/sh\n"
-                                                          "case \"$1\" in\n"
-                                                          "  *probe-*.exe) echo \"${1##*/}\" >> '" +
-                                                              QFile::encodeName(probes) +
-                                                              "'\n"
-                                                              "    case \"$1\" in *i386*) exit " +
-                                                              status(abilities.runs32Bit,
-                                                                     abilities.runs16Bit) +
-                                                              ";; esac\n"
-                                                              "    exit " +
-                                                              status(abilities.runs64Bit) +
-                                                              ";;\n"
-                                                              "esac\n") +
+    return reportingScript(report).replace("#!/bin/sh\n",
+                                           "#!/bin/sh\n"
+                                           "case \"$1\" in\n"
+                                           "  *probe-*.exe) echo \"${1##*/}\" >> '" +
+                                               QFile::encodeName(probes) +
+                                               "'\n"
+                                               "    case \"$1\" in *i386*) exit " +
+                                               status(abilities.runs32Bit, abilities.runs16Bit) +
+                                               ";; esac\n"
+                                               "    exit " +
+                                               status(abilities.runs64Bit) +
+                                               ";;\n"
+                                               "esac\n") +
            "exit " + QByteArray::number(abilities.startStatus) + "\n";
 }
 
@@ -340,8 +340,8 @@ void tst_LinuxProcesses::knowsWhatEachKindOfWineRuns_data()
                             << Readiness::Needs32BitWine;
     QTest::newRow("16-bit") << kWindows16 << Readiness::Ready << Readiness::Needs16BitWine
                             << Readiness::Needs32BitWine;
-    QTest::newRow("DOS, started by DOSBox") << kDos << Readiness::Ready << Readiness::Ready
-                                            << Readiness::Ready;
+    QTest::newRow("DOS, started by DOSBox")
+        << kDos << Readiness::Ready << Readiness::Ready << Readiness::Ready;
 }
 
 void tst_LinuxProcesses::knowsWhatEachKindOfWineRuns()
@@ -379,18 +379,25 @@ void tst_LinuxProcesses::startsDosProgramsInDosBox_data()
     QTest::newRow("from a CD-ROM drive, a long folder name")
         << QByteArray("\"d:\"=\"cdrom\"") << "D:\\Programas\\ORU\\oru_dos\\INSTALAR.EXE"
         << "disc/Programas/ORU/oru_dos/INSTALAR.EXE" << QStringList{c, d}
-        << QStringList{"mount C \"%2/c\"", "mount D \"%2/d\" -t cdrom", "D:",
-                       "cd \\PROG~XDZ\\ORU\\ORU_DOS", "INSTALAR.EXE", "exit"};
+        << QStringList{"mount C \"%2/c\"",
+                       "mount D \"%2/d\" -t cdrom",
+                       "D:",
+                       "cd \\PROG~XDZ\\ORU\\ORU_DOS",
+                       "INSTALAR.EXE",
+                       "exit"};
     QTest::newRow("a long program name with spaces, at the root")
         << QByteArray("\"d:\"=\"cdrom\"") << "D:\\Instalar Lucora.exe"
         << "disc/Instalar Lucora.exe" << QStringList{c, d}
-        << QStringList{"mount C \"%2/c\"", "mount D \"%2/d\" -t cdrom", "D:", "cd \\",
-                       "INST~PNX.EXE", "exit"};
+        << QStringList{"mount C \"%2/c\"",
+                       "mount D \"%2/d\" -t cdrom",
+                       "D:",
+                       "cd \\",
+                       "INST~PNX.EXE",
+                       "exit"};
     QTest::newRow("from a drive that is no CD-ROM")
         << QByteArray() << "D:\\setup.exe"
         << "disc/setup.exe" << QStringList{c, d}
-        << QStringList{"mount C \"%2/c\"", "mount D \"%2/d\"", "D:", "cd \\", "SETUP.EXE",
-                       "exit"};
+        << QStringList{"mount C \"%2/c\"", "mount D \"%2/d\"", "D:", "cd \\", "SETUP.EXE", "exit"};
     QTest::newRow("from C:") << QByteArray() << "C:\\Zunel\\dos.exe"
                              << "prefix/drive_c/Zunel/dos.exe" << QStringList{c}
                              << QStringList{"mount C \"%2/c\"", "C:", "cd \\ZUNEL", "DOS.EXE",
@@ -411,13 +418,14 @@ void tst_LinuxProcesses::startsDosProgramsInDosBox()
     machine.prefix.setDriveTypes(driveTypes);
     machine.prefix.makeFile(file, kDos);
     const QByteArray report = QFile::encodeName(machine.report());
-    machine.prefix.makeFile(QStringLiteral("bin/dosbox"),
-                            "#!/bin/sh\n"
-                            "{ printf '%s\\n' \"$@\"; folder=${2%/*}\n"
-                            "  for link in \"$folder\"/?; do\n"
-                            "    printf '%s -> %s\\n' \"${link##*/}\" \"$(readlink \"$link\")\"; done\n"
-                            "  tr -d '\\r' < \"$2\"; } > '" + report + ".tmp' && mv '" + report +
-                                ".tmp' '" + report + "'\n");
+    machine.prefix.makeFile(
+        QStringLiteral("bin/dosbox"),
+        "#!/bin/sh\n"
+        "{ printf '%s\\n' \"$@\"; folder=${2%/*}\n"
+        "  for link in \"$folder\"/?; do\n"
+        "    printf '%s -> %s\\n' \"${link##*/}\" \"$(readlink \"$link\")\"; done\n"
+        "  tr -d '\\r' < \"$2\"; } > '" +
+            report + ".tmp' && mv '" + report + ".tmp' '" + report + "'\n");
     QVERIFY(QFile::setPermissions(machine.prefix.path(QStringLiteral("bin/dosbox")), executable));
     LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
 
