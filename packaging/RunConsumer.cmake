@@ -32,13 +32,13 @@ foreach(header IN LISTS headers)
   endforeach()
 endforeach()
 
-# pkg-config finds the staged install from where its .pc file lies.
-execute_process(COMMAND ${CMAKE_COMMAND} -E env "PKG_CONFIG_PATH=${STAGE_DIR}/lib/pkgconfig"
+# zunel-controls.pc, in the multiarch library folder, names the staged prefix.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env "PKG_CONFIG_PATH=${STAGE_DIR}/${LIBDIR}/pkgconfig"
                         pkg-config --cflags --libs zunel-controls
                 RESULT_VARIABLE result OUTPUT_VARIABLE flags ERROR_VARIABLE flags)
 string(REGEX MATCH "^-I([^ ]*)" include "${flags}")
-file(REAL_PATH "${CMAKE_MATCH_1}" include)
-if(NOT result EQUAL 0 OR NOT include STREQUAL "${STAGE_DIR}/include" OR NOT flags MATCHES "-lKMTextBox")
+if(NOT result EQUAL 0 OR NOT CMAKE_MATCH_1 STREQUAL "${STAGE_DIR}/include"
+   OR NOT flags MATCHES " -L${STAGE_DIR}/${LIBDIR} -lKMTextBox")
   message(FATAL_ERROR "zunel-controls.pc gives: ${flags}")
 endif()
 
