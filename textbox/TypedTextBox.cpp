@@ -153,6 +153,7 @@ bool TypedTextBox::setDataType(qint32 value)
         return false;
     d->dataType = value;
     reportChange(kZDataType);
+    updateAccessibleField();
     return true;
 }
 
@@ -186,6 +187,7 @@ void TypedTextBox::setToolTipText(const QString &value)
 {
     textBox()->setToolTip(value);
     reportChange(kToolTipText);
+    updateAccessibleField();
 }
 
 bool TypedTextBox::fEsUnAsciiCodeDeInputDate(qint16 KeyAscii) const
@@ -329,6 +331,7 @@ bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
     d->groupedNumber.clear();
     if (d->edition == Edition::Second)
         textBox()->setToolTip(toolTip);
+    updateAccessibleField();
     return true;
 }
 

@@ -47,6 +47,8 @@ MultiLineEditor *DeferredMultiLineEditor::createEditor()
         editor->setVerticalScrollBarShown(true);
     if (testAttribute(Qt::WA_SetCursor))
         editor->viewport()->setCursor(cursor());
+    if (!m_settings.accessibleName.isEmpty() || !m_settings.accessibleDescription.isEmpty())
+        editor->setAccessibleField(m_settings.accessibleName, m_settings.accessibleDescription);
     editor->setGeometry(rect());
     m_settings = {};
     m_editor = editor;
@@ -131,6 +133,18 @@ QWidget *DeferredMultiLineEditor::pointerWidget()
 void DeferredMultiLineEditor::selectWholeText()
 {
     editor()->selectWholeText();
+}
+
+void DeferredMultiLineEditor::setAccessibleField(const QString &name, const QString &description)
+{
+    // Not on this box as well: a reader would say the name twice, once for
+    // the box and once for the editor inside it.
+    if (m_editor) {
+        m_editor->setAccessibleField(name, description);
+        return;
+    }
+    m_settings.accessibleName = name;
+    m_settings.accessibleDescription = description;
 }
 
 void DeferredMultiLineEditor::setVerticalScrollBarShown(bool shown)

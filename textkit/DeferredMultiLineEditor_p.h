@@ -59,6 +59,8 @@ public:
     /// The editor's viewport once it exists; this widget before.
     QWidget *pointerWidget() override;
     void selectWholeText() override;
+    /// Kept for the editor, which takes the focus, until it exists.
+    void setAccessibleField(const QString &name, const QString &description) override;
 
     /// Shows or hides the vertical scroll bar.
     void setVerticalScrollBarShown(bool shown);
@@ -86,6 +88,8 @@ private:
         bool locked = false;
         bool nativeFrame = true;
         bool verticalScrollBar = false;
+        QString accessibleName;
+        QString accessibleDescription;
     };
 
     // The editor, created now holding the lines in sight if it does not exist yet.

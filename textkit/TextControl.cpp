@@ -1,5 +1,7 @@
 #include "TextControl.h"
 
+#include "AccessibleField_p.h"
+#include "ControlAccessibility.h"
 #include "PropertyBag.h"
 #include "PropertyNotifier.h"
 #include "TextEditor_p.h"
@@ -8,7 +10,9 @@
 #include "TextPropertyChecks_p.h"
 #include "Twips.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 
 #include <utility>
 
@@ -59,6 +63,86 @@ struct TextControl::Private final : TextInputHandler::Owner
     // editingFinished was raised for the edit going on; the user's next key,
     // paste or entry starts another.
     bool editingFinished = false;
+    // Assistive technology has heard of this field: it hears every change.
+    bool announced = false;
+
+    // Names and describes the field on the editor that takes the focus.
+    void announceField()
+    {
+        announced = true;
+        QString description = q.accessibleDescription();
+        if (description.isEmpty())
+            description = q.toolTip();
+        if (description.isEmpty())
+            description = text1->widget()->toolTip();
+        text1->setAccessibleField(
+            AccessibleField::name(q.accessibleName(), buddyLabelText(), msgName),
+            AccessibleField::description(description, required, q.hasAcceptableInput()));
+    }
+
+    // Nothing is worked out for a field nobody listens to: a form of
+    // thousands of controls would pay for each one.
+    void updateAnnouncedField()
+    {
+        if (announced || QAccessible::isActive())
+            announceField();
+    }
+
+    // The label that names the control as Qt's own widgets find it: a
+    // sibling whose buddy it is.
+    QString buddyLabelText() const
+    {
+        const QWidget *parent = q.parentWidget();
+        if (!parent)
+            return {};
+        for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (label->buddy() == &q)
+                return label->text();
+        }
+        return {};
+    }
+
+    // How assistive technology sees the control, as Control's own factory
+    // has it: a client area around Text1. Reaching into it names the field
+    // for assistive technology that came after the form was shown (a screen
+    // reader started later), which Qt tells nobody of.
+    class Interface final : public QAccessibleWidget
+    {
+    public:
+        explicit Interface(TextControl *control) : QAccessibleWidget(control, QAccessible::Client)
+        {}
+
+        int childCount() const override
+        {
+            announce();
+            return QAccessibleWidget::childCount();
+        }
+        QAccessibleInterface *child(int index) const override
+        {
+            announce();
+            return QAccessibleWidget::child(index);
+        }
+        QAccessibleInterface *childAt(int x, int y) const override
+        {
+            announce();
+            return QAccessibleWidget::childAt(x, y);
+        }
+
+        static QAccessibleInterface *create(const QString &, QObject *object)
+        {
+            if (auto *control = qobject_cast<TextControl *>(object))
+                return new Interface(control);
+            return nullptr;
+        }
+
+    private:
+        void announce() const
+        {
+            Private &field = *static_cast<TextControl *>(widget())->d;
+            if (!field.announced)
+                field.announceField();
+        }
+    };
 
     // The text box's own checks live in TextPropertyChecks; these apply checked values.
     void applyColors(OleColor back, OleColor fore)
@@ -137,11 +221,15 @@ struct TextControl::Private final : TextInputHandler::Owner
     void onGotFocus() override
     {
         editingFinished = false;
+        // Before Qt tells assistive technology of the focus, which then reads
+        // the field: a host may have renamed the control or its label since.
+        announceField();
         text1->selectWholeText();
     }
     void onLostFocus() override
     {
         q.formatOnLeaving();
+        updateAnnouncedField();
         // A delegate commits first, as it does for a QLineEdit: a host that
         // hears editingFinished finds its model written.
         q.relayFocusOut();
@@ -181,6 +269,7 @@ TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect d
     setFocusProxy(box);
     resize(sizeHint());
     d->text1->setInputOwner(d.get());
+    ControlAccessibility::installOnce(Private::Interface::create);
 }
 
 TextControl::~TextControl()
@@ -234,6 +323,11 @@ bool TextControl::hasAcceptableInput() const
 {
     const qint32 maximum = MaxLength();
     return maximum == 0 || d->text1->text().size() <= maximum;
+}
+
+void TextControl::updateAccessibleField()
+{
+    d->updateAnnouncedField();
 }
 
 OleColor TextControl::BackColor() const
@@ -344,6 +438,7 @@ bool TextControl::setMaxLength(qint32 value)
         return false;
     d->text1->setMaximumLength(value);
     reportChange(kMaxLength);
+    d->updateAnnouncedField();
     return true;
 }
 
@@ -382,6 +477,7 @@ void TextControl::setText(const QString &value)
     textSetByProgram();
     d->text1->setText(value);
     reportChange(kText);
+    d->updateAnnouncedField();
 }
 
 bool TextControl::Enabled() const
@@ -406,6 +502,7 @@ bool TextControl::setZMsgName(const QString &value)
         return refuse(ControlError(ControlError::CannotSetAtRunTime, kZMsgName));
     d->msgName = value;
     reportChange(kZMsgName);
+    d->updateAnnouncedField();
     return true;
 }
 
@@ -418,6 +515,7 @@ bool TextControl::setZRequired(bool value)
 {
     d->required = value;
     reportChange(kZRequired);
+    d->updateAnnouncedField();
     return true;
 }
 
@@ -438,6 +536,7 @@ void TextControl::initProperties()
     if (!Text().isEmpty())
         d->text1->setText(QString());
     reportChange(kText);
+    d->updateAnnouncedField();
 }
 
 TextControl::StoredProperties TextControl::readStoredProperties(const PropertyBag &bag) const
@@ -489,6 +588,7 @@ void TextControl::applyStoredProperties(const StoredProperties &values)
     applyOwnEnabled(values.enabled);
     d->msgName = values.msgName;
     d->required = values.required;
+    d->updateAnnouncedField();
 }
 
 void TextControl::writeStoredProperties(PropertyBag &bag,
@@ -539,6 +639,12 @@ void TextControl::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         TextEditorStyling::followFont(*d->text1->widget(), font());
     Control::changeEvent(event);
+}
+
+void TextControl::showEvent(QShowEvent *event)
+{
+    Control::showEvent(event);
+    d->updateAnnouncedField();
 }
 
 void TextControl::resizeEvent(QResizeEvent *event)

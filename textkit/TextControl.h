@@ -241,6 +241,10 @@ protected:
     /// Raises editingFinished for a key that ends the edit; the focus leaving
     /// right after raises it no second time.
     void finishEditingByKey();
+    /// Tells assistive technology the field anew, if it listens: a member of
+    /// the control changed what it hears (the tool tip, whether the input is
+    /// acceptable).
+    void updateAccessibleField();
 
     /// The shared properties as a property bag holds them.
     struct StoredProperties
@@ -270,6 +274,8 @@ protected:
     /// in that order: each control keeps its own order in the bag.
     void writeStoredProperties(PropertyBag &bag, std::initializer_list<QStringView> names) const;
 
+    /// Names the field to assistive technology, if it listens.
+    void showEvent(QShowEvent *event) override;
     /// Text1 always fills the control.
     void resizeEvent(QResizeEvent *event) override;
     /// Text1 follows the control's font, also under a style sheet.

@@ -35,6 +35,14 @@ public:
     void setLocked(bool locked) override { this->setReadOnly(locked); }
     /// Selects the whole text.
     void selectWholeText() override { this->selectAll(); }
+    /// Names and describes this editor; each change reaches assistive technology.
+    void setAccessibleField(const QString &name, const QString &description) override
+    {
+        if (this->accessibleName() != name)
+            this->setAccessibleName(name);
+        if (this->accessibleDescription() != description)
+            this->setAccessibleDescription(description);
+    }
 
     /// The Spanish edit menu the box shows; owned by the caller.
     QMenu *createEditMenu() { return this->input().createEditMenu(); }

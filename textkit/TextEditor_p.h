@@ -49,6 +49,9 @@ public:
     virtual QWidget *pointerWidget() = 0;
     /// Selects the whole text.
     virtual void selectWholeText() = 0;
+    /// Names and describes the field to assistive technology, on the widget
+    /// that takes the focus.
+    virtual void setAccessibleField(const QString &name, const QString &description) = 0;
 
 protected:
     /// Not deleted through this interface: the text box is a widget its control owns.
