@@ -92,7 +92,8 @@ class Client:
         self.listener.register("object:property-change:accessible-name")
 
     def hear(self, event):
-        self.told.append((event.type, event.source.get_name(), event.any_data))
+        # Qt sends no new value with the change: the source says it.
+        self.told.append((event.type, event.source.get_name()))
 
     def pump(self):
         from gi.repository import GLib
@@ -176,9 +177,8 @@ def check(condition, what):
     print("PASS: " + what, flush=True)
 
 
-def read_text(field):
-    text = field.get_text_iface() if hasattr(field, "get_text_iface") else field
-    return text.get_text(0, -1)
+def read_text(Atspi, field):
+    return Atspi.Text.get_text(field, 0, -1)
 
 
 def hear_region(client, form, region):
@@ -224,7 +224,7 @@ def hear_region(client, form, region):
         description_becomes(date, "entrada no válida",
                             "%s says an impossible date is not acceptable (%s)" % (type_, region))
         form.command("type %s.number %s" % (type_, typed))
-        client.wait_for("%s reads %r" % (number, shown), lambda: read_text(field(number)) == shown)
+        client.wait_for("%s reads %r" % (number, shown), lambda: read_text(client.Atspi, field(number)) == shown)
         check(field(number).get_description() == "",
               "%s reads a typed number as shown, %s, and acceptable (%s)" % (type_, shown, region))
         form.command("set %s.number 12345678901234567890" % type_)
@@ -244,12 +244,12 @@ def hear_region(client, form, region):
     client.wait_for("the change is told to the screen reader",
                     lambda: any(source == "Teléfono QVTextArea" and
                                 kind.endswith("accessible-description")
-                                for kind, source, _ in client.told))
+                                for kind, source in client.told))
     form.command("name KMText.labelled Fecha de baja KMText")
     form.command("type KMText.labelled ")
     client.wait_for("the new name is told to the screen reader",
-                    lambda: any(kind.endswith("accessible-name") and data == "Fecha de baja KMText"
-                                for kind, _, data in client.told))
+                    lambda: any(kind.endswith("accessible-name") and source == "Fecha de baja KMText"
+                                for kind, source in client.told))
     check("Fecha de baja KMText" in client.fields(),
           "KMText is heard by the name its host gave it since (%s)" % region)
 
