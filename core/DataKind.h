@@ -55,7 +55,7 @@ constexpr bool hasDecimals(qint32 kind)
     qvCurrencyNoSign = TypedText::DataKind::CurrencyNoSign, /**< An amount with decimal places (at most 4), without sign. */ \
     qvDouble = TypedText::DataKind::Double, /**< A number with decimal places, signed. */ \
     qvDoubleNoSign = TypedText::DataKind::DoubleNoSign, /**< A number with decimal places, without sign. */ \
-    qvDate = TypedText::DataKind::Date /**< A date in the regional order; KMText completes it as typed, QVText keeps it as typed. */
+    qvDate = TypedText::DataKind::Date /**< A date: day/month/year in every region, completed on leaving, in KMText; in the regional order, kept as typed, in QVText. */
 
 /// The enumerators only the second edition's qvDataTypes (KMText) has,
 /// after the first edition's.

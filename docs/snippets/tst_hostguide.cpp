@@ -13,8 +13,10 @@
 #include <zunel/QVText.h>
 #include <zunel/QVTextArea.h>
 #include <zunel/QtTranslation.h>
+#include <zunel/TextControl.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDataWidgetMapper>
 #include <QDate>
 #include <QLineEdit>
@@ -115,6 +117,8 @@ private Q_SLOTS:
     void propertyBagFile();
     void formFile();
     void bindingWithFieldDelegate();
+    void datesAsEachEditionTakesThem_data();
+    void datesAsEachEditionTakesThem();
 };
 
 void tst_HostGuide::controlsByClassAndByIdentifier()
@@ -254,7 +258,6 @@ void tst_HostGuide::formFile()
         control->initProperties();
         controls.append(control);
     }
-    QString error;
     {
         Form *form = &self;
         //! [form-file]
@@ -268,6 +271,7 @@ void tst_HostGuide::formFile()
             control->writeProperties(entry.properties);
             file.controls.append(entry);
         }
+        QString error;
         if (!file.save(path, &error))
             QMessageBox::warning(form, QStringLiteral("Formulario"), error);
 
@@ -344,6 +348,75 @@ void tst_HostGuide::bindingWithFieldDelegate()
                  QVariant(QStringLiteral("1980-05-17")));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("guide"));
+}
+
+// What the guide's table of dates says, typed into shown fields.
+void tst_HostGuide::datesAsEachEditionTakesThem_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("firstEdition");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("shown"); // once left
+    QTest::addColumn<QDate>("value");
+
+    for (const char *locale : {"es_ES", "en_US"}) {
+        QTest::addRow("%s: KMText completes day first", locale)
+            << locale << false << "5/3/05" << false << "05/03/2005" << QDate(2005, 3, 5);
+        QTest::addRow("%s: KMText, two parts", locale)
+            << locale << false << "17/5" << false << "01/01/1980" << QDate();
+        QTest::addRow("%s: KMText, no such day", locale)
+            << locale << false << "31/4/2005" << false << "01/01/1980" << QDate();
+        QTest::addRow("%s: KMText, pasted with dashes", locale)
+            << locale << false << "3-4-24" << true << "" << QDate();
+        QTest::addRow("%s: QVText keeps it", locale)
+            << locale << true << "5/3/05" << false << "5/3/05"
+            << (QByteArray(locale) == "en_US" ? QDate(2005, 5, 3) : QDate(2005, 3, 5));
+        QTest::addRow("%s: QVText, two parts", locale)
+            << locale << true << "17/5" << false << "" << QDate();
+    }
+}
+
+void tst_HostGuide::datesAsEachEditionTakesThem()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, firstEdition);
+    QFETCH(QString, typed);
+    QFETCH(bool, pasted);
+    QFETCH(QString, shown);
+    QFETCH(QDate, value);
+
+    QLocale::setDefault(QLocale(locale));
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    ControlKit::TextControl *field = nullptr;
+    if (firstEdition) {
+        auto *box = new QVTextBox::QVText(&window);
+        box->setZDataType(QVTextBox::QVText::qvDate);
+        field = box;
+    } else {
+        auto *box = new KMTextBox::KMText(&window);
+        box->setZDataType(KMTextBox::KMText::qvDate);
+        field = box;
+    }
+    layout->addWidget(field);
+    auto *next = new QLineEdit(&window);
+    layout->addWidget(next);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus(Qt::TabFocusReason);
+    auto *editor = qobject_cast<QLineEdit *>(field->focusProxy());
+    QVERIFY(editor);
+    if (pasted) {
+        QApplication::clipboard()->setText(typed);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(editor, typed);
+    }
+    next->setFocus(Qt::TabFocusReason);
+    QCOMPARE(field->Text(), shown);
+    QCOMPARE(field->property("value").toDate(), value);
 }
 
 int main(int argc, char *argv[])

@@ -70,6 +70,10 @@ int main(int argc, char **argv)
     QWidget customer;
     Ui::CustomerForm ui;
     ui.setupUi(&customer);
+    // uic sets the design-time-only properties before the form is shown.
+    if (!ui.kmtLimite->ZRequired() || ui.kmtLimite->ZMsgName() != QStringLiteral("límite de crédito") ||
+        ui.qvtCodigo->ZDataType() != QVTextBox::QVText::qvLongNoSign)
+        return fail(QStringLiteral("the form's design-time properties did not reach its controls"));
     customer.show();
     QApplication::setActiveWindow(&customer);
     if (!QTest::qWaitForWindowActive(&customer))
