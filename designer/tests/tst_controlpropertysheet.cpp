@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUndoStack>
 #include <QtDesigner/QDesignerComponents>
+#include <QtDesigner/QDesignerDynamicPropertySheetExtension>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void keepsASystemColourAsStored();
     void showsARefusedValueAsRefused_data();
     void showsARefusedValueAsRefused();
+    void savesADynamicPropertyBesideTheColourRows();
 
 private:
     Control *load(const QString &className, const QString &properties = QString());
@@ -296,6 +298,29 @@ void tst_ControlPropertySheet::showsARefusedValueAsRefused()
     m_form->cursor()->setProperty(row, accepted);
     QVERIFY(rows->isChanged(index));
     QCOMPARE(savedProperty(property).text(), accepted.toString());
+}
+
+// Designer's "+" adds a dynamic property after the rows the sheet inserted.
+void tst_ControlPropertySheet::savesADynamicPropertyBesideTheColourRows()
+{
+    Control *control = load(QStringLiteral("QVTextMultiline::QVTextArea"));
+    QVERIFY(control);
+    QDesignerPropertySheetExtension *rows = sheet(control);
+    auto *dynamic = qt_extension<QDesignerDynamicPropertySheetExtension *>(
+        m_core->extensionManager(), control);
+    QVERIFY(dynamic && dynamic->dynamicPropertiesAllowed());
+    QVERIFY(!dynamic->canAddDynamicProperty(QStringLiteral("BackColor (color)")));
+
+    const int added = dynamic->addDynamicProperty(QStringLiteral("campo"), QStringLiteral("nota"));
+    QCOMPARE(rows->propertyName(added), QStringLiteral("campo"));
+    QCOMPARE(rows->indexOf(QStringLiteral("campo")), added);
+    QVERIFY(dynamic->isDynamicProperty(added));
+    QVERIFY(!dynamic->isDynamicProperty(rows->indexOf(QStringLiteral("ForeColor (color)"))));
+    rows->setChanged(added, true);
+    QCOMPARE(savedProperty(QStringLiteral("campo")).text(), QStringLiteral("nota"));
+
+    QVERIFY(dynamic->removeDynamicProperty(added));
+    QVERIFY(savedProperty(QStringLiteral("campo")).isNull());
 }
 
 QTEST_MAIN(tst_ControlPropertySheet)
