@@ -185,6 +185,15 @@ void MultiLineEditor::defaultKeyPress(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Qt's editor types a tab that a key other than Tab carries as its text;
+    // a control character is never text here, only its key counts.
+    if (!newLine && TypedText::KeyCodes::insertableText(event->text(), false) != event->text()) {
+        QKeyEvent keyAlone(event->type(), event->key(), event->modifiers(), QString(),
+                           event->isAutoRepeat(), quint16(event->count()));
+        QPlainTextEdit::keyPressEvent(&keyAlone);
+        event->setAccepted(keyAlone.isAccepted());
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
     // A locked box ignores Enter, which would then press a dialog's default
     // button: a multi-line box takes Enter, locked or not.

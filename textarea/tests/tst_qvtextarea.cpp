@@ -460,6 +460,9 @@ void tst_QVTextArea::controlCharactersOtherThanLineBreaksNeverEnter_data()
         QTest::addRow("%s: nothing but a tab adds nothing", way) << way << "uno" << "\t"
                                                                  << "uno";
     }
+    // A key that is not Tab but carries a tab as its text, as some devices send.
+    QTest::newRow("keys: tab as a key's text dropped") << "keys" << "" << "a\tb"
+                                                       << "ab";
 }
 
 void tst_QVTextArea::controlCharactersOtherThanLineBreaksNeverEnter()
@@ -476,6 +479,10 @@ void tst_QVTextArea::controlCharactersOtherThanLineBreaksNeverEnter()
     placed.control.textBox()->moveCursor(QTextCursor::End);
     if (way == QStringLiteral("commit")) {
         UserInput::commit(box, added);
+    } else if (way == QStringLiteral("keys")) {
+        for (const QChar character : added)
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character),
+                                Qt::NoModifier);
     } else {
         if (!UserInput::holdInClipboard(added))
             QSKIP("this platform has no clipboard");
