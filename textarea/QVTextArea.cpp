@@ -3,7 +3,9 @@
 #include "ControlError.h"
 #include "DeferredMultiLineEditor_p.h"
 #include "MultiLineEditor_p.h"
-#include "PropertyBag.h"
+
+#include <array>
+#include <span>
 
 using ControlKit::ControlError;
 
@@ -85,31 +87,48 @@ void QVTextArea::initProperties()
     TextControl::initProperties();
 }
 
-bool QVTextArea::readProperties(const ControlKit::PropertyBag &bag)
+// The bag keeps the classic control's order, which is not the interface's:
+// the host's pair and the scroll bar come after the border.
+struct QVTextArea::Stored
 {
-    bag.takeReadError();
-    const StoredProperties stored = readStoredProperties(bag);
-    const bool showScrollBar = bag.readBool(kZShowScrollBar, false);
-    // All or nothing: a bag this control cannot take leaves it as it was.
-    for (const ControlError &check : {bag.takeReadError(), checkStoredProperties(stored)}) {
-        if (!passes(check))
-            return false;
-    }
+    using Row = ControlKit::StoredProperty;
+    using TextControl = ControlKit::TextControl;
 
-    const PropertyUpdate update(*this);
-    d->showScrollBar = showScrollBar;
-    applyStoredProperties(stored);
-    ApplyScrollBar();
-    return true;
+    static constexpr std::array<Row, 15> kTable{{
+        ControlKit::sharedProperty(u"BackColor"),
+        ControlKit::sharedProperty(u"ForeColor"),
+        ControlKit::sharedProperty(u"Font"),
+        ControlKit::sharedProperty(u"Appearance"),
+        ControlKit::sharedProperty(u"BorderStyle"),
+        ControlKit::sharedProperty(u"ZMsgName"),
+        ControlKit::sharedProperty(u"ZRequired"),
+        {u"ZShowScrollBar", ControlKit::BagForm::Bool, false, -1,
+         [](const TextControl &c) {
+             return QVariant(static_cast<const QVTextArea &>(c).d->showScrollBar);
+         },
+         nullptr,
+         [](TextControl &c, const QVariant &v) {
+             static_cast<QVTextArea &>(c).d->showScrollBar = v.toBool();
+         }},
+        ControlKit::sharedProperty(u"Alignment"),
+        ControlKit::sharedProperty(u"Locked"),
+        ControlKit::sharedProperty(u"MaxLength"),
+        ControlKit::sharedProperty(u"MouseIcon"),
+        ControlKit::sharedProperty(u"MousePointer"),
+        ControlKit::sharedProperty(u"Text"),
+        ControlKit::sharedProperty(u"Enabled"),
+    }};
+    static_assert(ControlKit::isValidStoredTable(kTable));
+};
+
+std::span<const ControlKit::StoredProperty> QVTextArea::storedProperties() const
+{
+    return Stored::kTable;
 }
 
-void QVTextArea::writeProperties(ControlKit::PropertyBag &bag) const
+void QVTextArea::propertiesRead()
 {
-    writeStoredProperties(bag, {u"BackColor", u"ForeColor", u"Font", u"Appearance", u"BorderStyle",
-                                u"ZMsgName", u"ZRequired"});
-    bag.write(kZShowScrollBar, d->showScrollBar, false);
-    writeStoredProperties(bag, {u"Alignment", u"Locked", u"MaxLength", u"MouseIcon",
-                                u"MousePointer", u"Text", u"Enabled"});
+    ApplyScrollBar();
 }
 
 } // namespace QVTextMultiline

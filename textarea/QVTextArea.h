@@ -76,8 +76,6 @@ public:
     QPlainTextEdit *textBox() const;
 
     void initProperties() override;
-    bool readProperties(const ControlKit::PropertyBag &bag) override;
-    void writeProperties(ControlKit::PropertyBag &bag) const override;
 
 Q_SIGNALS:
     /// ZShowScrollBar changed (at design time: it cannot be read at run time).
@@ -86,8 +84,14 @@ Q_SIGNALS:
 protected:
     /// Refuses the double quote.
     void filterKeyPress(qint16 &keyAscii) override;
+    /// The shared rows and ZShowScrollBar, in the classic control's order.
+    std::span<const ControlKit::StoredProperty> storedProperties() const override;
+    /// Shows the scroll bar the bag gave.
+    void propertiesRead() override;
 
 private:
+    struct Stored;
+
     void ApplyScrollBar();
 
     struct Private;

@@ -8,7 +8,6 @@
 #include "FormattedText.h"
 #include "LineEditor_p.h"
 #include "modConvert.h"
-#include "PropertyBag.h"
 #include "TextInputHandler_p.h"
 #include "VirtualKeys.h"
 
@@ -16,7 +15,9 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
+#include <array>
 #include <limits>
+#include <span>
 
 using ControlKit::ControlError;
 using TypedText::FormattedText::isNumberKind;
@@ -304,49 +305,76 @@ void TypedTextBox::initProperties()
     TextControl::initProperties();
 }
 
-bool TypedTextBox::readProperties(const ControlKit::PropertyBag &bag)
+// The bag's keys in the interface's order; the second edition adds
+// ToolTipText last.
+struct TypedTextBox::Stored
 {
-    bag.takeReadError();
-    const StoredProperties stored = readStoredProperties(bag);
-    const QString passwordChar = bag.readString(kPasswordChar, QString());
-    const qint32 dataType = bag.readInt32(kZDataType, DataKind::String);
-    const quint8 decimalPlaces = bag.readByte(kZDecimalPlaces, 0);
-    const QString toolTip =
-        d->edition == Edition::Second ? bag.readString(kToolTipText, QString()) : QString();
-    // All or nothing: a bag this control cannot take leaves it as it was. A
-    // kind this edition does not know would refuse every key and empty the
-    // field, so it is refused as its setter refuses it.
-    for (const ControlError &check :
-         {bag.takeReadError(), checkStoredProperties(stored), checkPasswordChar(passwordChar),
-          checkDataType(dataType, d->edition)}) {
-        if (!passes(check))
-            return false;
+    using Row = ControlKit::StoredProperty;
+    using Form = ControlKit::BagForm;
+    using TextControl = ControlKit::TextControl;
+
+    static TypedTextBox &box(TextControl &control) { return static_cast<TypedTextBox &>(control); }
+    static const TypedTextBox &box(const TextControl &control)
+    {
+        return static_cast<const TypedTextBox &>(control);
     }
 
-    const PropertyUpdate update(*this);
-    applyStoredProperties(stored);
-    lineEditor(text1()).setPasswordCharacter(passwordChar);
-    d->dataType = dataType;
-    d->decimalPlaces = decimalPlaces;
-    d->groupedNumber.clear();
-    if (d->edition == Edition::Second)
-        textBox()->setToolTip(toolTip);
-    updateAccessibleField();
-    return true;
+    static constexpr std::array<Row, 18> kSecondEdition{{
+        ControlKit::sharedProperty(u"BackColor"),
+        ControlKit::sharedProperty(u"ForeColor"),
+        ControlKit::sharedProperty(u"Font"),
+        ControlKit::sharedProperty(u"Appearance"),
+        ControlKit::sharedProperty(u"BorderStyle"),
+        ControlKit::sharedProperty(u"Alignment"),
+        ControlKit::sharedProperty(u"Locked"),
+        ControlKit::sharedProperty(u"MaxLength"),
+        ControlKit::sharedProperty(u"MouseIcon"),
+        ControlKit::sharedProperty(u"MousePointer"),
+        // Applied as stored, whatever the kind.
+        {u"PasswordChar", Form::String, 0, -1,
+         [](const TextControl &c) { return QVariant(box(c).PasswordChar()); },
+         [](const TextControl &, const QVariant &v) { return checkPasswordChar(v.toString()); },
+         [](TextControl &c, const QVariant &v) {
+             lineEditor(box(c).text1()).setPasswordCharacter(v.toString());
+         }},
+        ControlKit::sharedProperty(u"Text"),
+        // A kind this edition does not know would refuse every key and empty
+        // the field, so it is refused as its setter refuses it.
+        {u"ZDataType", Form::Int32, DataKind::String, -1,
+         [](const TextControl &c) { return QVariant(box(c).d->dataType); },
+         [](const TextControl &c, const QVariant &v) {
+             return checkDataType(v.value<qint32>(), box(c).d->edition);
+         },
+         [](TextControl &c, const QVariant &v) { box(c).d->dataType = v.value<qint32>(); }},
+        ControlKit::sharedProperty(u"ZRequired"),
+        ControlKit::sharedProperty(u"ZMsgName"),
+        ControlKit::sharedProperty(u"Enabled"),
+        // As stored: the kind's rules apply to what the user sets.
+        {u"ZDecimalPlaces", Form::Byte, 0, -1,
+         [](const TextControl &c) { return QVariant::fromValue(box(c).d->decimalPlaces); },
+         nullptr,
+         [](TextControl &c, const QVariant &v) { box(c).d->decimalPlaces = v.value<quint8>(); }},
+        {u"ToolTipText", Form::String, 0, -1,
+         [](const TextControl &c) { return QVariant(box(c).textBox()->toolTip()); }, nullptr,
+         [](TextControl &c, const QVariant &v) { box(c).textBox()->setToolTip(v.toString()); }},
+    }};
+    static_assert(ControlKit::isValidStoredTable(kSecondEdition));
+    static_assert(kSecondEdition.back().key == u"ToolTipText");
+    static constexpr std::span<const Row> kFirstEdition =
+        std::span(kSecondEdition).first(kSecondEdition.size() - 1);
+};
+
+std::span<const ControlKit::StoredProperty> TypedTextBox::storedProperties() const
+{
+    return d->edition == Edition::Second ? std::span<const ControlKit::StoredProperty>(
+                                               Stored::kSecondEdition)
+                                         : Stored::kFirstEdition;
 }
 
-void TypedTextBox::writeProperties(ControlKit::PropertyBag &bag) const
+void TypedTextBox::propertiesRead()
 {
-    writeStoredProperties(bag,
-                          {u"BackColor", u"ForeColor", u"Font", u"Appearance", u"BorderStyle",
-                           u"Alignment", u"Locked", u"MaxLength", u"MouseIcon", u"MousePointer"});
-    bag.write(kPasswordChar, PasswordChar(), QString());
-    writeStoredProperties(bag, {u"Text"});
-    bag.write(kZDataType, d->dataType, qint32(DataKind::String));
-    writeStoredProperties(bag, {u"ZRequired", u"ZMsgName", u"Enabled"});
-    bag.write(kZDecimalPlaces, d->decimalPlaces, quint8(0));
-    if (d->edition == Edition::Second)
-        bag.write(kToolTipText, textBox()->toolTip(), QString());
+    d->groupedNumber.clear();
+    updateAccessibleField();
 }
 
 } // namespace TypedText

@@ -100,8 +100,6 @@ public:
     QLineEdit *textBox() const;
 
     void initProperties() override;
-    bool readProperties(const ControlKit::PropertyBag &bag) override;
-    void writeProperties(ControlKit::PropertyBag &bag) const override;
 
 Q_SIGNALS:
     /// A left double click on the text box.
@@ -147,8 +145,14 @@ protected:
     void textSetByProgram() override;
     /// Raises DblClick.
     void doubleClicked() override;
+    /// The shared rows and the typed box's own, in the interface's order.
+    std::span<const ControlKit::StoredProperty> storedProperties() const override;
+    /// A number read from a bag is read as written, not as an edit.
+    void propertiesRead() override;
 
 private:
+    struct Stored;
+
     bool fEnterToTab(qint16 &KeyCode);
     // Text as the number rules read it: an edited grouped number ungrouped.
     QString readableText() const;

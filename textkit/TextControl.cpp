@@ -13,6 +13,7 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QVarLengthArray>
 
 #include <utility>
 
@@ -188,6 +189,71 @@ struct TextControl::Private final : TextInputHandler::Owner
             box.setCursor(cursor);
     }
 
+    // A bag's value of `row`, or its default; a value of the wrong kind is
+    // left in the bag's read error.
+    QVariant readValue(const PropertyBag &bag, const StoredProperty &row) const
+    {
+        const QString key = QString::fromRawData(reinterpret_cast<const QChar *>(row.key.data()),
+                                                 qsizetype(row.key.size()));
+        switch (row.form) {
+        case BagForm::Color:
+            return QVariant::fromValue(bag.readColor(key, OleColor(row.defaultValue)));
+        case BagForm::Int16:
+            return QVariant::fromValue(bag.readInt16(key, qint16(row.defaultValue)));
+        case BagForm::Int32:
+            return QVariant::fromValue(bag.readInt32(key, qint32(row.defaultValue)));
+        case BagForm::Byte:
+            return QVariant::fromValue(bag.readByte(key, quint8(row.defaultValue)));
+        case BagForm::Bool:
+            return QVariant::fromValue(bag.readBool(key, row.defaultValue != 0));
+        case BagForm::String:
+            return QVariant::fromValue(bag.readString(key, QString()));
+        case BagForm::Font:
+            return QVariant::fromValue(bag.readFont(key, q.ambientFont()));
+        case BagForm::Picture:
+            return QVariant::fromValue(bag.readPicture(key));
+        }
+        Q_UNREACHABLE();
+        return {};
+    }
+
+    // Stores `value` of `row` unless it is the default. The key is copied:
+    // a bag may outlive the plugin whose table named it.
+    void writeValue(PropertyBag &bag, const StoredProperty &row, const QVariant &value) const
+    {
+        const QString key = QStringView(row.key).toString();
+        switch (row.form) {
+        case BagForm::Color:
+            bag.writeColor(key, value.value<OleColor>(), OleColor(row.defaultValue));
+            return;
+        case BagForm::Int16:
+            bag.write(key, int(value.value<qint16>()), int(row.defaultValue));
+            return;
+        case BagForm::Int32:
+            bag.write(key, value.value<qint32>(), int(row.defaultValue));
+            return;
+        case BagForm::Byte:
+            bag.write(key, int(value.value<quint8>()), int(row.defaultValue));
+            return;
+        case BagForm::Bool:
+            bag.write(key, value.toBool(), row.defaultValue != 0);
+            return;
+        case BagForm::String:
+            bag.write(key, value.toString(), QString());
+            return;
+        case BagForm::Font:
+            bag.write(key, value, q.ambientFont());
+            return;
+        case BagForm::Picture:
+            bag.write(key, value, QPixmap());
+            return;
+        }
+    }
+
+    // The row that gives and takes `row`'s value: TextControl's own for a
+    // shared property.
+    static const StoredProperty &functionsOf(const StoredProperty &row);
+
     void onKeyDown(qint16 &keyCode, qint16 &shift) override
     {
         q.filterKeyDown(keyCode);
@@ -252,6 +318,90 @@ struct TextControl::Private final : TextInputHandler::Owner
             Q_EMIT q.inputRejected();
     }
 };
+
+const StoredProperty &TextControl::Private::functionsOf(const StoredProperty &row)
+{
+    // Row for row with kSharedStoredProperties. The look (colours, border,
+    // pointer) is only kept here: readProperties shows it once at the end.
+    static constexpr std::array<StoredProperty, kSharedStoredProperties.size()> rows{{
+        {u"BackColor", BagForm::Color, 0, 0,
+         [](const TextControl &c) { return QVariant::fromValue(c.d->backColor); },
+         [](const TextControl &c, const QVariant &v) {
+             return TextPropertyChecks::checkColor(v.value<OleColor>(), *c.d->text1->widget(),
+                                                   kBackColor);
+         },
+         [](TextControl &c, const QVariant &v) { c.d->backColor = v.value<OleColor>(); }},
+        {u"ForeColor", BagForm::Color, 0, 1,
+         [](const TextControl &c) { return QVariant::fromValue(c.d->foreColor); },
+         [](const TextControl &c, const QVariant &v) {
+             return TextPropertyChecks::checkColor(v.value<OleColor>(), *c.d->text1->widget(),
+                                                   kForeColor);
+         },
+         [](TextControl &c, const QVariant &v) { c.d->foreColor = v.value<OleColor>(); }},
+        {u"Font", BagForm::Font, 0, 2, [](const TextControl &c) { return QVariant(c.Font()); },
+         nullptr, [](TextControl &c, const QVariant &v) { c.applyOwnFont(v.value<QFont>()); }},
+        {u"Appearance", BagForm::Int16, 0, 3,
+         [](const TextControl &c) { return QVariant::fromValue(c.d->appearance); },
+         [](const TextControl &, const QVariant &v) {
+             return TextPropertyChecks::checkAppearance(v.value<qint16>());
+         },
+         [](TextControl &c, const QVariant &v) { c.d->appearance = v.value<qint16>(); }},
+        {u"BorderStyle", BagForm::Int16, 0, 4,
+         [](const TextControl &c) { return QVariant::fromValue(c.d->borderStyle); },
+         [](const TextControl &, const QVariant &v) {
+             return TextPropertyChecks::checkBorderStyle(v.value<qint16>());
+         },
+         [](TextControl &c, const QVariant &v) { c.d->borderStyle = v.value<qint16>(); }},
+        {u"Alignment", BagForm::Int16, 0, 5,
+         [](const TextControl &c) { return QVariant::fromValue(c.d->alignment()); },
+         [](const TextControl &, const QVariant &v) {
+             return TextPropertyChecks::checkAlignment(v.value<qint16>());
+         },
+         [](TextControl &c, const QVariant &v) { c.d->applyAlignment(v.value<qint16>()); }},
+        {u"Locked", BagForm::Bool, 0, 6, [](const TextControl &c) { return QVariant(c.Locked()); },
+         nullptr, [](TextControl &c, const QVariant &v) { c.d->text1->setLocked(v.toBool()); }},
+        {u"MaxLength", BagForm::Int32, 0, 7,
+         [](const TextControl &c) { return QVariant(c.MaxLength()); },
+         [](const TextControl &, const QVariant &v) {
+             return TextPropertyChecks::checkMaxLength(v.value<qint32>());
+         },
+         [](TextControl &c, const QVariant &v) {
+             c.d->text1->setMaximumLength(v.value<qint32>());
+         }},
+        // Through the setter, which reports MouseIcon, as a loaded control does.
+        {u"MouseIcon", BagForm::Picture, 0, 8,
+         [](const TextControl &c) { return QVariant(c.d->mouseIcon); }, nullptr,
+         [](TextControl &c, const QVariant &v) { c.setMouseIcon(v.value<QPixmap>()); }},
+        {u"MousePointer", BagForm::Int16, 0, 9,
+         [](const TextControl &c) { return QVariant::fromValue(c.d->mousePointer); },
+         [](const TextControl &, const QVariant &v) {
+             return TextPropertyChecks::checkMousePointer(v.value<qint16>());
+         },
+         [](TextControl &c, const QVariant &v) { c.d->mousePointer = v.value<qint16>(); }},
+        {u"Text", BagForm::String, 0, 10, [](const TextControl &c) { return QVariant(c.Text()); },
+         nullptr, [](TextControl &c, const QVariant &v) { c.d->text1->setText(v.toString()); }},
+        {u"Enabled", BagForm::Bool, 0, 11,
+         [](const TextControl &c) { return QVariant(c.Enabled()); }, nullptr,
+         [](TextControl &c, const QVariant &v) { c.applyOwnEnabled(v.toBool()); }},
+        {u"ZMsgName", BagForm::String, 0, 12,
+         [](const TextControl &c) { return QVariant(c.d->msgName); }, nullptr,
+         [](TextControl &c, const QVariant &v) { c.d->msgName = v.toString(); }},
+        {u"ZRequired", BagForm::Bool, 0, 13,
+         [](const TextControl &c) { return QVariant(c.d->required); }, nullptr,
+         [](TextControl &c, const QVariant &v) { c.d->required = v.toBool(); }},
+    }};
+    static_assert(
+        [] {
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                if (rows[i].key != kSharedStoredProperties[i].key ||
+                    rows[i].form != kSharedStoredProperties[i].form || rows[i].shared != qint8(i))
+                    return false;
+            }
+            return true;
+        }(),
+        "a row for each shared property, in the order of kSharedStoredProperties");
+    return row.shared < 0 ? row : rows[std::size_t(row.shared)];
+}
 
 TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
                          QWidget *parent)
@@ -539,93 +689,40 @@ void TextControl::initProperties()
     d->updateAnnouncedField();
 }
 
-TextControl::StoredProperties TextControl::readStoredProperties(const PropertyBag &bag) const
-{
-    return {bag.readColor(kBackColor, kSystemWindowBackground),
-            bag.readColor(kForeColor, kSystemWindowText),
-            bag.readFont(kFont, ambientFont()),
-            bag.readInt16(kAppearance, kDefaultAppearance),
-            bag.readInt16(kBorderStyle, kDefaultBorderStyle),
-            bag.readInt16(kAlignment, vbLeftJustify),
-            bag.readBool(kLocked, false),
-            bag.readInt32(kMaxLength, 0),
-            bag.readPicture(kMouseIcon),
-            bag.readInt16(kMousePointer, vbDefault),
-            bag.readString(kText, QString()),
-            bag.readBool(kEnabled, true),
-            bag.readString(kZMsgName, QString()),
-            bag.readBool(kZRequired, false)};
-}
+void TextControl::propertiesRead() {}
 
-ControlError TextControl::checkStoredProperties(const StoredProperties &values) const
+bool TextControl::readProperties(const PropertyBag &bag)
 {
-    const QWidget &box = *d->text1->widget();
-    for (const ControlError &check :
-         {TextPropertyChecks::checkColor(values.backColor, box, kBackColor),
-          TextPropertyChecks::checkColor(values.foreColor, box, kForeColor),
-          TextPropertyChecks::checkAppearance(values.appearance),
-          TextPropertyChecks::checkBorderStyle(values.borderStyle),
-          TextPropertyChecks::checkAlignment(values.alignment),
-          TextPropertyChecks::checkMaxLength(values.maxLength),
-          TextPropertyChecks::checkMousePointer(values.mousePointer)}) {
-        if (!check.isNull())
-            return check;
+    const std::span<const StoredProperty> table = storedProperties();
+    bag.takeReadError();
+    QVarLengthArray<QVariant, 24> values;
+    for (const StoredProperty &row : table)
+        values.append(d->readValue(bag, row));
+    // All or nothing: a bag this control cannot take leaves it as it was.
+    if (!passes(bag.takeReadError()))
+        return false;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const StoredProperty &row = Private::functionsOf(table[i]);
+        if (row.check && !passes(row.check(*this, values[qsizetype(i)])))
+            return false;
     }
-    return {};
-}
 
-void TextControl::applyStoredProperties(const StoredProperties &values)
-{
-    d->applyColors(values.backColor, values.foreColor);
-    applyOwnFont(values.font);
-    d->applyBorder(values.appearance, values.borderStyle);
-    d->applyAlignment(values.alignment);
-    d->text1->setLocked(values.locked);
-    d->text1->setMaximumLength(values.maxLength);
-    setMouseIcon(values.mouseIcon);
-    d->applyCursor(values.mousePointer, d->mouseIcon);
-    d->text1->setText(values.text);
-    applyOwnEnabled(values.enabled);
-    d->msgName = values.msgName;
-    d->required = values.required;
+    const PropertyUpdate update(*this);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        Private::functionsOf(table[i]).apply(*this, values[qsizetype(i)]);
+    // Once for the look the rows gave, as a setter would for each.
+    d->applyColors(d->backColor, d->foreColor);
+    d->applyBorder(d->appearance, d->borderStyle);
+    d->applyCursor(d->mousePointer, d->mouseIcon);
     d->updateAnnouncedField();
+    propertiesRead();
+    return true;
 }
 
-void TextControl::writeStoredProperties(PropertyBag &bag,
-                                        std::initializer_list<QStringView> names) const
+void TextControl::writeProperties(PropertyBag &bag) const
 {
-    for (const QStringView name : names) {
-        if (name == kBackColor)
-            bag.writeColor(kBackColor, d->backColor, kSystemWindowBackground);
-        else if (name == kForeColor)
-            bag.writeColor(kForeColor, d->foreColor, kSystemWindowText);
-        else if (name == kFont)
-            bag.write(kFont, Font(), ambientFont());
-        else if (name == kAppearance)
-            bag.write(kAppearance, d->appearance, kDefaultAppearance);
-        else if (name == kBorderStyle)
-            bag.write(kBorderStyle, d->borderStyle, kDefaultBorderStyle);
-        else if (name == kAlignment)
-            bag.write(kAlignment, d->alignment(), qint16(vbLeftJustify));
-        else if (name == kLocked)
-            bag.write(kLocked, Locked(), false);
-        else if (name == kMaxLength)
-            bag.write(kMaxLength, MaxLength(), 0);
-        else if (name == kMouseIcon)
-            bag.write(kMouseIcon, d->mouseIcon, QPixmap());
-        else if (name == kMousePointer)
-            bag.write(kMousePointer, d->mousePointer, qint16(vbDefault));
-        else if (name == kText)
-            bag.write(kText, Text(), QString());
-        else if (name == kEnabled)
-            bag.write(kEnabled, Enabled(), true);
-        else if (name == kZMsgName)
-            bag.write(kZMsgName, d->msgName, QString());
-        else if (name == kZRequired)
-            bag.write(kZRequired, d->required, false);
-        else
-            Q_ASSERT_X(false, "TextControl::writeStoredProperties", "not a shared property");
-    }
+    for (const StoredProperty &row : storedProperties())
+        d->writeValue(bag, row, Private::functionsOf(row).value(*this));
 }
 
 QSize TextControl::sizeHint() const

@@ -19,13 +19,14 @@
 #include "Control.h"
 #include "ControlKitEnums.h"
 #include "OleColor.h"
+#include "StoredProperty.h"
 #include "textkit_export.h"
 
 #include <QMetaMethod>
 #include <QPixmap>
 
-#include <initializer_list>
 #include <memory>
+#include <span>
 
 namespace ControlKit {
 
@@ -150,6 +151,13 @@ public:
 
     /// A new instance: font and background from the container, empty text.
     void initProperties() override;
+    /// Reads the control's stored properties all or nothing: a bag with a
+    /// value the control cannot take (a read error, or a value a setter
+    /// would refuse) leaves it as it was and returns false.
+    bool readProperties(const PropertyBag &bag) override;
+    /// Writes the control's stored properties that differ from their
+    /// defaults, in the order of its table.
+    void writeProperties(PropertyBag &bag) const override;
     /// The design size of a new control.
     QSize sizeHint() const override;
 
@@ -246,33 +254,10 @@ protected:
     /// acceptable).
     void updateAccessibleField();
 
-    /// The shared properties as a property bag holds them.
-    struct StoredProperties
-    {
-        OleColor backColor;  ///< BackColor
-        OleColor foreColor;  ///< ForeColor
-        QFont font;          ///< Font
-        qint16 appearance;   ///< Appearance
-        qint16 borderStyle;  ///< BorderStyle
-        qint16 alignment;    ///< Alignment
-        bool locked;         ///< Locked
-        qint32 maxLength;    ///< MaxLength
-        QPixmap mouseIcon;   ///< MouseIcon
-        qint16 mousePointer; ///< MousePointer
-        QString text;        ///< Text
-        bool enabled;        ///< Enabled
-        QString msgName;     ///< ZMsgName
-        bool required;       ///< ZRequired
-    };
-    /// Reads the shared properties; a bad value is left in the bag's read error.
-    StoredProperties readStoredProperties(const PropertyBag &bag) const;
-    /// The first refusal among `values`, or a null error.
-    ControlError checkStoredProperties(const StoredProperties &values) const;
-    /// Applies checked values without the setters' run-time checks.
-    void applyStoredProperties(const StoredProperties &values);
-    /// Saves the shared properties `names` that differ from their defaults,
-    /// in that order: each control keeps its own order in the bag.
-    void writeStoredProperties(PropertyBag &bag, std::initializer_list<QStringView> names) const;
+    /// Hook: the control's stored properties, in the order of its bag.
+    virtual std::span<const StoredProperty> storedProperties() const = 0;
+    /// Hook: a bag's values were all taken; what follows from them runs here.
+    virtual void propertiesRead();
 
     /// Names the field to assistive technology, if it listens.
     void showEvent(QShowEvent *event) override;

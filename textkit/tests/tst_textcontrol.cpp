@@ -699,6 +699,9 @@ void tst_TextControl::propertyBagRoundTrip()
     ControlKit::PropertyBag bag;
     original.writeProperties(bag);
     QCOMPARE(bag.keys(), own.keys);
+    // Each key is its property's name, as a host's property browser shows it.
+    for (const QString &key : bag.keys())
+        QVERIFY2(propertyOf(original, key).isStored(), qPrintable(key));
     QString error;
     const auto reloaded = ControlKit::PropertyBag::fromJson(bag.toJson(), &error);
     QVERIFY2(reloaded, qPrintable(error));
