@@ -55,6 +55,7 @@ private Q_SLOTS:
     void clickStartsTheSetupProgram_data();
     void clickStartsTheSetupProgram();
     void probeFindsWhatThisWineRuns();
+    void dosProgramOnAnUnletteredImage();
     void launcherEndsAfterStartingTheComponentsInstaller_data();
     void launcherEndsAfterStartingTheComponentsInstaller();
     void cleanupTestCase();
@@ -282,6 +283,37 @@ void tst_WineLaunch::probeFindsWhatThisWineRuns()
     QCOMPARE(probe.runs(WineProbe::Architecture::I386), kind != u"64-bit");
     QCOMPARE(probe.runs16Bit(), kind == u"classic");
     qInfo("this Wine: %s", qPrintable(kind));
+}
+
+// A disc image mounted with fuseiso that no drive letter leads to: the
+// launcher finds it as D:, the first free letter, and DOSBox mounts it
+// there as a CD-ROM drive.
+void tst_WineLaunch::dosProgramOnAnUnletteredImage()
+{
+    const QString image = qEnvironmentVariable("ZUNEL_DOS_IMAGE");
+    if (image.isEmpty())
+        QSKIP("run by tst_winelaunch_dos_image, which mounts a disc image for it");
+    if (!m_hasDosBox)
+        QSKIP("DOSBox is not installed; scripts/bootstrap installs it");
+    QFile::remove(m_prefix + QStringLiteral("/dosdevices/d:"));
+    const QString report = m_prefix + QStringLiteral("/drive_c/ZUNELCD.TXT");
+    QFile::remove(report);
+
+    LinuxPlatform linuxPlatform{WinePrefix(m_prefix)};
+    const Platform real = linuxPlatform.platform();
+    Fakes::FakeMessageBox messages;
+    Fakes::FakePause pause;
+    Platform platform{real.windowsDirectory, real.fileSystem, real.processes,
+                      real.browsers,         messages,        pause};
+    const ControlKit::ControlRegistry registry{{QStringLiteral(ZUNEL_CONTROL_DIR)}};
+    frmMainInstalador window(platform, registry);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.ab->tool(QStringLiteral("ORU"))->click();
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 120'000);
+    QTRY_COMPARE(contents(report), QStringLiteral("CD-ROM 1 D\r\nD:\\PROG~XDZ\\ORU\\ORU_DOS\r\n"));
+    QCOMPARE(messages.shown, (QList<std::pair<QString, QString>>{}));
 }
 
 void tst_WineLaunch::launcherEndsAfterStartingTheComponentsInstaller_data()
