@@ -49,7 +49,8 @@ public:
     bool formatsAsNumber(const QString &text) const;
 
     /// The text a field holding `text` takes at once when its formatted text is read: 0 for a
-    /// blank number and the first edition's date display; otherwise `text` itself.
+    /// number field that names no number (blank, a lone separator or minus) and the first
+    /// edition's date display; otherwise `text` itself.
     QString textOnRead(const QString &text) const;
 
     /// The decimal places the kind allows of `wanted`: none for a kind without decimals, at

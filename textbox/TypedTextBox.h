@@ -64,8 +64,10 @@ public:
     QString PasswordChar() const;
     /// Sets the password character (text kinds only); false (380) for more than one.
     bool setPasswordChar(const QString &value);
-    /// The text as its kind formats it; reading shows a blank number as 0 (and a first-edition
-    /// text that is no date as empty) at once; a text that reads as no number comes back unchanged.
+    /// The text as its kind formats it, which the box shows once left; reading shows a number
+    /// field that names no number (blank, a lone separator or minus) as 0 (and a first-edition
+    /// text that is no date as empty) at once; a text that reads as no number, and an amount of
+    /// more digits than a double holds exactly, come back unchanged.
     QString FormattedText();
     /// The data kind's number.
     qint32 dataType() const;

@@ -264,6 +264,13 @@ void tst_DataKindRules::textOnRead_data()
     using namespace DataKind;
     QTest::newRow("number blank shows 0") << Edition::Second << Currency << "  "
                                           << "0";
+    QTest::newRow("number lone separator shows 0") << Edition::First << Double << ","
+                                                   << "0";
+    QTest::newRow("number lone minus shows 0") << Edition::Second << Integer << "-"
+                                               << "0";
+    QTest::newRow("number of more digits than a double holds kept")
+        << Edition::Second << Double << "12345678901234567890"
+        << "12345678901234567890";
     QTest::newRow("number kept unformatted") << Edition::Second << Integer << "1234"
                                              << "1234";
     QTest::newRow("kind the edition lacks blank shows 0") << Edition::First << Year << ""
