@@ -231,7 +231,8 @@ void TypedTextBox::filterKeyPress(qint16 &keyAscii)
     if (replacesTheWholeText())
         d->groupedNumber.clear();
     const QLineEdit *box = textBox();
-    const qsizetype position = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const qsizetype position =
+        box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const QString typedBefore = textInput().typedBefore();
     d->rules().filter(keyAscii, Text(), {position, box->selectionLength(), typedBefore});
 }
@@ -345,18 +346,23 @@ struct TypedTextBox::Stored
          [](const TextControl &c, const QVariant &v) {
              return checkDataType(v.value<qint32>(), box(c).d->edition);
          },
-         [](TextControl &c, const QVariant &v) { box(c).d->dataType = v.value<qint32>(); }},
+         [](TextControl &c, const QVariant &v) {
+             box(c).d->dataType = v.value<qint32>();
+         }},
         ControlKit::sharedProperty(u"ZRequired"),
         ControlKit::sharedProperty(u"ZMsgName"),
         ControlKit::sharedProperty(u"Enabled"),
         // As stored: the kind's rules apply to what the user sets.
         {u"ZDecimalPlaces", Form::Byte, 0, -1,
-         [](const TextControl &c) { return QVariant::fromValue(box(c).d->decimalPlaces); },
-         nullptr,
-         [](TextControl &c, const QVariant &v) { box(c).d->decimalPlaces = v.value<quint8>(); }},
+         [](const TextControl &c) { return QVariant::fromValue(box(c).d->decimalPlaces); }, nullptr,
+         [](TextControl &c, const QVariant &v) {
+             box(c).d->decimalPlaces = v.value<quint8>();
+         }},
         {u"ToolTipText", Form::String, 0, -1,
          [](const TextControl &c) { return QVariant(box(c).textBox()->toolTip()); }, nullptr,
-         [](TextControl &c, const QVariant &v) { box(c).textBox()->setToolTip(v.toString()); }},
+         [](TextControl &c, const QVariant &v) {
+             box(c).textBox()->setToolTip(v.toString());
+         }},
     }};
     static_assert(ControlKit::isValidStoredTable(kSecondEdition));
     static_assert(kSecondEdition.back().key == u"ToolTipText");
@@ -366,9 +372,9 @@ struct TypedTextBox::Stored
 
 std::span<const ControlKit::StoredProperty> TypedTextBox::storedProperties() const
 {
-    return d->edition == Edition::Second ? std::span<const ControlKit::StoredProperty>(
-                                               Stored::kSecondEdition)
-                                         : Stored::kFirstEdition;
+    return d->edition == Edition::Second
+               ? std::span<const ControlKit::StoredProperty>(Stored::kSecondEdition)
+               : Stored::kFirstEdition;
 }
 
 void TypedTextBox::propertiesRead()

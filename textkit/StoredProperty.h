@@ -24,7 +24,8 @@ class TextControl;
 
 /// How a property bag holds a stored value, which gives its typed reader and
 /// writer (PropertyBag).
-enum class BagForm : quint8 {
+enum class BagForm : quint8
+{
     Color,   ///< an OLE colour, as a signed 32-bit integer
     Int16,   ///< a 16-bit integer
     Int32,   ///< a 32-bit integer
@@ -93,7 +94,9 @@ consteval StoredProperty sharedProperty(std::u16string_view key)
 /// and apply functions.
 constexpr bool isValidStoredTable(std::span<const StoredProperty> table)
 {
-    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const auto lower = [](char16_t c) {
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    };
     const auto sameKey = [&](std::u16string_view a, std::u16string_view b) {
         if (a.size() != b.size())
             return false;

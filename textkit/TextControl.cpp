@@ -330,36 +330,52 @@ const StoredProperty &TextControl::Private::functionsOf(const StoredProperty &ro
              return TextPropertyChecks::checkColor(v.value<OleColor>(), *c.d->text1->widget(),
                                                    kBackColor);
          },
-         [](TextControl &c, const QVariant &v) { c.d->backColor = v.value<OleColor>(); }},
+         [](TextControl &c, const QVariant &v) {
+             c.d->backColor = v.value<OleColor>();
+         }},
         {u"ForeColor", BagForm::Color, 0, 1,
          [](const TextControl &c) { return QVariant::fromValue(c.d->foreColor); },
          [](const TextControl &c, const QVariant &v) {
              return TextPropertyChecks::checkColor(v.value<OleColor>(), *c.d->text1->widget(),
                                                    kForeColor);
          },
-         [](TextControl &c, const QVariant &v) { c.d->foreColor = v.value<OleColor>(); }},
+         [](TextControl &c, const QVariant &v) {
+             c.d->foreColor = v.value<OleColor>();
+         }},
         {u"Font", BagForm::Font, 0, 2, [](const TextControl &c) { return QVariant(c.Font()); },
-         nullptr, [](TextControl &c, const QVariant &v) { c.applyOwnFont(v.value<QFont>()); }},
+         nullptr,
+         [](TextControl &c, const QVariant &v) {
+             c.applyOwnFont(v.value<QFont>());
+         }},
         {u"Appearance", BagForm::Int16, 0, 3,
          [](const TextControl &c) { return QVariant::fromValue(c.d->appearance); },
          [](const TextControl &, const QVariant &v) {
              return TextPropertyChecks::checkAppearance(v.value<qint16>());
          },
-         [](TextControl &c, const QVariant &v) { c.d->appearance = v.value<qint16>(); }},
+         [](TextControl &c, const QVariant &v) {
+             c.d->appearance = v.value<qint16>();
+         }},
         {u"BorderStyle", BagForm::Int16, 0, 4,
          [](const TextControl &c) { return QVariant::fromValue(c.d->borderStyle); },
          [](const TextControl &, const QVariant &v) {
              return TextPropertyChecks::checkBorderStyle(v.value<qint16>());
          },
-         [](TextControl &c, const QVariant &v) { c.d->borderStyle = v.value<qint16>(); }},
+         [](TextControl &c, const QVariant &v) {
+             c.d->borderStyle = v.value<qint16>();
+         }},
         {u"Alignment", BagForm::Int16, 0, 5,
          [](const TextControl &c) { return QVariant::fromValue(c.d->alignment()); },
          [](const TextControl &, const QVariant &v) {
              return TextPropertyChecks::checkAlignment(v.value<qint16>());
          },
-         [](TextControl &c, const QVariant &v) { c.d->applyAlignment(v.value<qint16>()); }},
+         [](TextControl &c, const QVariant &v) {
+             c.d->applyAlignment(v.value<qint16>());
+         }},
         {u"Locked", BagForm::Bool, 0, 6, [](const TextControl &c) { return QVariant(c.Locked()); },
-         nullptr, [](TextControl &c, const QVariant &v) { c.d->text1->setLocked(v.toBool()); }},
+         nullptr,
+         [](TextControl &c, const QVariant &v) {
+             c.d->text1->setLocked(v.toBool());
+         }},
         {u"MaxLength", BagForm::Int32, 0, 7,
          [](const TextControl &c) { return QVariant(c.MaxLength()); },
          [](const TextControl &, const QVariant &v) {
@@ -371,24 +387,37 @@ const StoredProperty &TextControl::Private::functionsOf(const StoredProperty &ro
         // Through the setter, which reports MouseIcon, as a loaded control does.
         {u"MouseIcon", BagForm::Picture, 0, 8,
          [](const TextControl &c) { return QVariant(c.d->mouseIcon); }, nullptr,
-         [](TextControl &c, const QVariant &v) { c.setMouseIcon(v.value<QPixmap>()); }},
+         [](TextControl &c, const QVariant &v) {
+             c.setMouseIcon(v.value<QPixmap>());
+         }},
         {u"MousePointer", BagForm::Int16, 0, 9,
          [](const TextControl &c) { return QVariant::fromValue(c.d->mousePointer); },
          [](const TextControl &, const QVariant &v) {
              return TextPropertyChecks::checkMousePointer(v.value<qint16>());
          },
-         [](TextControl &c, const QVariant &v) { c.d->mousePointer = v.value<qint16>(); }},
+         [](TextControl &c, const QVariant &v) {
+             c.d->mousePointer = v.value<qint16>();
+         }},
         {u"Text", BagForm::String, 0, 10, [](const TextControl &c) { return QVariant(c.Text()); },
-         nullptr, [](TextControl &c, const QVariant &v) { c.d->text1->setText(v.toString()); }},
+         nullptr,
+         [](TextControl &c, const QVariant &v) {
+             c.d->text1->setText(v.toString());
+         }},
         {u"Enabled", BagForm::Bool, 0, 11,
          [](const TextControl &c) { return QVariant(c.Enabled()); }, nullptr,
-         [](TextControl &c, const QVariant &v) { c.applyOwnEnabled(v.toBool()); }},
+         [](TextControl &c, const QVariant &v) {
+             c.applyOwnEnabled(v.toBool());
+         }},
         {u"ZMsgName", BagForm::String, 0, 12,
          [](const TextControl &c) { return QVariant(c.d->msgName); }, nullptr,
-         [](TextControl &c, const QVariant &v) { c.d->msgName = v.toString(); }},
+         [](TextControl &c, const QVariant &v) {
+             c.d->msgName = v.toString();
+         }},
         {u"ZRequired", BagForm::Bool, 0, 13,
          [](const TextControl &c) { return QVariant(c.d->required); }, nullptr,
-         [](TextControl &c, const QVariant &v) { c.d->required = v.toBool(); }},
+         [](TextControl &c, const QVariant &v) {
+             c.d->required = v.toBool();
+         }},
     }};
     static_assert(
         [] {
