@@ -1,135 +1,13 @@
-// Long, as one table per member of QVTextArea's interface and its editor's
-// typing rules, each through a shown form. What every text control shares is
-// tested once, in textkit's tst_textcontrol.
+// One table per member of QVTextArea's interface and its editor's typing
+// rules, each through a shown form; long texts are in
+// tst_qvtextarealongtexts. What every text control shares is tested once,
+// in textkit's tst_textcontrol.
 
-#include "ControlMetadata.h"
-#include "ControlSite.h"
-#include "DeferredMultiLineEditor_p.h"
-#include "FakeSite.h"
-#include "FormFile.h"
-#include "PropertyBag.h"
-#include "QVTextArea.h"
-#include "UserInput.h"
+#include "QVTextAreaTesting.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QMetaProperty>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
-#include <QVBoxLayout>
-#include <QWheelEvent>
 
-using ControlKit::DeferredMultiLineEditor;
-using QVTextMultiline::QVTextArea;
-
-namespace {
-
-DeferredMultiLineEditor &boxOf(const QVTextArea &control)
-{
-    return *control.findChild<DeferredMultiLineEditor *>();
-}
-
-bool showAndActivate(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    return QTest::qWaitForWindowActive(&window);
-}
-
-// A new text area and, below it, a line edit to move the focus to.
-struct AreaAndNext
-{
-    AreaAndNext()
-    {
-        next->move(0, 100);
-        area->initProperties();
-    }
-
-    QWidget window;
-    QVTextArea *area = new QVTextArea(&window);
-    QLineEdit *next = new QLineEdit(&window);
-};
-
-// A text area on a site, as a new instance.
-struct Placed
-{
-    Placed()
-    {
-        control.setSite(&site);
-        control.initProperties();
-        site.reported.clear();
-    }
-
-    bool showActive()
-    {
-        if (!showAndActivate(control))
-            return false;
-        control.setFocus(Qt::TabFocusReason);
-        return control.textBox()->hasFocus();
-    }
-
-    FakeSite site;
-    QVTextArea control;
-};
-
-// `count` lines apart by `lineBreak`, every tenth one long enough to wrap.
-QString linesOf(int count, const QString &lineBreak)
-{
-    QStringList lines;
-    for (int i = 1; i <= count; ++i) {
-        lines << (i % 10 ? QStringLiteral("línea %1").arg(i)
-                         : QStringLiteral("la línea %1 es tan larga que se parte").arg(i));
-    }
-    return lines.join(lineBreak);
-}
-
-// The editor as a paint made it, without asking the text box for it.
-QPlainTextEdit *paintedEditor(const QVTextArea &area)
-{
-    return area.findChild<QPlainTextEdit *>();
-}
-
-// What a widget shows once the layout its first paint made has settled.
-QImage settledLook(QWidget &widget)
-{
-    widget.grab();
-    QCoreApplication::processEvents();
-    return widget.grab().toImage();
-}
-
-// A text area a few lines high in a window, after a line edit, on a site.
-struct ShownArea
-{
-    explicit ShownArea(const QString &text, bool scrollBar = false)
-    {
-        window.resize(300, 200);
-        before->setGeometry(0, 0, 100, 20);
-        area->setSite(&site);
-        area->initProperties();
-        area->setZShowScrollBar(scrollBar);
-        area->setText(text);
-        area->setGeometry(10, 30, 150, 80);
-    }
-
-    // True once the window is active and has painted the area.
-    bool show()
-    {
-        if (!showAndActivate(window))
-            return false;
-        return QTest::qWaitFor([this] { return boxOf(*area).hasEditor(); });
-    }
-
-    FakeSite site;
-    QWidget window;
-    QLineEdit *before = new QLineEdit(&window);
-    QVTextArea *area = new QVTextArea(&window);
-};
-
-} // namespace
+using namespace QVTextAreaTesting;
 
 class tst_QVTextArea : public QObject
 {
@@ -159,12 +37,6 @@ private Q_SLOTS:
     void metadataFollowsTheInterface();
     void leavingTheAreaLeavesNoSelection();
     void assistiveTechnologyFindsTheEditor();
-    void aFormOfLongTextsHoldsOnlyWhatShows();
-    void aLongTextLooksAsWhenHeldWhole_data();
-    void aLongTextLooksAsWhenHeldWhole();
-    void reachingForALongTextLoadsAllOfIt_data();
-    void reachingForALongTextLoadsAllOfIt();
-    void aShownLongTextIsEditedAsSet();
 };
 
 void tst_QVTextArea::newInstanceHasNoScrollBar()
@@ -450,18 +322,22 @@ void tst_QVTextArea::controlCharactersOtherThanLineBreaksNeverEnter_data()
     QTest::addColumn<QString>("expected");
 
     for (const char *way : {"commit", "Ctrl+V", "menu"}) {
-        QTest::addRow("%s: tab dropped", way) << way << "" << "a\tb"
+        QTest::addRow("%s: tab dropped", way) << way << ""
+                                              << "a\tb"
                                               << "ab";
         QTest::addRow("%s: escape, bell, delete and a C1 code dropped", way)
             << way << "" << QStringLiteral("a\u001bb\u0007c\u007fd\u0085e") << "abcde";
-        QTest::addRow("%s: line breaks kept as the text's own", way)
-            << way << "uno\r\n" << "dos\ntres\t"
-            << "uno\r\ndos\r\ntres";
-        QTest::addRow("%s: nothing but a tab adds nothing", way) << way << "uno" << "\t"
+        QTest::addRow("%s: line breaks kept as the text's own", way) << way << "uno\r\n"
+                                                                     << "dos\ntres\t"
+                                                                     << "uno\r\ndos\r\ntres";
+        QTest::addRow("%s: nothing but a tab adds nothing", way) << way << "uno"
+                                                                 << "\t"
                                                                  << "uno";
     }
     // A key that is not Tab but carries a tab as its text, as some devices send.
-    QTest::newRow("keys: tab as a key's text dropped") << "keys" << "" << "a\tb"
+    QTest::newRow("keys: tab as a key's text dropped") << "keys"
+                                                       << ""
+                                                       << "a\tb"
                                                        << "ab";
 }
 
@@ -623,207 +499,6 @@ void tst_QVTextArea::assistiveTechnologyFindsTheEditor()
     QCOMPARE(editor->text(QAccessible::Value), QStringLiteral("uno"));
 }
 
-void tst_QVTextArea::aFormOfLongTextsHoldsOnlyWhatShows()
-{
-    const QString text = linesOf(15000, QStringLiteral("\r\n")) + u'\r' +
-                         linesOf(15000, QStringLiteral("\n")) + u'\n' +
-                         linesOf(15000, QStringLiteral("\r"));
-    const int lines = 45000;
-    ControlKit::FormFile form;
-    for (const QString &name : {QStringLiteral("Visible"), QStringLiteral("Oculta")}) {
-        ControlKit::PropertyBag bag;
-        bag.write(QStringLiteral("Text"), text, QString());
-        form.controls.append({QStringLiteral("QVTextMultiline.QVTextArea"), name, {}, bag});
-    }
-    QString error;
-    const std::optional<ControlKit::FormFile> opened =
-        ControlKit::FormFile::parse(form.toJson(), &error);
-    QVERIFY2(opened, qPrintable(error));
-
-    FakeSite site;
-    QWidget window;
-    window.resize(300, 200);
-    QLineEdit focused(&window); // nobody reaches for the text
-    QList<QVTextArea *> areas;
-    for (const ControlKit::FormControlEntry &entry : opened->controls) {
-        auto *area = new QVTextArea(&window);
-        area->setObjectName(entry.name);
-        area->setSite(&site);
-        QVERIFY(area->readProperties(entry.properties));
-        areas.append(area);
-    }
-    QVTextArea &inSight = *areas[0];
-    QVTextArea &outOfSight = *areas[1];
-    inSight.setGeometry(10, 30, 150, 80);
-    outOfSight.setGeometry(10, 1000, 150, 80);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_VERIFY(boxOf(inSight).hasEditor());
-    QVERIFY(!boxOf(outOfSight).hasEditor());
-    QVERIFY(paintedEditor(inSight)->document()->blockCount() < 100);
-    QCOMPARE(inSight.Text(), text);
-    QCOMPARE(outOfSight.Text(), text);
-
-    // Saved and opened again, every character is still there.
-    ControlKit::FormFile saved;
-    for (QVTextArea *area : areas) {
-        ControlKit::PropertyBag bag;
-        area->writeProperties(bag);
-        saved.controls.append(
-            {QStringLiteral("QVTextMultiline.QVTextArea"), area->objectName(), {}, bag});
-    }
-    const std::optional<ControlKit::FormFile> reopened =
-        ControlKit::FormFile::parse(saved.toJson(), &error);
-    QVERIFY2(reopened, qPrintable(error));
-    for (const ControlKit::FormControlEntry &entry : reopened->controls)
-        QCOMPARE(entry.properties.read(QStringLiteral("Text"), QString()).toString(), text);
-
-    // A new text set by code is held as cheaply, and read back as set.
-    const QString other = linesOf(lines, QStringLiteral("\r"));
-    QSignalSpy changed(&inSight, &QVTextArea::textChanged);
-    inSight.setText(other);
-    QCOMPARE(changed.size(), 1);
-    QCOMPARE(inSight.Text(), other);
-    QVERIFY(paintedEditor(inSight)->document()->blockCount() < 100);
-    QCOMPARE(inSight.textBox()->document()->blockCount(), lines);
-}
-
-void tst_QVTextArea::aLongTextLooksAsWhenHeldWhole_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("lines");
-    QTest::addColumn<bool>("scrollBar");
-    QTest::addColumn<QString>("change"); // made after the first paint
-
-    const QString sixty = linesOf(60, QStringLiteral("\r\n"));
-    QTest::newRow("no scroll bar") << sixty << 60 << false << "";
-    QTest::newRow("scroll bar") << sixty << 60 << true << "";
-    QTest::newRow("scroll bar, many lines")
-        << linesOf(20000, QStringLiteral("\r")) << 20000 << true << "";
-    QTest::newRow("scroll bar, ends in a break") << sixty + u'\n' << 61 << true << "";
-    QTest::newRow("scroll bar, a few lines") << linesOf(3, QStringLiteral("\r")) << 3 << true << "";
-    QTest::newRow("scroll bar, centred") << sixty << 60 << true << "centred";
-    QTest::newRow("scroll bar, grown") << sixty << 60 << true << "grown";
-    QTest::newRow("scroll bar, larger font") << sixty << 60 << true << "larger font";
-    QTest::newRow("scroll bar, flat") << sixty << 60 << true << "flat";
-    QTest::newRow("scroll bar shown later") << sixty << 60 << false << "scroll bar";
-}
-
-void tst_QVTextArea::aLongTextLooksAsWhenHeldWhole()
-{
-    QFETCH(QString, text);
-    QFETCH(int, lines);
-    QFETCH(bool, scrollBar);
-    QFETCH(QString, change);
-
-    ShownArea shown(text, scrollBar);
-    QVTextArea &area = *shown.area;
-    QVERIFY(shown.show());
-    if (change == u"centred") {
-        QVERIFY(area.setAlignment(ControlKit::vbCenter));
-    } else if (change == u"grown") {
-        area.resize(180, 140);
-    } else if (change == u"larger font") {
-        QFont larger = area.Font();
-        larger.setPointSize(larger.pointSize() * 2);
-        area.setFont(larger);
-    } else if (change == u"flat") {
-        QVERIFY(area.setAppearance(ControlKit::qvFlat));
-    } else if (change == u"scroll bar") {
-        QVERIFY(area.setZShowScrollBar(true));
-    }
-    const QImage painted = settledLook(area);
-    const QPlainTextEdit *editor = paintedEditor(area);
-    QCOMPARE(editor->document()->blockCount() < lines, lines > 3);
-    const std::pair paintedRange(editor->verticalScrollBar()->maximum(),
-                                 editor->verticalScrollBar()->pageStep());
-
-    QCOMPARE(area.textBox()->document()->blockCount(), lines);
-    QCOMPARE(settledLook(area), painted);
-    QCOMPARE(
-        std::pair(editor->verticalScrollBar()->maximum(), editor->verticalScrollBar()->pageStep()),
-        paintedRange);
-    QCOMPARE(area.Text(), text);
-}
-
-void tst_QVTextArea::reachingForALongTextLoadsAllOfIt_data()
-{
-    QTest::addColumn<QString>("way");
-    QTest::addColumn<bool>("scrolls");
-    QTest::addColumn<bool>("focuses");
-
-    QTest::newRow("Tab") << "Tab" << false << true;
-    QTest::newRow("click") << "click" << false << true;
-    QTest::newRow("wheel") << "wheel" << true << false;
-    QTest::newRow("click on the scroll bar") << "scroll bar click" << true << true;
-    QTest::newRow("wheel on the scroll bar") << "scroll bar wheel" << true << false;
-}
-
-void tst_QVTextArea::reachingForALongTextLoadsAllOfIt()
-{
-    QFETCH(QString, way);
-    QFETCH(bool, scrolls);
-    QFETCH(bool, focuses);
-
-    const int lines = 200;
-    const QString text = linesOf(lines, QStringLiteral("\r\n"));
-    ShownArea shown(text, true);
-    QVERIFY(shown.show());
-    shown.before->setFocus(Qt::OtherFocusReason);
-    QPlainTextEdit *editor = paintedEditor(*shown.area);
-    QVERIFY(editor->document()->blockCount() < lines);
-    QSignalSpy changed(shown.area, &QVTextArea::textChanged);
-
-    QScrollBar *bar = editor->verticalScrollBar();
-    const auto turnWheel = [](QWidget *widget) {
-        const QPointF at(5, 5);
-        QWheelEvent wheel(at, widget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(widget, &wheel);
-    };
-    if (way == u"Tab")
-        QTest::keyClick(shown.before, Qt::Key_Tab);
-    else if (way == u"click")
-        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    else if (way == u"wheel")
-        turnWheel(editor->viewport());
-    else if (way == u"scroll bar click")
-        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() * 3 / 4));
-    else
-        turnWheel(bar);
-    QCOMPARE(editor->document()->blockCount(), lines);
-    QCOMPARE(editor->verticalScrollBar()->value() > 0, scrolls);
-    QCOMPARE(editor->hasFocus(), focuses);
-    QCOMPARE(shown.area->Text(), text);
-    QCOMPARE(changed.size(), 0);
-}
-
-void tst_QVTextArea::aShownLongTextIsEditedAsSet()
-{
-    const QString text = linesOf(100, QStringLiteral("\r\n")) + u'\r' +
-                         linesOf(100, QStringLiteral("\n")) + QStringLiteral("\u00A0");
-    ShownArea shown(text);
-    QVERIFY(shown.show());
-    shown.before->setFocus(Qt::OtherFocusReason);
-    QSignalSpy edited(shown.area, &QVTextArea::textEdited);
-
-    QTest::keyClick(shown.before, Qt::Key_Tab);
-    QWidget *editor = QApplication::focusWidget();
-    QCOMPARE(editor, shown.area->textBox());
-    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Return);
-    QTest::keyClicks(editor, QStringLiteral("fin"));
-    QCOMPARE(shown.area->Text(), text + QStringLiteral("\r\nfin"));
-    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(editor, Qt::Key_Delete);
-    QCOMPARE(shown.area->Text(), text.mid(1) + QStringLiteral("\r\nfin"));
-    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(shown.area->Text(), text + QStringLiteral("\r\nfin"));
-    QCOMPARE(edited.size(), 6);
-}
-
-QTEST_MAIN(tst_QVTextArea)
-
 void tst_QVTextArea::aTextAreaBeingSetUpTakesDesignTimeMembers()
 {
     // What uic-generated code does: create by class, set, then show.
@@ -841,4 +516,5 @@ void tst_QVTextArea::aTextAreaBeingSetUpTakesDesignTimeMembers()
     QCOMPARE(errorOf(control, [&] { control.setZShowScrollBar(false); }), 382);
 }
 
+QTEST_MAIN(tst_QVTextArea)
 #include "tst_qvtextarea.moc"
