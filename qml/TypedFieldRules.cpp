@@ -352,11 +352,13 @@ QString TypedFieldRules::filtered(const QString &typed)
     forgetGroupedNumberIfReplacingAll();
     const TypedText::DataKindRules kind = rules();
     const QString current = text();
-    // Where the characters go counts for the digits of an amount only.
+    // Where the characters go counts for the digits of an amount only, and
+    // only once the text could hold too many.
     qsizetype start = current.size();
     qsizetype end = start;
     qsizetype position = start;
-    if (DataKind::hasDecimals(m_dataType)) {
+    if (DataKind::hasDecimals(m_dataType) &&
+        current.size() + typed.size() > modConvert::kMaxExactDigits) {
         start = m_field->property("selectionStart").toInt();
         end = m_field->property("selectionEnd").toInt();
         position = start != end ? start : m_field->property("cursorPosition").toInt();
