@@ -118,6 +118,8 @@ void tst_WineLaunch::initTestCase()
     // prompts and no debug chatter.
     qputenv("WINEDLLOVERRIDES", "mscoree,mshtml=");
     qputenv("WINEDEBUG", "-all");
+    // DOSBox's private folders, should one outlive a test, go with this one.
+    qputenv("TMPDIR", QFile::encodeName(m_base));
 
     QElapsedTimer clock;
     clock.start();

@@ -18,6 +18,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
 namespace Installer {
 
 namespace {
@@ -73,6 +77,29 @@ void removeDosBoxFolder(const QString &folder)
          dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
         QFile::remove(dir.filePath(name));
     QDir().rmdir(folder);
+}
+
+constexpr char kDosBoxFolderPrefix[] = "zunel-dosbox-";
+constexpr char kDosBoxPidFile[] = "dosbox.pid";
+
+// The folders DOSBoxes left behind when the launcher that started them
+// ended first: each names its DOSBox, and goes once that has ended. One
+// still being set up names none yet and stays.
+void removeFoldersOfEndedDosBoxes(const QString &parent)
+{
+    const QFileInfoList folders = QDir(parent).entryInfoList(
+        {QLatin1String(kDosBoxFolderPrefix) + u'*'}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
+    for (const QFileInfo &folder : folders) {
+        if (folder.ownerId() != ::getuid())
+            continue;
+        QFile pidFile(folder.filePath() + u'/' + QLatin1String(kDosBoxPidFile));
+        if (!pidFile.open(QIODevice::ReadOnly))
+            continue;
+        bool isNumber = false;
+        const qint64 pid = pidFile.readAll().trimmed().toLongLong(&isNumber);
+        if (isNumber && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            removeDosBoxFolder(folder.filePath());
+    }
 }
 
 // A disc's volume label, when the drive is the root of a mounted disc.
@@ -268,8 +295,11 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
         environment = wineEnvironment();
     } else if (planned.dos) {
         // DOSBox reads the links for as long as it runs: they go when it
-        // ends, or stay behind if the launcher ends first.
-        QTemporaryDir folder(privateParentFolder() + QStringLiteral("/zunel-dosbox-XXXXXX"));
+        // ends, or with the next DOS start if the launcher ends first.
+        const QString parent = privateParentFolder();
+        removeFoldersOfEndedDosBoxes(parent);
+        QTemporaryDir folder(parent + u'/' + QLatin1String(kDosBoxFolderPrefix) +
+                             QStringLiteral("XXXXXX"));
         if (!folder.isValid())
             throw PlatformError(QStringLiteral("Cannot start %1: no private folder for DOSBox: %2")
                                     .arg(programPath, folder.errorString()));
@@ -291,6 +321,12 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
     }
     qCDebug(lcInstaller).noquote()
         << "Started" << program << arguments << "as process" << process->processId();
+    if (!dosFolder.isEmpty()) {
+        QFile pidFile(dosFolder + u'/' + QLatin1String(kDosBoxPidFile));
+        if (!pidFile.open(QIODevice::WriteOnly) ||
+            pidFile.write(QByteArray::number(process->processId())) < 0)
+            qCWarning(lcInstaller) << "Cannot write" << pidFile.fileName();
+    }
 
     if (!planned.throughWine || !process->isWatched()) {
         // Nothing stands between a native program, or DOSBox, and its

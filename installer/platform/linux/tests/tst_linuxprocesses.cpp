@@ -5,7 +5,10 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <unistd.h>
@@ -131,6 +134,7 @@ private Q_SLOTS:
     void knowsWhatEachKindOfWineRuns();
     void startsDosProgramsInDosBox_data();
     void startsDosProgramsInDosBox();
+    void removesWhatEndedDosBoxesLeftBehind();
     void probesWineOnceInTheBackground();
     void asksForWhatItHasNotProbedYet();
     void leavesAPrefixWineHasNotSetUpAlone();
@@ -451,6 +455,58 @@ void tst_LinuxProcesses::startsDosProgramsInDosBox()
     // The private folder goes once DOSBox has ended; the drives stay.
     QTRY_VERIFY(!QFileInfo::exists(folder));
     QVERIFY(QFileInfo::exists(machine.prefix.path(file)));
+}
+
+void tst_LinuxProcesses::removesWhatEndedDosBoxesLeftBehind()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const auto restore = qScopeGuard([&] {
+        if (previous.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previous);
+    });
+
+    // A DOSBox that has ended, one still running (this process stands in
+    // for it), and a folder whose DOSBox is only being started.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/sleep"), {QStringLiteral("0")});
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QDir folder(temporary.path());
+    const std::pair<const char *, QByteArray> left[] = {
+        {"zunel-dosbox-ended", QByteArray::number(endedPid)},
+        {"zunel-dosbox-running", QByteArray::number(QCoreApplication::applicationPid())},
+        {"zunel-dosbox-starting", QByteArray()},
+    };
+    for (const auto &[name, pid] : left) {
+        QVERIFY(folder.mkdir(QString::fromLatin1(name)));
+        QVERIFY(QFile::link(temporary.path(),
+                            folder.filePath(QString::fromLatin1(name)) + QStringLiteral("/d")));
+        if (!pid.isEmpty()) {
+            QFile file(folder.filePath(QString::fromLatin1(name)) + QStringLiteral("/dosbox.pid"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(pid);
+        }
+    }
+
+    WineMachine machine;
+    machine.prefix.makeFile(QStringLiteral("disc/setup.exe"), kDos);
+    LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
+    processes.start(QStringLiteral("D:\\setup.exe"), Style::NormalWithFocus, {});
+
+    QVERIFY(!folder.exists(QStringLiteral("zunel-dosbox-ended")));
+    QVERIFY(folder.exists(QStringLiteral("zunel-dosbox-running/dosbox.pid")));
+    QVERIFY(folder.exists(QStringLiteral("zunel-dosbox-starting/d")));
+    // Its links were removed, not followed.
+    QVERIFY(QFileInfo::exists(temporary.path()));
+    // The new DOSBox's folder goes once it has ended.
+    QTRY_COMPARE(folder.entryList({QStringLiteral("zunel-dosbox-*")}, QDir::Dirs),
+                 (QStringList{"zunel-dosbox-running", "zunel-dosbox-starting"}));
 }
 
 void tst_LinuxProcesses::probesWineOnceInTheBackground()
