@@ -24,7 +24,7 @@ public:
     /// it: one U+2029 per line break.
     const QString &shown() const { return m_shown; }
 
-    /// Sets the text.
+    /// Replaces the text whole, line breaks as they come; shown() follows.
     void setText(const QString &text);
     /// The editor now holds `shown`, changed from about position `from` on.
     void follow(const QString &shown, qsizetype from);

@@ -60,10 +60,12 @@ public:
     };
     Q_ENUM(qvDataTypes)
 
-    /// A KMText, child of `parent`.
+    /// A KMText, child of `parent`; a host calls initProperties() for a new
+    /// control or readProperties() for a saved one next.
     explicit KMText(QWidget *parent = nullptr);
 
-    /// The data kind.
+    /// The data kind, which rules what the user may type and how the text
+    /// is formatted when the focus leaves.
     qvDataTypes ZDataType() const { return qvDataTypes(dataType()); }
     /// Sets the data kind; false when refused (see lastError()).
     bool setZDataType(qvDataTypes value) { return setDataType(value); }
@@ -88,13 +90,15 @@ public:
     }
 
 Q_SIGNALS:
-    // Notify signals: each fires when its property's value changes.
-    /// ZDataType changed.
+    /// @name Notify signals
+    ///@{
+
+    /// As TextControl's: the property's new value, once per change, whether
+    /// a setter or reading a property bag made it.
     void ZDataTypeChanged(qvDataTypes ZDataType);
-    /// ZDecimalPlaces changed.
     void ZDecimalPlacesChanged(int ZDecimalPlaces);
-    /// ToolTipText changed.
     void ToolTipTextChanged(const QString &ToolTipText);
+    ///@}
 };
 
 } // namespace KMTextBox

@@ -69,7 +69,7 @@ public:
     /// text that is no date as empty) at once; a text that reads as no number, and an amount of
     /// more digits than a double holds exactly, come back unchanged.
     QString FormattedText();
-    /// The data kind's number.
+    /// The data kind as a DataKind number, which both editions share.
     qint32 dataType() const;
     /// Sets the data kind; first edition: design time only (382 before the
     /// range check), 1 to 11.
@@ -107,10 +107,10 @@ Q_SIGNALS:
     /// A left double click on the text box.
     void DblClick();
 
-    // Notify signals: each fires when its property's value changes.
-    /// PasswordChar changed.
+    /// As TextControl's notify signals: PasswordChar's new value, which is
+    /// what the text box shows, once per change.
     void PasswordCharChanged(const QString &PasswordChar);
-    /// The typed value changed.
+    /// The typed value, as value() now gives it to a model, changed.
     void valueChanged(const QVariant &value);
 
 protected:

@@ -40,9 +40,7 @@ public:
     /// True once the editor exists.
     bool hasEditor() const { return m_editor != nullptr; }
 
-    /// This widget.
     QWidget *widget() override { return this; }
-    /// This widget.
     const QWidget *widget() const override { return this; }
     /// The input handling, which raises the notifications.
     TextInputHandler &input() override { return m_input; }

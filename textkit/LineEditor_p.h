@@ -39,17 +39,14 @@ public:
     /// The input handling, made when first needed.
     TextInputHandler &input() override;
     void setInputOwner(TextInputHandler::Owner *owner) override;
-    /// The text.
     QString text() const override { return QLineEdit::text(); }
     /// Sets the text, unfiltered and uncut.
     void setText(const QString &text) override;
-    /// The text's horizontal alignment.
     Qt::Alignment horizontalAlignment() const override;
     /// Aligns the text horizontally, centred vertically.
     void setHorizontalAlignment(Qt::Alignment alignment) override;
     /// QLineEdit's frame, or a flat border from `styleSheet`.
     void setBorder(bool nativeFrame, const QString &styleSheet) override;
-    /// This line edit.
     QWidget *pointerWidget() override { return this; }
 
     /// The character shown in place of each one typed, as set; empty shows the text.

@@ -43,9 +43,7 @@ public:
     QString text() const override { return m_content.text(); }
     /// Sets the text, unfiltered and uncut.
     void setText(const QString &text) override;
-    /// The text's horizontal alignment.
     Qt::Alignment horizontalAlignment() const override;
-    /// Aligns the text horizontally.
     void setHorizontalAlignment(Qt::Alignment alignment) override;
     /// The styled panel frame, or a flat border from `styleSheet`.
     void setBorder(bool nativeFrame, const QString &styleSheet) override;

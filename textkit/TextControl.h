@@ -89,7 +89,8 @@ public:
     OleColor ForeColor() const;
     /// Sets the text colour; false (380) for a colour the box cannot show.
     bool setForeColor(OleColor value);
-    /// The text box's font.
+    /// The text box's font, which follows the control's own: the
+    /// container's font on a new control and on one whose bag stores none.
     QFont Font() const;
     /// Sets the control's font, which the text box follows.
     void setFont(const QFont &value);
@@ -117,7 +118,7 @@ public:
     bool setMaxLength(qint32 value);
     /// The custom mouse pointer used with vbCustom.
     QPixmap MouseIcon() const;
-    /// Sets the custom mouse pointer.
+    /// Sets the picture the pointer shows while MousePointer is vbCustom.
     void setMouseIcon(const QPixmap &value);
     /// The mouse pointer over the text.
     MousePointerConstants MousePointer() const;
@@ -129,7 +130,7 @@ public:
     void setText(const QString &value);
     /// True when the control's own window is enabled, whatever its parents'.
     bool Enabled() const;
-    /// Enables or disables the control.
+    /// Enables or disables the control's own window; the text box follows it.
     void setEnabled(bool value);
     /// The field's name for the host's messages.
     QString ZMsgName() const;
@@ -186,38 +187,29 @@ Q_SIGNALS:
     /// (a host's KeyPress handler that refuses one raises nothing).
     void inputRejected();
 
-    // Notify signals: each fires when its property's value changes,
-    // whatever changed it.
-    /// BackColor changed.
+    /// @name Notify signals
+    ///@{
+
+    /// A notify signal carries its property's new value, once per change,
+    /// whatever made it: a setter, reading a property bag, the ambient font,
+    /// or (for Text and what follows from it) the user's edits. A refused
+    /// value changes nothing and fires nothing.
     void BackColorChanged(quint32 BackColor);
-    /// ForeColor changed.
     void ForeColorChanged(quint32 ForeColor);
-    /// Font changed.
     void FontChanged(const QFont &Font);
-    /// Appearance changed.
     void AppearanceChanged(ControlKit::qvAppearenceConstants Appearance);
-    /// BorderStyle changed.
     void BorderStyleChanged(ControlKit::qvBorderStyleConstants BorderStyle);
-    /// Alignment changed.
     void AlignmentChanged(ControlKit::AlignmentConstants Alignment);
-    /// Locked changed.
     void LockedChanged(bool Locked);
-    /// MaxLength changed.
     void MaxLengthChanged(qint32 MaxLength);
-    /// MouseIcon changed.
     void MouseIconChanged(const QPixmap &MouseIcon);
-    /// MousePointer changed.
     void MousePointerChanged(ControlKit::MousePointerConstants MousePointer);
-    /// Text changed, by code or by the user.
     void textChanged(const QString &text);
-    /// Enabled changed.
     void EnabledChanged(bool Enabled);
-    /// ZMsgName changed.
     void ZMsgNameChanged(const QString &ZMsgName);
-    /// ZRequired changed.
     void ZRequiredChanged(bool ZRequired);
-    /// acceptableInput changed.
     void acceptableInputChanged(bool acceptableInput);
+    ///@}
 
 protected:
     /// Makes a constituent text box, child of `parent`.
@@ -227,7 +219,7 @@ protected:
     TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
                 QWidget *parent);
 
-    /// The constituent text box.
+    /// Text1, as the control's TextBoxFactory made it; it always fills the control.
     TextEditor &text1() const;
     /// The constituent text box's input handling, which raises its events.
     TextInputHandler &textInput() const;

@@ -21,9 +21,7 @@ template <class QtEditor>
 class TextEditorAdaptor : public QtEditor, public TextEditor, protected TextInputHandler::Editor
 {
 public:
-    /// This editor.
     QWidget *widget() override { return this; }
-    /// This editor.
     const QWidget *widget() const override { return this; }
     /// The most the user may add; 0 means no limit.
     qint32 maximumLength() const override { return m_maximumLength; }
@@ -33,7 +31,6 @@ public:
     bool isLocked() const override { return this->isReadOnly(); }
     /// Makes the editor read-only or editable.
     void setLocked(bool locked) override { this->setReadOnly(locked); }
-    /// Selects the whole text.
     void selectWholeText() override { this->selectAll(); }
     /// Names and describes this editor; each change reaches assistive technology.
     void setAccessibleField(const QString &name, const QString &description) override
@@ -71,7 +68,6 @@ protected:
     /// The edit menu's "Borrar".
     virtual void deleteSelection() = 0;
 
-    /// This editor.
     QWidget *editorWidget() override { return this; }
     /// The Qt editor's own input-method handling.
     void defaultInputMethod(QInputMethodEvent *event) override

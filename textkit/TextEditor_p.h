@@ -17,9 +17,8 @@ namespace ControlKit {
 class TEXTKIT_EXPORT TextEditor
 {
 public:
-    /// The text box's widget.
+    /// The text box as the widget its control places, styles and focuses.
     virtual QWidget *widget() = 0;
-    /// The text box's widget.
     virtual const QWidget *widget() const = 0;
     /// The input handling, which raises the text box's notifications.
     virtual TextInputHandler &input() = 0;
@@ -39,15 +38,12 @@ public:
     virtual bool isLocked() const = 0;
     /// Locks or unlocks the text against the user's changes.
     virtual void setLocked(bool locked) = 0;
-    /// The text's horizontal alignment.
     virtual Qt::Alignment horizontalAlignment() const = 0;
-    /// Aligns the text horizontally.
     virtual void setHorizontalAlignment(Qt::Alignment alignment) = 0;
     /// The editor's own frame, or none and a flat border from `styleSheet`.
     virtual void setBorder(bool nativeFrame, const QString &styleSheet) = 0;
     /// The widget whose mouse pointer the user sees over the text.
     virtual QWidget *pointerWidget() = 0;
-    /// Selects the whole text.
     virtual void selectWholeText() = 0;
     /// Names and describes the field to assistive technology, on the widget
     /// that takes the focus.

@@ -53,7 +53,7 @@ public:
     class Editor
     {
     public:
-        /// The text box's widget.
+        /// The widget whose focus and window the handling watches.
         virtual QWidget *editorWidget() = 0;
         /// True when the text takes no changes from the user.
         virtual bool isLocked() const = 0;
@@ -89,31 +89,18 @@ public:
     class Owner
     {
     public:
-        /// Before keyDown.
         virtual void onKeyDown(qint16 &keyCode, qint16 &shift) = 0;
-        /// Before keyPress.
         virtual void onKeyPress(qint16 &keyAscii) = 0;
-        /// Before keyUp.
         virtual void onKeyUp(qint16 &keyCode, qint16 &shift) = 0;
-        /// Before click.
         virtual void onClick() = 0;
-        /// Before doubleClick.
         virtual void onDoubleClick() = 0;
-        /// Before mouseDown.
         virtual void onMouseDown(qint16 &button, qint16 &shift, float &x, float &y) = 0;
-        /// Before mouseMove.
         virtual void onMouseMove(qint16 &button, qint16 &shift, float &x, float &y) = 0;
-        /// Before mouseUp.
         virtual void onMouseUp(qint16 &button, qint16 &shift, float &x, float &y) = 0;
-        /// Before gotFocus.
         virtual void onGotFocus() = 0;
-        /// Before lostFocus.
         virtual void onLostFocus() = 0;
-        /// Before textChanged.
         virtual void onTextChanged() = 0;
-        /// Before textEdited.
         virtual void onTextEdited(const QString &text) = 0;
-        /// Before pasting.
         virtual void onPasting(QString &text) = 0;
 
     protected:
