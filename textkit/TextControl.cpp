@@ -106,12 +106,21 @@ struct TextControl::Private final : TextInputHandler::Owner
     // How assistive technology sees the control, as Control's own factory
     // has it: a client area around Text1. Reaching into it names the field
     // for assistive technology that came after the form was shown (a screen
-    // reader started later), which Qt tells nobody of.
+    // reader started later), which Qt tells nobody of. The area itself says
+    // nothing: the field's name and description are its editor's, and a
+    // reader would say them twice.
     class Interface final : public QAccessibleWidget
     {
     public:
         explicit Interface(TextControl *control) : QAccessibleWidget(control, QAccessible::Client)
         {}
+
+        QString text(QAccessible::Text kind) const override
+        {
+            if (kind == QAccessible::Name || kind == QAccessible::Description)
+                return {};
+            return QAccessibleWidget::text(kind);
+        }
 
         int childCount() const override
         {

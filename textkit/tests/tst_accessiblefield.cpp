@@ -269,6 +269,8 @@ void tst_AccessibleField::aFieldIsNamedWhenAssistiveTechnologyReachesIt()
     // fields that never had the focus.
     QAccessibleInterface *field = QAccessible::queryAccessibleInterface(form.control);
     QCOMPARE(field->role(), QAccessible::Client);
+    // Heard once, on the editor, not again on the control around it.
+    QCOMPARE(field->text(QAccessible::Name), QString());
     while (field && field->role() != QAccessible::EditableText)
         field = field->child(0);
     QVERIFY(field);

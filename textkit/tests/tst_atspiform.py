@@ -124,15 +124,16 @@ class Client:
                 return child
         return None
 
-    def fields(self):
-        """Every editable text of the form, by its name."""
+    def fields(self, roles=None):
+        """Every editable text of the form (or every object of `roles`), by its name."""
+        roles = roles or (self.Atspi.Role.TEXT,)
         found = {}
         pending = [self.application()]
         while pending:
             node = pending.pop()
             if node is None:
                 continue
-            if node.get_role() == self.Atspi.Role.TEXT:
+            if node.get_role() in roles:
                 found.setdefault(node.get_name(), []).append(node)
             pending.extend(node.get_child_at_index(i) for i in range(node.get_child_count()))
         return found
@@ -204,7 +205,11 @@ def hear_region(client, form, region):
         client.wait_for(what, lambda: field(name).get_description() == description)
         print("PASS: " + what, flush=True)
 
+    containers = client.fields((client.Atspi.Role.FILLER, client.Atspi.Role.PANEL))
     for type_ in TYPES:
+        check("Fecha de alta " + type_ not in containers,
+              "%s is heard once, on its editor, not on the control around it (%s)"
+              % (type_, region))
         check(len(fields["Fecha de alta " + type_]) == 1,
               "%s is named by its buddy label, without the mnemonic (%s)" % (type_, region))
         check(fields["Fecha de alta " + type_][0].get_description() == "",
