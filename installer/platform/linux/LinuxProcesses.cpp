@@ -348,7 +348,6 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
     QObject::connect(
         process, &DetachedProcess::finished, &m_starts,
         [process, watcher, program, arguments](int code, bool crashed) {
-            process->deleteLater();
             QString refusal;
             if (crashed)
                 refusal = QStringLiteral("%1 was ended by signal %2").arg(program).arg(code);
@@ -360,6 +359,9 @@ void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartW
                 qCWarning(lcInstaller).noquote() << "Wine refused a start:" << refusal;
             if (watcher)
                 watcher(refusal);
+            // Only now: the watcher may have shown a message, whose event
+            // loop would have deleted the process while it still reports.
+            process->deleteLater();
         });
 }
 
