@@ -19,6 +19,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -198,6 +199,22 @@ void addPolicyAndLocaleRows(const std::function<void(const QByteArray &)> &addRo
     QLocale::setDefault(QLocale::c());
 }
 
+// Edits a view's dates with KMText date fields.
+class DateFieldDelegate : public ControlKit::FieldDelegate
+{
+public:
+    using FieldDelegate::FieldDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override
+    {
+        auto *box = new KMText(parent);
+        box->initProperties();
+        box->setZDataType(KMText::qvDate);
+        return box;
+    }
+};
+
 // Ends an edit: ManualSubmit writes the fields to the model only when asked,
 // and the model writes the table only when asked.
 bool submitAll(BoundForm &form)
@@ -222,6 +239,8 @@ private Q_SLOTS:
     void anEditIsWrittenInTheTablesForm();
     void inputThatIsNotAcceptableKeepsTheStoredValue_data();
     void inputThatIsNotAcceptableKeepsTheStoredValue();
+    void anItemViewEditsThroughItToo_data();
+    void anItemViewEditsThroughItToo();
 };
 
 void tst_FieldDelegate::lookingThroughARecordChangesNothing_data()
@@ -410,6 +429,53 @@ void tst_FieldDelegate::inputThatIsNotAcceptableKeepsTheStoredValue()
     QVERIFY(form.model->submitAll());
     QCOMPARE(digestOf(form.path), before);
     QCOMPARE(form.storedValue(1, Column(column)), stored);
+}
+
+void tst_FieldDelegate::anItemViewEditsThroughItToo_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("es_ES") << "es_ES";
+    QTest::newRow("en_US") << "en_US";
+}
+
+void tst_FieldDelegate::anItemViewEditsThroughItToo()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+
+    BoundForm form(QDataWidgetMapper::ManualSubmit);
+    QVERIFY(form.opened);
+    QTableView view;
+    view.setModel(form.model);
+    view.setItemDelegateForColumn(Born, new DateFieldDelegate(&view));
+    view.show();
+    QApplication::setActiveWindow(&view);
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    const QModelIndex born = form.model->index(0, Born);
+    const auto editorOf = [&] { return qobject_cast<KMText *>(view.indexWidget(born)); };
+
+    // Opened and left without an edit.
+    view.setCurrentIndex(born);
+    view.edit(born);
+    QTRY_VERIFY(editorOf() && editorOf()->textBox()->hasFocus());
+    QCOMPARE(editorOf()->Text(), QStringLiteral("17/05/1980"));
+    QTest::keyClick(editorOf()->textBox(), Qt::Key_Tab);
+    QTRY_VERIFY(!editorOf());
+    QVERIFY(!form.model->isDirty());
+
+    // An impossible date keeps the stored one; a date is written as ISO text.
+    for (const auto &[typed, stored] :
+         {std::pair{"31/02/1990", "1980-05-17"}, std::pair{"5/3/05", "2005-03-05"}}) {
+        view.setCurrentIndex(born);
+        view.edit(born);
+        QTRY_VERIFY(editorOf() && editorOf()->textBox()->hasFocus());
+        UserInput::type(editorOf()->textBox(), QString::fromLatin1(typed));
+        QTest::keyClick(editorOf()->textBox(), Qt::Key_Tab);
+        QTRY_VERIFY(!editorOf());
+        QCOMPARE(form.model->data(born), QVariant(QString::fromLatin1(stored)));
+    }
+    QVERIFY(form.model->submitAll());
+    QCOMPARE(form.storedValue(1, Born), QVariant(QStringLiteral("2005-03-05")));
 }
 
 QTEST_MAIN(tst_FieldDelegate)

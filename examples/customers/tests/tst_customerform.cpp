@@ -4,6 +4,7 @@
 #include "QVTextArea.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void closingAsksAboutUnsavedChanges();
     void aBirthDateThatIsNoDateIsRefused_data();
     void aBirthDateThatIsNoDateIsRefused();
+    void aCreditLimitThatIsNoAmountIsRefused();
 };
 
 void tst_CustomerForm::showsAndWritesBackACustomer_data()
@@ -377,6 +379,39 @@ void tst_CustomerForm::aBirthDateThatIsNoDateIsRefused()
     QSqlQuery row = reader.query(QStringLiteral("SELECT birth_date FROM customers WHERE id = 1"));
     QVERIFY(row.next());
     QCOMPARE(row.value(0).toString(), QStringLiteral("1980-01-01"));
+}
+
+void tst_CustomerForm::aCreditLimitThatIsNoAmountIsRefused()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clientes.sqlite"));
+    seedTwoCustomers(path);
+    {
+        ShownForm shown(path);
+        QVERIFY(shown.active());
+        CustomerForm &form = *shown.form;
+        // More digits than an amount holds, pasted over the one shown.
+        QGuiApplication::clipboard()->setText(QStringLiteral("12345678901234567890"));
+        if (QGuiApplication::clipboard()->text() != QStringLiteral("12345678901234567890"))
+            QSKIP("This platform keeps no clipboard text");
+        ShownForm::enter(form.creditLimitField());
+        QTest::keyClick(form.creditLimitField()->textBox(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(form.creditLimitField()->textBox(), Qt::Key_Tab);
+        QCOMPARE(form.creditLimitField()->Text(), QStringLiteral("12345678901234567890"));
+        {
+            MessageBoxAnswer user(QMessageBox::Ok);
+            click(form, "save");
+            QVERIFY2(user.text.contains(QStringLiteral("no es un importe válido")),
+                     qPrintable(user.text));
+        }
+        QVERIFY(!form.hasUnsavedChanges());
+        QCOMPARE(form.focusWidget(), form.creditLimitField()->textBox());
+    }
+
+    Reader reader(path);
+    QSqlQuery row = reader.query(QStringLiteral("SELECT credit_limit FROM customers WHERE id = 1"));
+    QVERIFY(row.next());
+    QCOMPARE(row.value(0), QVariant(1234.5));
 }
 
 QTEST_MAIN(tst_CustomerForm)
