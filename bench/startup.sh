@@ -30,11 +30,11 @@ for mode in launcher equivalent bare; do
   declare "${mode}_ms=$(printf '%s' "${ms[$mode]}" | median)"
   declare "${mode}_kb=$(printf '%s' "${kb[$mode]}" | median)"
 done
-printf 'first paint: instalar %s ms, same window by hand %s ms, bare Qt window %s ms\n' \
+printf 'first paint: instalar %s ms, same two windows by hand %s ms, bare Qt window %s ms\n' \
   "$launcher_ms" "$equivalent_ms" "$bare_ms"
-printf '  ratio to the same window by hand %sx, to the bare window %sx\n' \
+printf '  ratio to the same two windows by hand %sx, to the bare window %sx\n' \
   "$(ratio "$launcher_ms" "$equivalent_ms")" "$(ratio "$launcher_ms" "$bare_ms")"
-printf 'peak memory: instalar %s KiB, same window by hand %s KiB, bare Qt window %s KiB\n' \
+printf 'peak memory: instalar %s KiB, same two windows by hand %s KiB, bare Qt window %s KiB\n' \
   "$launcher_kb" "$equivalent_kb" "$bare_kb"
-printf '  ratio to the same window by hand %sx, to the bare window %sx\n' \
+printf '  ratio to the same two windows by hand %sx, to the bare window %sx\n' \
   "$(ratio "$launcher_kb" "$equivalent_kb")" "$(ratio "$launcher_kb" "$bare_kb")"
