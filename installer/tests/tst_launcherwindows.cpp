@@ -1,3 +1,7 @@
+// The launcher's three windows on a fake machine, shown and driven as a
+// user would: one file, as each test walks from one window into the next
+// (the waiting window opens the main one, whose clicks ask the question).
+
 #include "Control.h"
 #include "ControlRegistry.h"
 #include "FakePlatform.h"
