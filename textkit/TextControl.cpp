@@ -1,18 +1,16 @@
 #include "TextControl.h"
 
-#include "AccessibleField_p.h"
-#include "ControlAccessibility.h"
 #include "PropertyBag.h"
 #include "PropertyNotifier.h"
+#include "TextControlAccessibility_p.h"
 #include "TextEditor_p.h"
 #include "TextEditorStyling_p.h"
 #include "TextInputHandler_p.h"
 #include "TextPropertyChecks_p.h"
 #include "Twips.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QEvent>
-#include <QLabel>
 #include <QVarLengthArray>
 
 #include <utility>
@@ -71,14 +69,7 @@ struct TextControl::Private final : TextInputHandler::Owner
     void announceField()
     {
         announced = true;
-        QString description = q.accessibleDescription();
-        if (description.isEmpty())
-            description = q.toolTip();
-        if (description.isEmpty())
-            description = text1->widget()->toolTip();
-        text1->setAccessibleField(
-            AccessibleField::name(q.accessibleName(), buddyLabelText(), msgName),
-            AccessibleField::description(description, required, q.hasAcceptableInput()));
+        TextControlAccessibility::announce(q, *text1, msgName, required, q.hasAcceptableInput());
     }
 
     // Nothing is worked out for a field nobody listens to: a form of
@@ -88,71 +79,6 @@ struct TextControl::Private final : TextInputHandler::Owner
         if (announced || QAccessible::isActive())
             announceField();
     }
-
-    // The label that names the control as Qt's own widgets find it: a
-    // sibling whose buddy it is.
-    QString buddyLabelText() const
-    {
-        const QWidget *parent = q.parentWidget();
-        if (!parent)
-            return {};
-        for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-            if (label->buddy() == &q)
-                return label->text();
-        }
-        return {};
-    }
-
-    // How assistive technology sees the control, as Control's own factory
-    // has it: a client area around Text1. Reaching into it names the field
-    // for assistive technology that came after the form was shown (a screen
-    // reader started later), which Qt tells nobody of. The area itself says
-    // nothing: the field's name and description are its editor's, and a
-    // reader would say them twice.
-    class Interface final : public QAccessibleWidget
-    {
-    public:
-        explicit Interface(TextControl *control) : QAccessibleWidget(control, QAccessible::Client)
-        {}
-
-        QString text(QAccessible::Text kind) const override
-        {
-            if (kind == QAccessible::Name || kind == QAccessible::Description)
-                return {};
-            return QAccessibleWidget::text(kind);
-        }
-
-        int childCount() const override
-        {
-            announce();
-            return QAccessibleWidget::childCount();
-        }
-        QAccessibleInterface *child(int index) const override
-        {
-            announce();
-            return QAccessibleWidget::child(index);
-        }
-        QAccessibleInterface *childAt(int x, int y) const override
-        {
-            announce();
-            return QAccessibleWidget::childAt(x, y);
-        }
-
-        static QAccessibleInterface *create(const QString &, QObject *object)
-        {
-            if (auto *control = qobject_cast<TextControl *>(object))
-                return new Interface(control);
-            return nullptr;
-        }
-
-    private:
-        void announce() const
-        {
-            Private &field = *static_cast<TextControl *>(widget())->d;
-            if (!field.announced)
-                field.announceField();
-        }
-    };
 
     // The text box's own checks live in TextPropertyChecks; these apply checked values.
     void applyColors(OleColor back, OleColor fore)
@@ -457,7 +383,10 @@ TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect d
     setFocusProxy(box);
     resize(sizeHint());
     d->text1->setInputOwner(d.get());
-    ControlAccessibility::installOnce(Private::Interface::create);
+    TextControlAccessibility::install([](TextControl &control) {
+        if (!control.d->announced)
+            control.d->announceField();
+    });
 }
 
 TextControl::~TextControl()

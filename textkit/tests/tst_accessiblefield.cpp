@@ -26,15 +26,36 @@ namespace {
 
 using MakeControl = TextControl *(*)(QWidget *parent);
 
+struct ControlType
+{
+    const char *name;
+    MakeControl make;
+};
+
+const QList<ControlType> &controlTypes()
+{
+    static const QList<ControlType> types = {
+        {"KMText",
+         [](QWidget *parent) -> TextControl * {
+             return new KMTextBox::KMText(parent);
+         }},
+        {"QVText",
+         [](QWidget *parent) -> TextControl * {
+             return new QVTextBox::QVText(parent);
+         }},
+        {"QVTextArea",
+         [](QWidget *parent) -> TextControl * {
+             return new QVTextMultiline::QVTextArea(parent);
+         }},
+    };
+    return types;
+}
+
 void addRowPerControlType()
 {
     QTest::addColumn<MakeControl>("make");
-    QTest::newRow("KMText") << MakeControl(
-        [](QWidget *parent) -> TextControl * { return new KMTextBox::KMText(parent); });
-    QTest::newRow("QVText") << MakeControl(
-        [](QWidget *parent) -> TextControl * { return new QVTextBox::QVText(parent); });
-    QTest::newRow("QVTextArea") << MakeControl(
-        [](QWidget *parent) -> TextControl * { return new QVTextMultiline::QVTextArea(parent); });
+    for (const ControlType &type : controlTypes())
+        QTest::newRow(type.name) << type.make;
 }
 
 // A label, the control it names and a line edit after it, in one window;
@@ -123,14 +144,34 @@ void tst_AccessibleField::spokenName_data()
     QTest::addColumn<QString>("msgName");
     QTest::addColumn<QString>("spoken");
 
-    QTest::newRow("own name first") << "Código" << "&Etiqueta" << "Mensaje" << "Código";
-    QTest::newRow("label without its mark") << "" << "Fecha de &alta" << "Mensaje" << "Fecha de alta";
-    QTest::newRow("doubled mark is an ampersand") << "" << "&Pérdidas && ganancias" << ""
+    QTest::newRow("own name first") << "Código"
+                                    << "&Etiqueta"
+                                    << "Mensaje"
+                                    << "Código";
+    QTest::newRow("label without its mark") << ""
+                                            << "Fecha de &alta"
+                                            << "Mensaje"
+                                            << "Fecha de alta";
+    QTest::newRow("doubled mark is an ampersand") << ""
+                                                  << "&Pérdidas && ganancias"
+                                                  << ""
                                                   << "Pérdidas & ganancias";
-    QTest::newRow("mark at the end") << "" << "Total&" << "" << "Total";
-    QTest::newRow("blank label gives the message name") << "" << " & " << "Importe" << "Importe";
-    QTest::newRow("message name alone") << "" << "" << "Importe" << "Importe";
-    QTest::newRow("nothing") << "" << "" << "" << "";
+    QTest::newRow("mark at the end") << ""
+                                     << "Total&"
+                                     << ""
+                                     << "Total";
+    QTest::newRow("blank label gives the message name") << ""
+                                                        << " & "
+                                                        << "Importe"
+                                                        << "Importe";
+    QTest::newRow("message name alone") << ""
+                                        << ""
+                                        << "Importe"
+                                        << "Importe";
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << ""
+                             << "";
 }
 
 void tst_AccessibleField::spokenName()
@@ -165,28 +206,6 @@ void tst_AccessibleField::spokenDescription()
     QFETCH(QString, spoken);
     QCOMPARE(AccessibleField::description(own, required, acceptable), spoken);
 }
-
-namespace {
-
-struct ControlType
-{
-    const char *name;
-    MakeControl make;
-};
-
-const QList<ControlType> &controlTypes()
-{
-    static const QList<ControlType> types = {
-        {"KMText", [](QWidget *parent) -> TextControl * { return new KMTextBox::KMText(parent); }},
-        {"QVText", [](QWidget *parent) -> TextControl * { return new QVTextBox::QVText(parent); }},
-        {"QVTextArea",
-         [](QWidget *parent) -> TextControl * { return new QVTextMultiline::QVTextArea(parent); }},
-    };
-    return types;
-}
-
-} // namespace
-
 void tst_AccessibleField::focusedEditorCarriesTheFieldsName_data()
 {
     QTest::addColumn<MakeControl>("make");
@@ -231,13 +250,16 @@ void tst_AccessibleField::focusedEditorTellsWhatTheFieldIs_data()
     QTest::addColumn<QString>("spoken");
 
     for (const ControlType &type : controlTypes()) {
-        QTest::addRow("%s: required", type.name) << type.make << "" << "" << true << "obligatorio";
+        QTest::addRow("%s: required", type.name) << type.make << ""
+                                                 << "" << true << "obligatorio";
         QTest::addRow("%s: its description, required", type.name)
-            << type.make << "Día del alta" << "Se pone sola" << true << "Día del alta, obligatorio";
+            << type.make << "Día del alta"
+            << "Se pone sola" << true << "Día del alta, obligatorio";
         QTest::addRow("%s: its tool tip, required", type.name)
-            << type.make << "" << "Se pone sola" << true << "Se pone sola, obligatorio";
-        QTest::addRow("%s: its description alone", type.name)
-            << type.make << "Día del alta" << "" << false << "Día del alta";
+            << type.make << ""
+            << "Se pone sola" << true << "Se pone sola, obligatorio";
+        QTest::addRow("%s: its description alone", type.name) << type.make << "Día del alta"
+                                                              << "" << false << "Día del alta";
     }
 }
 
@@ -363,8 +385,10 @@ void tst_AccessibleField::aTypedNumberIsReadAsShown_data()
     QTest::addColumn<QString>("shown");
 
     for (const ControlType &type : controlTypes().mid(0, 2)) {
-        QTest::addRow("%s, es_ES", type.name) << type.make << "es_ES" << "1.234,50";
-        QTest::addRow("%s, en_US", type.name) << type.make << "en_US" << "1,234.50";
+        QTest::addRow("%s, es_ES", type.name) << type.make << "es_ES"
+                                              << "1.234,50";
+        QTest::addRow("%s, en_US", type.name) << type.make << "en_US"
+                                              << "1,234.50";
     }
 }
 
