@@ -29,13 +29,16 @@ namespace ControlKit {
 /// nothing to the table. Neither is what a control makes of a value by
 /// itself: an empty number field shows 0 once left, a REAL 1234.567 shows
 /// as 1,234.57 in a box of two decimals; neither is written unless the user
-/// edits it.
+/// edits it. Nor is a value a program sets on the control: a program changes
+/// the model, which the mapper then shows.
 ///
-/// A changed field is written in the form the model holds, which Qt SQL
-/// tells even for a NULL by its type: a date as ISO text into a column that
-/// holds text dates and as a QDate or date and time into one that holds
-/// dates, a number as a number (whole into a column of whole numbers), a
-/// text as a text; a field left empty is written as NULL.
+/// A changed field is written in the form the model holds, told by the type
+/// of the model's value, a NULL's included: a date as ISO text into a
+/// column of texts (SQLite's dates) and as a QDate or date and time into one
+/// of dates; a number as a number (whole into a column of whole numbers),
+/// or as the text Qt writes for it where the model holds a text (SQLite
+/// hands its NULLs as null texts, and stores such a text as a number in a
+/// REAL or INTEGER column); a text as a text; a field left empty as NULL.
 ///
 /// Input that is not acceptable is never written: while an editor's
 /// `acceptableInput` is false (a date that does not exist, which KMText
