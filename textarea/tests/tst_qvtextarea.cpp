@@ -448,6 +448,8 @@ void tst_QVTextArea::metadataFollowsTheInterface()
     QCOMPARE(helpString(meta, QStringLiteral("ZShowScrollBar")),
              QStringLiteral("Indica si se debe mostrar la barra de desplazamiento vertical"));
     QCOMPARE(helpString(meta, QStringLiteral("Enabled")), QString());
+    for (const QString &member : properties(meta) + methods(meta))
+        QVERIFY2(helpString(meta, member).isEmpty() == (member == u"Enabled"), qPrintable(member));
     QCOMPARE(meta.userProperty().name(), "Text");
     for (int i = ControlKit::Control::staticMetaObject.propertyCount(); i < meta.propertyCount();
          ++i) {

@@ -152,6 +152,11 @@ void tst_QVText::metadataOfTheFirstEdition()
     QCOMPARE(fileVersion(meta), QStringLiteral("1.00.0016"));
     QCOMPARE(progId(meta), QStringLiteral("QVTextBox.QVText"));
     QCOMPARE(helpString(meta, QStringLiteral("ToolTipText")), QString());
+    // The second edition's help, member for member.
+    for (const QString &member : properties(meta) + methods(meta) + events(meta)) {
+        QVERIFY2(!helpString(meta, member).isEmpty(), qPrintable(member));
+        QCOMPARE(helpString(meta, member), helpString(KMTextBox::KMText::staticMetaObject, member));
+    }
     QCOMPARE(helpString(meta, QStringLiteral("ZRequired")),
              QStringLiteral("Indica si el campo al que se refiere el dato no debe estar vacio"));
 
