@@ -62,8 +62,10 @@ QString buddyLabelText(const QWidget &control)
     const QWidget *parent = control.parentWidget();
     if (!parent)
         return {};
+    // A host may have made the text box the buddy, which is a child of the control.
     for (const QLabel *label : parent->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
-        if (label->buddy() == &control)
+        const QWidget *buddy = label->buddy();
+        if (buddy && (buddy == &control || control.isAncestorOf(buddy)))
             return label->text();
     }
     return {};

@@ -16,7 +16,7 @@ class TextControl;
 namespace ControlKit::TextControlAccessibility {
 
 /// The text of the label that names `control` as Qt's own widgets find it:
-/// a sibling whose buddy it is; empty without one.
+/// a sibling whose buddy it is (or its text box); empty without one.
 QString buddyLabelText(const QWidget &control);
 
 /// Names and describes the field of `control` on its `editor`.

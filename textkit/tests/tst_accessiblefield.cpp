@@ -206,19 +206,28 @@ void tst_AccessibleField::spokenDescription()
     QFETCH(QString, spoken);
     QCOMPARE(AccessibleField::description(own, required, acceptable), spoken);
 }
+
 void tst_AccessibleField::focusedEditorCarriesTheFieldsName_data()
 {
     QTest::addColumn<MakeControl>("make");
     QTest::addColumn<QString>("ownName");
-    QTest::addColumn<bool>("labelled");
+    QTest::addColumn<QString>("buddy");
     QTest::addColumn<QString>("spoken");
 
     for (const ControlType &type : controlTypes()) {
-        QTest::addRow("%s: its label", type.name) << type.make << "" << true << "Fecha de alta";
+        QTest::addRow("%s: its label", type.name) << type.make << ""
+                                                  << "control"
+                                                  << "Fecha de alta";
+        QTest::addRow("%s: the label of its editor", type.name) << type.make << ""
+                                                                << "editor"
+                                                                << "Fecha de alta";
         QTest::addRow("%s: its own name over the label", type.name)
-            << type.make << "Alta del cliente" << true << "Alta del cliente";
-        QTest::addRow("%s: its message name without a label", type.name)
-            << type.make << "" << false << "Alta";
+            << type.make << "Alta del cliente"
+            << "control"
+            << "Alta del cliente";
+        QTest::addRow("%s: its message name without a label", type.name) << type.make << ""
+                                                                         << "none"
+                                                                         << "Alta";
     }
 }
 
@@ -226,14 +235,19 @@ void tst_AccessibleField::focusedEditorCarriesTheFieldsName()
 {
     QFETCH(MakeControl, make);
     QFETCH(QString, ownName);
-    QFETCH(bool, labelled);
+    QFETCH(QString, buddy);
     QFETCH(QString, spoken);
     Form form(make);
     form.control->setZMsgName(QStringLiteral("Alta"));
     form.control->setAccessibleName(ownName);
-    if (!labelled)
+    if (buddy == u"none")
         form.label->setBuddy(form.next);
     QVERIFY(form.focusAtRunTime());
+    if (buddy == u"editor") {
+        form.label->setBuddy(form.editor());
+        form.next->setFocus();
+        form.control->setFocus();
+    }
 
     QAccessibleInterface *editor = form.heard();
     QVERIFY(editor);
