@@ -52,7 +52,7 @@ void readTexts(benchmark::State &state, Read read)
 
 void fTextAsDouble_ours(benchmark::State &state)
 {
-    readTexts(state, [](const QString &text) { return modConvert::fTextAsDouble(text); });
+    readTexts(state, [](const QString &text) { return ZunelCore::modConvert::fTextAsDouble(text); });
 }
 
 void fTextAsDouble_baseline(benchmark::State &state)
@@ -62,7 +62,7 @@ void fTextAsDouble_baseline(benchmark::State &state)
 
 void fTextAsLong_ours(benchmark::State &state)
 {
-    readTexts(state, [](const QString &text) { return modConvert::fTextAsLong(text); });
+    readTexts(state, [](const QString &text) { return ZunelCore::modConvert::fTextAsLong(text); });
 }
 
 void fTextAsLong_baseline(benchmark::State &state)
@@ -73,10 +73,10 @@ void fTextAsLong_baseline(benchmark::State &state)
 void format_ours(benchmark::State &state)
 {
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    const QString pattern = modConvert::fDecimalNumberFormat(2);
+    const QString pattern = ZunelCore::modConvert::fDecimalNumberFormat(2);
     for (auto _ : state) {
         for (const double value : numberInputs())
-            benchmark::DoNotOptimize(modConvert::fFormatNumber(value, pattern));
+            benchmark::DoNotOptimize(ZunelCore::modConvert::fFormatNumber(value, pattern));
     }
     state.SetItemsProcessed(state.iterations() * numberInputs().size());
 }

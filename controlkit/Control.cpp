@@ -28,7 +28,7 @@ struct Control::Private
     Control &q;
     ControlSite *site = nullptr;
     // Once a member refused something: few controls of a form ever do.
-    std::unique_ptr<ControlError> lastError;
+    std::unique_ptr<ZunelCore::ControlError> lastError;
     std::unique_ptr<PropertyNotifier> notifier; // once something is connected
     bool shown = false;
     bool readingQuietly = false;
@@ -54,9 +54,9 @@ ControlSite *Control::site() const
     return d->site;
 }
 
-ControlError Control::lastError() const
+ZunelCore::ControlError Control::lastError() const
 {
-    return d->lastError ? *d->lastError : ControlError();
+    return d->lastError ? *d->lastError : ZunelCore::ControlError();
 }
 
 bool Control::userMode() const
@@ -108,19 +108,19 @@ void Control::clearError()
     d->lastError.reset();
 }
 
-bool Control::refuse(const ControlError &error) const
+bool Control::refuse(const ZunelCore::ControlError &error) const
 {
     // Getters refuse too (393); the record is not part of the value.
     if (d->readingQuietly) {
         d->quietRefusal = true;
         return false;
     }
-    d->lastError = std::make_unique<ControlError>(error);
+    d->lastError = std::make_unique<ZunelCore::ControlError>(error);
     Q_EMIT const_cast<Control *>(this)->errorOccurred(error);
     return false;
 }
 
-bool Control::passes(const ControlError &check) const
+bool Control::passes(const ZunelCore::ControlError &check) const
 {
     return check.isNull() || refuse(check);
 }

@@ -68,13 +68,13 @@ public:
     bool isOwnWindowEnabled() const;
 
     /// The last refusal, kept until the next one or clearError(); null when none.
-    ControlError lastError() const;
+    ZunelCore::ControlError lastError() const;
     /// Forgets the last refusal.
     void clearError();
 
 Q_SIGNALS:
     /// A member refused a value or a read; `error` says which and why.
-    void errorOccurred(const ControlKit::ControlError &error);
+    void errorOccurred(const ZunelCore::ControlError &error);
 
 protected:
     /// Tells the container that a property changed, and emits the notify
@@ -119,9 +119,9 @@ protected:
     void followAmbientBackColor();
 
     /// Records `error` as lastError(), emits errorOccurred() and returns false.
-    bool refuse(const ControlError &error) const;
+    bool refuse(const ZunelCore::ControlError &error) const;
     /// True for a null `check`; otherwise refuses it and returns false.
-    bool passes(const ControlError &check) const;
+    bool passes(const ZunelCore::ControlError &check) const;
 
     /// Marks the control as running once shown without a site.
     void showEvent(QShowEvent *event) override;

@@ -4,7 +4,7 @@
 
 namespace ControlKit {
 
-ControlException::ControlException(const ControlError &error)
+ControlException::ControlException(const ZunelCore::ControlError &error)
     : std::runtime_error(
           QString(QString::number(int(error.number())) + u' ' + error.description()).toStdString()),
       m_error(error)

@@ -17,13 +17,13 @@ class CONTROLKIT_EXPORT ControlException : public std::runtime_error
 {
 public:
     /// An exception for `error`; what() gives its number and description.
-    explicit ControlException(const ControlError &error);
+    explicit ControlException(const ZunelCore::ControlError &error);
 
     /// The refusal this exception carries.
-    const ControlError &error() const { return m_error; }
+    const ZunelCore::ControlError &error() const { return m_error; }
 
 private:
-    ControlError m_error;
+    ZunelCore::ControlError m_error;
 };
 
 /// Throws ControlException with `control`'s lastError() when `accepted` is false.

@@ -122,7 +122,7 @@ QVariant valueFromJson(const QJsonValue &json)
 // A stored value as a whole number within [low, high], VB style: numbers and
 // numeric texts convert, halves round to even.
 std::optional<qint64> wholeNumber(const QVariant &value, const QString &name, qint64 low,
-                                  qint64 high, ControlError &failure)
+                                  qint64 high, ZunelCore::ControlError &failure)
 {
     double number = 0;
     switch (value.typeId()) {
@@ -146,23 +146,23 @@ std::optional<qint64> wholeNumber(const QVariant &value, const QString &name, qi
         bool ok = false;
         number = value.toString().trimmed().toDouble(&ok);
         if (!ok) {
-            failure = ControlError(ControlError::TypeMismatch, name);
+            failure = ZunelCore::ControlError(ZunelCore::ControlError::TypeMismatch, name);
             return std::nullopt;
         }
         break;
     }
     default: {
-        failure = ControlError(ControlError::TypeMismatch, name);
+        failure = ZunelCore::ControlError(ZunelCore::ControlError::TypeMismatch, name);
         return std::nullopt;
     }
     }
     if (!std::isfinite(number)) {
-        failure = ControlError(ControlError::Overflow, name);
+        failure = ZunelCore::ControlError(ZunelCore::ControlError::Overflow, name);
         return std::nullopt;
     }
     const double rounded = std::nearbyint(number);
     if (rounded < double(low) || rounded > double(high)) {
-        failure = ControlError(ControlError::Overflow, name);
+        failure = ZunelCore::ControlError(ZunelCore::ControlError::Overflow, name);
         return std::nullopt;
     }
     return qint64(rounded);
@@ -193,21 +193,21 @@ void PropertyBag::write(const QString &name, const QVariant &value, const QVaria
         m_values.append({name, value});
 }
 
-void PropertyBag::fail(ControlError::Number number, const QString &name) const
+void PropertyBag::fail(ZunelCore::ControlError::Number number, const QString &name) const
 {
     if (m_readError.isNull())
-        m_readError = ControlError(number, name);
+        m_readError = ZunelCore::ControlError(number, name);
 }
 
-ControlError PropertyBag::takeReadError() const
+ZunelCore::ControlError PropertyBag::takeReadError() const
 {
-    return std::exchange(m_readError, ControlError());
+    return std::exchange(m_readError, ZunelCore::ControlError());
 }
 
 std::optional<qint64> PropertyBag::number(const QVariant &stored, const QString &name, qint64 low,
                                           qint64 high) const
 {
-    ControlError failure;
+    ZunelCore::ControlError failure;
     const std::optional<qint64> number = wholeNumber(stored, name, low, high, failure);
     if (!number)
         fail(failure.number(), name);
@@ -267,7 +267,7 @@ QString PropertyBag::readString(const QString &name, const QString &defaultValue
     case QMetaType::Double:
         return stored->toString();
     default:
-        fail(ControlError::TypeMismatch, name);
+        fail(ZunelCore::ControlError::TypeMismatch, name);
         return defaultValue;
     }
 }
@@ -294,7 +294,7 @@ QFont PropertyBag::readFont(const QString &name, const QFont &defaultValue) cons
     if (!stored)
         return defaultValue;
     if (stored->typeId() != QMetaType::QFont) {
-        fail(ControlError::TypeMismatch, name);
+        fail(ZunelCore::ControlError::TypeMismatch, name);
         return defaultValue;
     }
     return stored->value<QFont>();
@@ -306,7 +306,7 @@ QPixmap PropertyBag::readPicture(const QString &name) const
     if (!stored || !stored->isValid())
         return {};
     if (!isPicture(*stored)) {
-        fail(ControlError::TypeMismatch, name);
+        fail(ZunelCore::ControlError::TypeMismatch, name);
         return {};
     }
     return stored->typeId() == QMetaType::QPixmap ? stored->value<QPixmap>()

@@ -87,19 +87,19 @@ public:
     static std::optional<PropertyBag> loadFromFile(const QString &path, QString *error);
 
     /// The first failure of a typed reader since the last call, then forgets it; null when none.
-    ControlError takeReadError() const;
+    ZunelCore::ControlError takeReadError() const;
 
     /// Same keys in the same order with equal values.
     friend CONTROLKIT_EXPORT bool operator==(const PropertyBag &, const PropertyBag &);
 
 private:
     const QVariant *find(const QString &name) const;
-    void fail(ControlError::Number number, const QString &name) const;
+    void fail(ZunelCore::ControlError::Number number, const QString &name) const;
     std::optional<qint64> number(const QVariant &stored, const QString &name, qint64 low,
                                  qint64 high) const;
 
     QList<std::pair<QString, QVariant>> m_values;
-    mutable ControlError m_readError;
+    mutable ZunelCore::ControlError m_readError;
 };
 
 } // namespace ControlKit

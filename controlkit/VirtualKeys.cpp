@@ -126,7 +126,7 @@ qint16 keyCode(const QKeyEvent &event)
 
 qint16 controlCode(const QKeyEvent &event)
 {
-    return TypedText::KeyCodes::controlCode(event.key(), event.modifiers());
+    return ZunelCore::KeyCodes::controlCode(event.key(), event.modifiers());
 }
 
 qint16 shiftMask(Qt::KeyboardModifiers modifiers)

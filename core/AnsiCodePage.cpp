@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace ControlKit::AnsiCodePage {
+namespace ZunelCore::AnsiCodePage {
 
 namespace {
 
@@ -44,4 +44,4 @@ qint16 typedCode(char32_t character)
     return character > 0xFF && character <= 0x7FFF ? qint16(character) : qint16(0x7FFF);
 }
 
-} // namespace ControlKit::AnsiCodePage
+} // namespace ZunelCore::AnsiCodePage

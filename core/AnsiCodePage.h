@@ -10,7 +10,7 @@
 #include <optional>
 
 /// Windows-1252, the code page of the controls' character codes.
-namespace ControlKit::AnsiCodePage {
+namespace ZunelCore::AnsiCodePage {
 
 /// The code of a character in the code page (0 to 255), if it has one.
 ZUNELCORE_EXPORT std::optional<qint16> code(char32_t character);
@@ -24,4 +24,4 @@ ZUNELCORE_EXPORT std::optional<char32_t> character(qint16 code);
 /// 32767 beyond it) that only a rule accepting every character lets through.
 ZUNELCORE_EXPORT qint16 typedCode(char32_t character);
 
-} // namespace ControlKit::AnsiCodePage
+} // namespace ZunelCore::AnsiCodePage

@@ -1,6 +1,6 @@
 #include "ControlError.h"
 
-namespace ControlKit {
+namespace ZunelCore {
 
 ControlError::ControlError(Number number, const QString &member)
     : m_number(number), m_member(member)
@@ -34,4 +34,4 @@ QString ControlError::standardText(Number number)
     return QString::number(int(number));
 }
 
-} // namespace ControlKit
+} // namespace ZunelCore

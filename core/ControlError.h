@@ -10,7 +10,7 @@
 #include <QMetaType>
 #include <QString>
 
-namespace ControlKit {
+namespace ZunelCore {
 
 /// A refusal a control reports: its number, the member and a Spanish description; null when none.
 class ZUNELCORE_EXPORT ControlError
@@ -60,6 +60,6 @@ private:
     QString m_member;
 };
 
-} // namespace ControlKit
+} // namespace ZunelCore
 
-Q_DECLARE_METATYPE(ControlKit::ControlError)
+Q_DECLARE_METATYPE(ZunelCore::ControlError)

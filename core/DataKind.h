@@ -11,7 +11,7 @@
 #include <QtGlobal>
 
 /// The data kinds of the typed text box by number.
-namespace TypedText::DataKind {
+namespace ZunelCore::DataKind {
 
 constexpr qint32 String = 1;         ///< Any text.
 constexpr qint32 AlfaNumeric = 2;    ///< Letters, digits, blanks and a few signs.
@@ -39,27 +39,27 @@ constexpr bool hasDecimals(qint32 kind)
     return kind >= Currency && kind <= DoubleNoSign;
 }
 
-} // namespace TypedText::DataKind
+} // namespace ZunelCore::DataKind
 
 // clang-format off
 /// The enumerators of the first edition's qvDataTypes (QVText), numbered as
-/// TypedText::DataKind: the kinds both editions have.
+/// ZunelCore::DataKind: the kinds both editions have.
 #define ZUNEL_FIRST_EDITION_DATA_KINDS \
-    qvString = TypedText::DataKind::String, /**< Any text. */ \
-    qvAlfaNumeric = TypedText::DataKind::AlfaNumeric, /**< Letters, digits, blanks and the signs * and . with - (KMText) or ' (QVText). */ \
-    qvInteger = TypedText::DataKind::Integer, /**< A whole number, signed. */ \
-    qvIntegerNoSign = TypedText::DataKind::IntegerNoSign, /**< A whole number without sign. */ \
-    qvLong = TypedText::DataKind::Long, /**< A long whole number, signed. */ \
-    qvLongNoSign = TypedText::DataKind::LongNoSign, /**< A long whole number without sign. */ \
-    qvCurrency = TypedText::DataKind::Currency, /**< An amount with decimal places (at most 4), signed. */ \
-    qvCurrencyNoSign = TypedText::DataKind::CurrencyNoSign, /**< An amount with decimal places (at most 4), without sign. */ \
-    qvDouble = TypedText::DataKind::Double, /**< A number with decimal places, signed. */ \
-    qvDoubleNoSign = TypedText::DataKind::DoubleNoSign, /**< A number with decimal places, without sign. */ \
-    qvDate = TypedText::DataKind::Date /**< A date: day/month/year in every region, completed on leaving, in KMText; in the regional order, kept as typed, in QVText. */
+    qvString = ZunelCore::DataKind::String, /**< Any text. */ \
+    qvAlfaNumeric = ZunelCore::DataKind::AlfaNumeric, /**< Letters, digits, blanks and the signs * and . with - (KMText) or ' (QVText). */ \
+    qvInteger = ZunelCore::DataKind::Integer, /**< A whole number, signed. */ \
+    qvIntegerNoSign = ZunelCore::DataKind::IntegerNoSign, /**< A whole number without sign. */ \
+    qvLong = ZunelCore::DataKind::Long, /**< A long whole number, signed. */ \
+    qvLongNoSign = ZunelCore::DataKind::LongNoSign, /**< A long whole number without sign. */ \
+    qvCurrency = ZunelCore::DataKind::Currency, /**< An amount with decimal places (at most 4), signed. */ \
+    qvCurrencyNoSign = ZunelCore::DataKind::CurrencyNoSign, /**< An amount with decimal places (at most 4), without sign. */ \
+    qvDouble = ZunelCore::DataKind::Double, /**< A number with decimal places, signed. */ \
+    qvDoubleNoSign = ZunelCore::DataKind::DoubleNoSign, /**< A number with decimal places, without sign. */ \
+    qvDate = ZunelCore::DataKind::Date /**< A date: day/month/year in every region, completed on leaving, in KMText; in the regional order, kept as typed, in QVText. */
 
 /// The enumerators only the second edition's qvDataTypes (KMText) has,
 /// after the first edition's.
 #define ZUNEL_SECOND_EDITION_ONLY_DATA_KINDS \
-    qvMonth = TypedText::DataKind::Month, /**< A month number, brought into 1 to 12. */ \
-    qvYear = TypedText::DataKind::Year /**< A year; two digits complete to four. */
+    qvMonth = ZunelCore::DataKind::Month, /**< A month number, brought into 1 to 12. */ \
+    qvYear = ZunelCore::DataKind::Year /**< A year; two digits complete to four. */
 // clang-format on

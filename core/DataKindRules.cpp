@@ -6,7 +6,7 @@
 #include "KeyRules.h"
 #include "modConvert.h"
 
-namespace TypedText {
+namespace ZunelCore {
 
 namespace {
 
@@ -30,13 +30,13 @@ void DataKindRules::filter(qint16 &keyAscii, const QString &text, const TypingPo
     const qsizetype position = qBound<qsizetype>(0, at.position, text.size());
     const qsizetype rest = qBound<qsizetype>(0, position + at.replaced, text.size());
     // A text this short cannot hold too many digits: most keys count nothing.
-    if (position + at.typedBefore.size() + 1 + (text.size() - rest) <= modConvert::kMaxExactDigits)
+    if (position + at.typedBefore.size() + 1 + (text.size() - rest) <= ZunelCore::modConvert::kMaxExactDigits)
         return;
     const QChar digit(keyAscii);
-    const qsizetype digits = modConvert::fSignificantDigits(
+    const qsizetype digits = ZunelCore::modConvert::fSignificantDigits(
         {QStringView(text).first(position), at.typedBefore, QStringView(&digit, 1),
          QStringView(text).sliced(rest)});
-    if (digits > modConvert::kMaxExactDigits)
+    if (digits > ZunelCore::modConvert::kMaxExactDigits)
         keyAscii = 0;
 }
 
@@ -78,4 +78,4 @@ quint8 DataKindRules::allowedDecimalPlaces(quint8 wanted) const
     return wanted;
 }
 
-} // namespace TypedText
+} // namespace ZunelCore

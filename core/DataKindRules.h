@@ -10,7 +10,7 @@
 
 #include <QString>
 
-namespace TypedText {
+namespace ZunelCore {
 
 /// The data kind's rules of a field: its edition, its kind and its decimal places.
 class ZUNELCORE_EXPORT DataKindRules
@@ -63,4 +63,4 @@ private:
     quint8 m_decimalPlaces;
 };
 
-} // namespace TypedText
+} // namespace ZunelCore

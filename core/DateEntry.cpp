@@ -8,9 +8,9 @@
 #include <array>
 #include <optional>
 
-using namespace modConvert;
+using namespace ZunelCore::modConvert;
 
-namespace TypedText::DateEntry {
+namespace ZunelCore::DateEntry {
 
 namespace {
 
@@ -179,4 +179,4 @@ bool fBecomesTheEmptyDate(const QString &text)
            (!fIsDate(text) || fAutocompleteDate(text, true, true, true, false, 30).isEmpty());
 }
 
-} // namespace TypedText::DateEntry
+} // namespace ZunelCore::DateEntry

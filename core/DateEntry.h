@@ -19,7 +19,7 @@
 #include <QDate>
 #include <QString>
 
-namespace TypedText::DateEntry {
+namespace ZunelCore::DateEntry {
 
 ZUNELCORE_EXPORT bool fEsUnAsciiCodeDeInputDate(qint16 KeyAscii);
 
@@ -49,4 +49,4 @@ ZUNELCORE_EXPORT QString fFormattedDate(const QString &text);
 // cannot be made a date, not because it names 1 January 1980.
 ZUNELCORE_EXPORT bool fBecomesTheEmptyDate(const QString &text);
 
-} // namespace TypedText::DateEntry
+} // namespace ZunelCore::DateEntry

@@ -4,8 +4,7 @@
 // (QVText: eleven kinds, its own key rules, no date completion, kind chosen
 // at design time only) and the second (KMText).
 
-/// The typed text box both editions share, with its data kinds' rules.
-namespace TypedText {
+namespace ZunelCore {
 
 /// The edition a typed text box follows.
 enum class Edition
@@ -14,4 +13,4 @@ enum class Edition
     Second ///< KMText
 };
 
-} // namespace TypedText
+} // namespace ZunelCore

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-namespace TypedText::FieldValue {
+namespace ZunelCore::FieldValue {
 
 namespace {
 
@@ -57,7 +57,7 @@ QString numberTextOf(qint32 kind, quint8 decimals, const QVariant &value)
     // digit, rather than as the double nearest to it.
     if (DataKind::hasDecimals(kind)) {
         const QString exact = exactNumberText(value);
-        if (modConvert::fSignificantDigits({exact}) > modConvert::kMaxExactDigits)
+        if (ZunelCore::modConvert::fSignificantDigits({exact}) > ZunelCore::modConvert::kMaxExactDigits)
             return exact;
     }
     bool ok = false;
@@ -69,9 +69,9 @@ QString numberTextOf(qint32 kind, quint8 decimals, const QVariant &value)
             return {};
         return QString::number(qint64(number));
     }
-    return modConvert::fFormatNumber(number, DataKind::hasDecimals(kind)
-                                                 ? modConvert::fDecimalNumberFormat(decimals)
-                                                 : modConvert::fIntegerNumberFormat());
+    return ZunelCore::modConvert::fFormatNumber(number, DataKind::hasDecimals(kind)
+                                                 ? ZunelCore::modConvert::fDecimalNumberFormat(decimals)
+                                                 : ZunelCore::modConvert::fIntegerNumberFormat());
 }
 
 bool isInRange(qint32 kind, double number)
@@ -111,9 +111,9 @@ bool isAcceptable(Edition edition, qint32 kind, const QString &text)
         return valueOf(edition, kind, 0, text).isValid();
     if (FormattedText::isBlank(text))
         return true;
-    return modConvert::fTextIsNumeric(text) &&
-           modConvert::fSignificantDigits(text) <= modConvert::kMaxExactDigits &&
-           isInRange(kind, modConvert::fTextAsDouble(text));
+    return ZunelCore::modConvert::fTextIsNumeric(text) &&
+           ZunelCore::modConvert::fSignificantDigits(text) <= ZunelCore::modConvert::kMaxExactDigits &&
+           isInRange(kind, ZunelCore::modConvert::fTextAsDouble(text));
 }
 
 QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &text)
@@ -138,14 +138,14 @@ QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &t
                                : QDate::fromString(shown, QStringLiteral("dd/MM/yyyy"));
         return date.isValid() ? QVariant(date) : QVariant();
     }
-    if (!modConvert::fTextIsNumeric(shown))
+    if (!ZunelCore::modConvert::fTextIsNumeric(shown))
         return {};
     // Kept as it stands: as a double it would be another number.
-    if (DataKind::hasDecimals(kind) && modConvert::fTextExceedsDoubleDigits(shown))
+    if (DataKind::hasDecimals(kind) && ZunelCore::modConvert::fTextExceedsDoubleDigits(shown))
         return {};
     if (kind == DataKind::Month || kind == DataKind::Year)
-        return int(modConvert::fTextAsLong(shown));
-    return modConvert::fTextAsDouble(shown);
+        return int(ZunelCore::modConvert::fTextAsLong(shown));
+    return ZunelCore::modConvert::fTextAsDouble(shown);
 }
 
 QString textOf(Edition edition, qint32 kind, quint8 decimals, const QVariant &value)
@@ -171,4 +171,4 @@ QString textOf(Edition edition, qint32 kind, quint8 decimals, const QVariant &va
     return text;
 }
 
-} // namespace TypedText::FieldValue
+} // namespace ZunelCore::FieldValue

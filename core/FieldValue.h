@@ -21,7 +21,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace TypedText::FieldValue {
+namespace ZunelCore::FieldValue {
 
 // The value of a field holding `text`: the value of what the field shows
 // once the focus leaves it (FormattedText), without changing the text.
@@ -31,7 +31,7 @@ ZUNELCORE_EXPORT QVariant valueOf(Edition edition, qint32 kind, quint8 decimals,
 // True when a field may hold `text` as its input: an empty text, a text of
 // a text kind, a date that exists (a text that becomes the empty date is
 // none), a blank number (shown as 0), or a number that reads, is of no more
-// significant digits than a double holds exactly (modConvert::kMaxExactDigits)
+// significant digits than a double holds exactly (ZunelCore::modConvert::kMaxExactDigits)
 // and lies in its kind's range: 16 bits for the integer kinds, 32 for the
 // long ones, none below 0 for a kind without sign; months and years are
 // brought into range. Under a kind the edition does not know, only the
@@ -51,4 +51,4 @@ ZUNELCORE_EXPORT bool isAcceptable(Edition edition, qint32 kind, const QString &
 ZUNELCORE_EXPORT QString textOf(Edition edition, qint32 kind, quint8 decimals,
                                 const QVariant &value);
 
-} // namespace TypedText::FieldValue
+} // namespace ZunelCore::FieldValue

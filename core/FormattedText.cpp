@@ -8,9 +8,9 @@
 
 #include <algorithm>
 
-using namespace modConvert;
+using namespace ZunelCore::modConvert;
 
-namespace TypedText::FormattedText {
+namespace ZunelCore::FormattedText {
 
 namespace {
 
@@ -115,4 +115,4 @@ QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, cons
     return text;
 }
 
-} // namespace TypedText::FormattedText
+} // namespace ZunelCore::FormattedText

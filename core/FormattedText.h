@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace TypedText::FormattedText {
+namespace ZunelCore::FormattedText {
 
 // The display of a numeric, month or year kind for a text that reads as a
 // number; empty for a kind the edition has no number display for.
@@ -47,4 +47,4 @@ QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, cons
 ZUNELCORE_EXPORT QString forKind(Edition edition, qint32 kind, quint8 decimals,
                                  const QString &text);
 
-} // namespace TypedText::FormattedText
+} // namespace ZunelCore::FormattedText

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace TypedText::KeyCodes {
+namespace ZunelCore::KeyCodes {
 
 namespace {
 
@@ -56,4 +56,4 @@ QString insertableText(const QString &text, bool multiLine)
     return kept;
 }
 
-} // namespace TypedText::KeyCodes
+} // namespace ZunelCore::KeyCodes

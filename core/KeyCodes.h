@@ -9,7 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace TypedText::KeyCodes {
+namespace ZunelCore::KeyCodes {
 
 // The control code a key types as KeyAscii: 8 Backspace, 13 Enter, 27 Esc,
 // 1 to 26 for Ctrl+A to Ctrl+Z (not with Alt: AltGr types text); 0 for none.
@@ -26,4 +26,4 @@ ZUNELCORE_EXPORT bool typesText(const QString &text, Qt::KeyboardModifiers modif
 // cannot press: a TAB or an ESC among the characters would end up stored.
 ZUNELCORE_EXPORT QString insertableText(const QString &text, bool multiLine);
 
-} // namespace TypedText::KeyCodes
+} // namespace ZunelCore::KeyCodes

@@ -5,7 +5,7 @@
 #include "DateEntry.h"
 #include "modConvert.h"
 
-namespace TypedText::KeyRules {
+namespace ZunelCore::KeyRules {
 
 namespace {
 
@@ -81,9 +81,9 @@ bool fIsNumericChar(Edition edition, qint16 &KeyAscii, bool valAllowSign, bool v
     if ((KeyAscii == kPoint || KeyAscii == kComma) && valAllowDecimals) {
         if (edition == Edition::First)
             return true;
-        const QString separator = modConvert::fDecimalSeparator();
+        const QString separator = ZunelCore::modConvert::fDecimalSeparator();
         if (!separator.isEmpty())
-            KeyAscii = ControlKit::AnsiCodePage::typedCode(separator.front().unicode());
+            KeyAscii = ZunelCore::AnsiCodePage::typedCode(separator.front().unicode());
         return true;
     }
     if (KeyAscii == kMinus && valAllowSign)
@@ -122,7 +122,7 @@ QString pastedDateText(Edition edition, const QString &text)
 {
     const QString date = text.trimmed();
     for (const char32_t character : date.toUcs4()) {
-        qint16 KeyAscii = ControlKit::AnsiCodePage::typedCode(character);
+        qint16 KeyAscii = ZunelCore::AnsiCodePage::typedCode(character);
         // Control codes are keys, never characters of a date.
         if (KeyAscii < 32 ||
             !fIsAllowedCharForDataType(edition, DataKind::Date, KeyAscii, QString()))
@@ -131,4 +131,4 @@ QString pastedDateText(Edition edition, const QString &text)
     return date;
 }
 
-} // namespace TypedText::KeyRules
+} // namespace ZunelCore::KeyRules

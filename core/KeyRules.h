@@ -10,7 +10,7 @@
 
 #include <QString>
 
-namespace TypedText::KeyRules {
+namespace ZunelCore::KeyRules {
 
 // The filter. In the second edition a typed point or comma becomes the
 // regional decimal separator; the first edition never changes the code.
@@ -35,4 +35,4 @@ bool fTextHasDecimalSeparator(qint16 KeyAscii, const QString &text);
 // when every character of it passes the edition's date rule, else nothing.
 ZUNELCORE_EXPORT QString pastedDateText(Edition edition, const QString &text);
 
-} // namespace TypedText::KeyRules
+} // namespace ZunelCore::KeyRules

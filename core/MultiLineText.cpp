@@ -1,6 +1,6 @@
 #include "MultiLineText.h"
 
-namespace ControlKit {
+namespace ZunelCore {
 
 namespace {
 
@@ -140,4 +140,4 @@ void MultiLineText::follow(const QString &shown, qsizetype from)
     m_shown = shown;
 }
 
-} // namespace ControlKit
+} // namespace ZunelCore

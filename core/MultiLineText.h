@@ -12,7 +12,7 @@
 
 #include <QString>
 
-namespace ControlKit {
+namespace ZunelCore {
 
 /// The text of a multi-line text box exactly as set, beside its shown form.
 class ZUNELCORE_EXPORT MultiLineText
@@ -51,4 +51,4 @@ private:
     QString m_shown;
 };
 
-} // namespace ControlKit
+} // namespace ZunelCore

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace modConvert {
+namespace ZunelCore::modConvert {
 
 namespace {
 
@@ -563,4 +563,4 @@ QString fEditedGroupedNumberText(const QString &grouped, const QString &edited)
     return QString(edited).remove(group);
 }
 
-} // namespace modConvert
+} // namespace ZunelCore::modConvert

@@ -52,7 +52,7 @@
 #include <QtGlobal>
 #include <QVariant>
 
-namespace modConvert {
+namespace ZunelCore::modConvert {
 
 // True when valText reads as a number under the grammar above.
 ZUNELCORE_EXPORT bool fTextIsNumeric(QStringView valText);
@@ -117,4 +117,4 @@ ZUNELCORE_EXPORT QString fFormatNumber(double valValue, const QString &valPatter
 // grammar); else `edited` as it is.
 ZUNELCORE_EXPORT QString fEditedGroupedNumberText(const QString &grouped, const QString &edited);
 
-} // namespace modConvert
+} // namespace ZunelCore::modConvert

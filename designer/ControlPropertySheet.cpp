@@ -212,11 +212,11 @@ QVariant ControlPropertySheet::property(int index) const
 bool ControlPropertySheet::setDesignerProperty(int designerIndex, const QVariant &value,
                                                const QString &rowName)
 {
-    ControlKit::ControlError refusal;
+    ZunelCore::ControlError refusal;
     QMetaObject::Connection watch;
     if (m_control) {
         watch = connect(m_control, &ControlKit::Control::errorOccurred, this,
-                        [&refusal](const ControlKit::ControlError &error) { refusal = error; });
+                        [&refusal](const ZunelCore::ControlError &error) { refusal = error; });
     }
     m_sheet->setProperty(designerIndex, value);
     disconnect(watch);

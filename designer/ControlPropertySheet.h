@@ -75,7 +75,7 @@ public:
 
 Q_SIGNALS:
     // The control refused a value for `row`; it keeps what it had.
-    void valueRefused(const QString &row, const ControlKit::ControlError &error);
+    void valueRefused(const QString &row, const ZunelCore::ControlError &error);
     // `row` shows another value, changed through another row.
     void rowValueChanged(const QString &row);
 

@@ -62,7 +62,7 @@ ControlPropertySheet *ControlSheetFactory::createSheet(QObject *object) const
     connect(sheet, &ControlPropertySheet::rowValueChanged, self,
             [self, object](const QString &row) { self->refreshRow(object, row); });
     connect(sheet, &ControlPropertySheet::valueRefused, self,
-            [self, object](const QString &row, const ControlKit::ControlError &error) {
+            [self, object](const QString &row, const ZunelCore::ControlError &error) {
                 self->refreshRow(object, row);
                 self->reportRefusal(object, error);
             });
@@ -87,7 +87,7 @@ void ControlSheetFactory::refreshRow(QObject *object, const QString &row)
         Qt::QueuedConnection);
 }
 
-void ControlSheetFactory::reportRefusal(QObject *object, const ControlKit::ControlError &error)
+void ControlSheetFactory::reportRefusal(QObject *object, const ZunelCore::ControlError &error)
 {
     const QString text = QStringLiteral("%1: %2").arg(object->objectName(), error.description());
     qCWarning(lcDesigner).noquote() << text;

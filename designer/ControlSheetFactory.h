@@ -11,7 +11,7 @@
 
 class QDesignerFormEditorInterface;
 
-namespace ControlKit {
+namespace ZunelCore {
 class ControlError;
 }
 
@@ -36,7 +36,7 @@ private:
     ControlPropertySheet *createSheet(QObject *object) const;
     // Shows `row`'s value as the sheet has it, once Designer has shown its own.
     void refreshRow(QObject *object, const QString &row);
-    void reportRefusal(QObject *object, const ControlKit::ControlError &error);
+    void reportRefusal(QObject *object, const ZunelCore::ControlError &error);
 
     QDesignerFormEditorInterface *m_core;
     mutable QHash<QObject *, ControlPropertySheet *> m_sheets;

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 
-using namespace modConvert;
+using namespace ZunelCore::modConvert;
 
 namespace {
 

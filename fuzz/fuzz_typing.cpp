@@ -124,7 +124,7 @@ qsizetype characters(const QString &text)
 struct Subject
 {
     ControlKit::Control *control = nullptr;
-    std::optional<TypedText::Edition> edition; // none: the text area
+    std::optional<ZunelCore::Edition> edition; // none: the text area
 
     // The editor that takes the keys; a text area's text box creates it when asked.
     QWidget *keyTarget() const
@@ -143,20 +143,20 @@ struct Subject
     // Whether typing alone could have put the character there.
     bool typeable(char32_t character) const
     {
-        qint16 code = ControlKit::AnsiCodePage::typedCode(character);
+        qint16 code = ZunelCore::AnsiCodePage::typedCode(character);
         if (!edition)
             return code != '"';
-        if (TypedText::FormattedText::isNumberKind(kind()) &&
+        if (ZunelCore::FormattedText::isNumberKind(kind()) &&
             QString::fromUcs4(&character, 1) == QLocale().groupSeparator())
             return true;
-        return TypedText::KeyRules::fIsAllowedCharForDataType(*edition, kind(), code, QString());
+        return ZunelCore::KeyRules::fIsAllowedCharForDataType(*edition, kind(), code, QString());
     }
 
     bool set(const char *name, const QVariant &value)
     {
         try {
             return control->setProperty(name, value);
-        } catch (const ControlKit::ControlError &) {
+        } catch (const ZunelCore::ControlError &) {
             return false; // refused; the control stays as it was
         }
     }
@@ -190,14 +190,14 @@ std::unique_ptr<ControlKit::Control> create(std::uint8_t choice, Site *site, Sub
         auto control = std::make_unique<KMTextBox::KMText>();
         place(*control);
         control->setZDataType(KMTextBox::KMText::qvDataTypes(choice + 1));
-        subject->edition = TypedText::Edition::Second;
+        subject->edition = ZunelCore::Edition::Second;
         return control;
     }
     if (choice < 24) {
         auto control = std::make_unique<QVTextBox::QVText>();
         place(*control);
         control->setZDataType(QVTextBox::QVText::qvDataTypes(choice - 12));
-        subject->edition = TypedText::Edition::First;
+        subject->edition = ZunelCore::Edition::First;
         return control;
     }
     subject->edition.reset();
@@ -365,9 +365,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             !hasControlCharacter(before, multiLine) && hasControlCharacter(after, multiLine))
             fail("a commit or paste stored a control character", after);
         if (step == Step::Typing && !left && subject.edition &&
-            TypedText::DataKind::hasDecimals(kind) &&
-            modConvert::fSignificantDigits(before) <= modConvert::kMaxExactDigits &&
-            modConvert::fSignificantDigits(after) > modConvert::kMaxExactDigits)
+            ZunelCore::DataKind::hasDecimals(kind) &&
+            ZunelCore::modConvert::fSignificantDigits(before) <= ZunelCore::modConvert::kMaxExactDigits &&
+            ZunelCore::modConvert::fSignificantDigits(after) > ZunelCore::modConvert::kMaxExactDigits)
             fail("typing gave an amount more digits than a double holds", after);
         // Pastes and the host's writes are not filtered; a new kind has other rules.
         if (step == Step::Paste || step == Step::Property ||

@@ -20,10 +20,8 @@
 #include <algorithm>
 #include <limits>
 
-using TypedText::Edition;
-using TypedText::FormattedText::isNumberKind;
-namespace DataKind = TypedText::DataKind;
-namespace KeyCodes = TypedText::KeyCodes;
+using ZunelCore::Edition;
+using ZunelCore::FormattedText::isNumberKind;
 
 namespace {
 
@@ -73,7 +71,7 @@ int TypedFieldRules::dataType() const
 
 void TypedFieldRules::setDataType(int kind)
 {
-    if (!DataKind::isKnown(kind, kEdition)) {
+    if (!ZunelCore::DataKind::isKnown(kind, kEdition)) {
         qCWarning(lcQml) << "dataType" << kind << "is no kind (1 to 13): it stays" << m_dataType;
         return;
     }
@@ -134,11 +132,11 @@ quint8 TypedFieldRules::allowedDecimalPlaces() const
 {
     // Asked of the kind when used, so that the order QML sets the two in
     // does not matter.
-    return TypedText::DataKindRules(kEdition, m_dataType, 0)
+    return ZunelCore::DataKindRules(kEdition, m_dataType, 0)
         .allowedDecimalPlaces(quint8(m_decimalPlaces));
 }
 
-TypedText::DataKindRules TypedFieldRules::rules() const
+ZunelCore::DataKindRules TypedFieldRules::rules() const
 {
     return {kEdition, m_dataType, allowedDecimalPlaces()};
 }
@@ -157,7 +155,7 @@ QString TypedFieldRules::readableText() const
 {
     if (!isNumberKind(m_dataType))
         return text();
-    return modConvert::fEditedGroupedNumberText(m_groupedNumber, text());
+    return ZunelCore::modConvert::fEditedGroupedNumberText(m_groupedNumber, text());
 }
 
 QString TypedFieldRules::formattedText() const
@@ -167,9 +165,9 @@ QString TypedFieldRules::formattedText() const
 
 QVariant TypedFieldRules::value() const
 {
-    if (m_showsUnreadableDate && m_dataType == DataKind::Date)
+    if (m_showsUnreadableDate && m_dataType == ZunelCore::DataKind::Date)
         return {};
-    const QVariant typed = TypedText::FieldValue::valueOf(kEdition, m_dataType,
+    const QVariant typed = ZunelCore::FieldValue::valueOf(kEdition, m_dataType,
                                                           allowedDecimalPlaces(), readableText());
     // QML turns a QDate into a Date at midnight UTC, the day before west of
     // Greenwich; the start of the day here names the same day everywhere.
@@ -186,7 +184,7 @@ void TypedFieldRules::setValue(const QVariant &value)
         return;
     }
     const QString shown =
-        TypedText::FieldValue::textOf(kEdition, m_dataType, allowedDecimalPlaces(), value);
+        ZunelCore::FieldValue::textOf(kEdition, m_dataType, allowedDecimalPlaces(), value);
     showText(shown);
     // Written in the kind's display form: edited afterwards like one.
     if (isNumberKind(m_dataType) && rules().formatsAsNumber(shown))
@@ -217,7 +215,7 @@ void TypedFieldRules::format()
         return;
     // Known before the text changes, so that valueChanged already tells.
     m_showsUnreadableDate =
-        m_dataType == DataKind::Date && TypedText::DateEntry::fBecomesTheEmptyDate(left);
+        m_dataType == ZunelCore::DataKind::Date && ZunelCore::DateEntry::fBecomesTheEmptyDate(left);
     const QScopedValueRollback formatting(m_formatting, true);
     showText(formatted);
 }
@@ -311,7 +309,7 @@ bool TypedFieldRules::keyPressed(QKeyEvent *event)
 {
     if (isEnter(*event))
         return false; // TypedTextField moves on, as Tab
-    if (const qint16 control = KeyCodes::controlCode(event->key(), event->modifiers())) {
+    if (const qint16 control = ZunelCore::KeyCodes::controlCode(event->key(), event->modifiers())) {
         forgetGroupedNumberIfReplacingAll();
         qint16 keyAscii = control;
         rules().filter(keyAscii, text());
@@ -330,7 +328,7 @@ bool TypedFieldRules::keyPressed(QKeyEvent *event)
         event->accept();
         return true;
     }
-    if (!KeyCodes::typesText(event->text(), event->modifiers()))
+    if (!ZunelCore::KeyCodes::typesText(event->text(), event->modifiers()))
         return false;
     const QString typed = event->text();
     const QString kept = filtered(typed);
@@ -350,29 +348,29 @@ bool TypedFieldRules::keyPressed(QKeyEvent *event)
 QString TypedFieldRules::filtered(const QString &typed)
 {
     forgetGroupedNumberIfReplacingAll();
-    const TypedText::DataKindRules kind = rules();
+    const ZunelCore::DataKindRules kind = rules();
     const QString current = text();
     // Where the characters go counts for the digits of an amount only, and
     // only once the text could hold too many.
     qsizetype start = current.size();
     qsizetype end = start;
     qsizetype position = start;
-    if (DataKind::hasDecimals(m_dataType) &&
-        current.size() + typed.size() > modConvert::kMaxExactDigits) {
+    if (ZunelCore::DataKind::hasDecimals(m_dataType) &&
+        current.size() + typed.size() > ZunelCore::modConvert::kMaxExactDigits) {
         start = m_field->property("selectionStart").toInt();
         end = m_field->property("selectionEnd").toInt();
         position = start != end ? start : m_field->property("cursorPosition").toInt();
     }
     QString kept;
     for (const char32_t character : typed.toUcs4()) {
-        const qint16 original = ControlKit::AnsiCodePage::typedCode(character);
+        const qint16 original = ZunelCore::AnsiCodePage::typedCode(character);
         qint16 keyAscii = original;
         kind.filter(keyAscii, current, {position, end - start, kept});
         if (keyAscii == original)
             kept += QString::fromUcs4(&character, 1);
         else if (keyAscii != 0)
             // A code outside the code page inserts nothing.
-            if (const auto replacement = ControlKit::AnsiCodePage::character(keyAscii))
+            if (const auto replacement = ZunelCore::AnsiCodePage::character(keyAscii))
                 kept += QString::fromUcs4(&*replacement, 1);
     }
     return kept;
@@ -386,7 +384,7 @@ void TypedFieldRules::inputMethodCommitted(QInputMethodEvent *event)
     // none. A control character in a commit is no key, and no text either.
     const QString kept =
         isReadOnly() ? QString()
-                     : filtered(KeyCodes::insertableText(event->commitString(), false));
+                     : filtered(ZunelCore::KeyCodes::insertableText(event->commitString(), false));
     if (kept != event->commitString())
         event->setCommitString(kept, event->replacementStart(), event->replacementLength());
 }

@@ -119,11 +119,11 @@ private:
     void notifyTextDependents();
     // Gives the field maxLength, or the length of its text when longer.
     void applyMaxLength();
-    TypedText::DataKindRules rules() const;
+    ZunelCore::DataKindRules rules() const;
     quint8 allowedDecimalPlaces() const;
 
     QPointer<QQuickItem> m_field;
-    int m_dataType = TypedText::DataKind::String;
+    int m_dataType = ZunelCore::DataKind::String;
     int m_decimalPlaces = 0;
     int m_maxLength = 0;
     bool m_complete = false;

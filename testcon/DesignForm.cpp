@@ -491,7 +491,7 @@ bool DesignForm::loadContent(const ControlKit::FormFile &content, QString *error
             entry->control->setObjectName(saved.name);
             entry->control->setSite(&entry->site);
             if (!entry->control->readProperties(saved.properties)) {
-                const ControlKit::ControlError failure = entry->control->lastError();
+                const ZunelCore::ControlError failure = entry->control->lastError();
                 *error =
                     QStringLiteral("el control %1 (%2) tiene una propiedad no válida: error %3, %4")
                         .arg(number)

@@ -51,7 +51,7 @@ QString keyAsciiText(int code)
 {
     QString text = QString::number(code);
     const std::optional<char32_t> character =
-        code >= 0 && code <= 255 ? ControlKit::AnsiCodePage::character(qint16(code)) : std::nullopt;
+        code >= 0 && code <= 255 ? ZunelCore::AnsiCodePage::character(qint16(code)) : std::nullopt;
     if (character && code >= 32 && QChar::isPrint(*character))
         text += QStringLiteral(" '") + QString::fromUcs4(&*character, 1) + QLatin1Char('\'');
     return text;

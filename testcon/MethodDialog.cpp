@@ -21,7 +21,7 @@
 
 #include <array>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 
 namespace TestContainer {
 

@@ -32,7 +32,7 @@
 
 #include <functional>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 using TestContainer::ValueText::Kind;
 
 namespace TestContainer {

@@ -2,7 +2,7 @@
 
 namespace TestContainer {
 
-QString refusalText(const ControlKit::ControlError &error)
+QString refusalText(const ZunelCore::ControlError &error)
 {
     return QStringLiteral("Error %1: %2").arg(int(error.number())).arg(error.description());
 }

@@ -8,6 +8,6 @@
 
 namespace TestContainer {
 
-QString refusalText(const ControlKit::ControlError &error);
+QString refusalText(const ZunelCore::ControlError &error);
 
 } // namespace TestContainer

@@ -17,7 +17,7 @@
 #include <cfloat>
 #include <limits>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 using ControlKit::OleColor;
 
 namespace TestContainer::ValueText {

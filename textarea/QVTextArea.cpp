@@ -7,7 +7,7 @@
 #include <array>
 #include <span>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 
 namespace QVTextMultiline {
 

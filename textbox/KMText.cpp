@@ -2,6 +2,6 @@
 
 namespace KMTextBox {
 
-KMText::KMText(QWidget *parent) : TypedTextBox(TypedText::Edition::Second, parent) {}
+KMText::KMText(QWidget *parent) : TypedTextBox(ZunelCore::Edition::Second, parent) {}
 
 } // namespace KMTextBox

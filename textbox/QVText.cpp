@@ -2,6 +2,6 @@
 
 namespace QVTextBox {
 
-QVText::QVText(QWidget *parent) : TypedTextBox(TypedText::Edition::First, parent) {}
+QVText::QVText(QWidget *parent) : TypedTextBox(ZunelCore::Edition::First, parent) {}
 
 } // namespace QVTextBox

@@ -19,8 +19,8 @@
 #include <limits>
 #include <span>
 
-using ControlKit::ControlError;
-using TypedText::FormattedText::isNumberKind;
+using ZunelCore::ControlError;
+using ZunelCore::FormattedText::isNumberKind;
 
 namespace TypedText {
 
@@ -55,9 +55,9 @@ ControlError checkPasswordChar(const QString &value)
     return {};
 }
 
-ControlError checkDataType(qint32 value, Edition edition)
+ControlError checkDataType(qint32 value, ZunelCore::Edition edition)
 {
-    if (!DataKind::isKnown(value, edition))
+    if (!ZunelCore::DataKind::isKnown(value, edition))
         return ControlError(ControlError::InvalidPropertyValue, kZDataType);
     return {};
 }
@@ -66,10 +66,10 @@ ControlError checkDataType(qint32 value, Edition edition)
 
 struct TypedTextBox::Private
 {
-    explicit Private(Edition edition) : edition(edition) {}
+    explicit Private(ZunelCore::Edition edition) : edition(edition) {}
 
-    const Edition edition;
-    qint32 dataType = DataKind::String;
+    const ZunelCore::Edition edition;
+    qint32 dataType = ZunelCore::DataKind::String;
     quint8 decimalPlaces = 0;
     // The empty date shown (an empty text in the first edition) was made of
     // a text that is no date, until the text changes other than by the
@@ -80,10 +80,10 @@ struct TypedTextBox::Private
     // by key: its grouping symbols stay grouping symbols (modConvert).
     QString groupedNumber;
 
-    DataKindRules rules() const { return {edition, dataType, decimalPlaces}; }
+    ZunelCore::DataKindRules rules() const { return {edition, dataType, decimalPlaces}; }
 };
 
-TypedTextBox::TypedTextBox(Edition edition, QWidget *parent)
+TypedTextBox::TypedTextBox(ZunelCore::Edition edition, QWidget *parent)
     : TextControl(createTextBox, kDesignSize, kDesignTextBox, parent),
       d(std::make_unique<Private>(edition))
 {}
@@ -95,7 +95,7 @@ void TypedTextBox::doubleClicked()
     Q_EMIT DblClick();
 }
 
-Edition TypedTextBox::edition() const
+ZunelCore::Edition TypedTextBox::edition() const
 {
     return d->edition;
 }
@@ -114,7 +114,7 @@ bool TypedTextBox::setPasswordChar(const QString &value)
 {
     if (!passes(checkPasswordChar(value)))
         return false;
-    const bool textKind = d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric;
+    const bool textKind = d->dataType == ZunelCore::DataKind::String || d->dataType == ZunelCore::DataKind::AlfaNumeric;
     lineEditor(text1()).setPasswordCharacter(textKind ? value : QString());
     reportChange(kPasswordChar);
     return true;
@@ -122,7 +122,7 @@ bool TypedTextBox::setPasswordChar(const QString &value)
 
 QString TypedTextBox::FormattedText()
 {
-    const DataKindRules rules = d->rules();
+    const ZunelCore::DataKindRules rules = d->rules();
     const QString shown = rules.textOnRead(Text());
     if (shown != Text())
         text1().setText(shown);
@@ -133,7 +133,7 @@ QString TypedTextBox::readableText() const
 {
     if (!isNumberKind(d->dataType))
         return Text();
-    return modConvert::fEditedGroupedNumberText(d->groupedNumber, Text());
+    return ZunelCore::modConvert::fEditedGroupedNumberText(d->groupedNumber, Text());
 }
 
 bool TypedTextBox::replacesTheWholeText() const
@@ -148,7 +148,7 @@ qint32 TypedTextBox::dataType() const
 
 bool TypedTextBox::setDataType(qint32 value)
 {
-    if (d->edition == Edition::First && userMode())
+    if (d->edition == ZunelCore::Edition::First && userMode())
         return refuse(ControlError(ControlError::CannotSetAtRunTime, kZDataType));
     if (!passes(checkDataType(value, d->edition)))
         return false;
@@ -193,7 +193,7 @@ void TypedTextBox::setToolTipText(const QString &value)
 
 bool TypedTextBox::fEsUnAsciiCodeDeInputDate(qint16 KeyAscii) const
 {
-    return DateEntry::fEsUnAsciiCodeDeInputDate(KeyAscii);
+    return ZunelCore::DateEntry::fEsUnAsciiCodeDeInputDate(KeyAscii);
 }
 
 QString TypedTextBox::fAutocompleteDate(const QString &valValue, bool valAutocompleteDay,
@@ -201,7 +201,7 @@ QString TypedTextBox::fAutocompleteDate(const QString &valValue, bool valAutocom
                                         bool valReturnEmptyDateIfResultValueIsInvalid,
                                         qint16 valFirstYearToUseOf1900) const
 {
-    return DateEntry::fAutocompleteDate(
+    return ZunelCore::DateEntry::fAutocompleteDate(
         valValue, valAutocompleteDay, valAutocompleteMonth, valAutocompleteYear,
         valReturnEmptyDateIfResultValueIsInvalid, valFirstYearToUseOf1900);
 }
@@ -253,8 +253,8 @@ void TypedTextBox::formatOnLeaving()
 {
     const QString left = Text();
     // Known before the text changes, so that valueChanged already tells.
-    if (d->dataType == DataKind::Date && !left.isEmpty() &&
-        FieldValue::valueOf(d->edition, d->dataType, 0, left).isNull()) {
+    if (d->dataType == ZunelCore::DataKind::Date && !left.isEmpty() &&
+        ZunelCore::FieldValue::valueOf(d->edition, d->dataType, 0, left).isNull()) {
         d->showsUnreadableDate = true;
         textInput().watchTextChanges();
     }
@@ -276,23 +276,23 @@ void TypedTextBox::textHasChanged()
 
 QVariant TypedTextBox::value() const
 {
-    if (d->showsUnreadableDate && d->dataType == DataKind::Date)
+    if (d->showsUnreadableDate && d->dataType == ZunelCore::DataKind::Date)
         return {};
-    return FieldValue::valueOf(d->edition, d->dataType, d->decimalPlaces, readableText());
+    return ZunelCore::FieldValue::valueOf(d->edition, d->dataType, d->decimalPlaces, readableText());
 }
 
 bool TypedTextBox::hasAcceptableInput() const
 {
-    if (d->dataType == DataKind::String || d->dataType == DataKind::AlfaNumeric)
+    if (d->dataType == ZunelCore::DataKind::String || d->dataType == ZunelCore::DataKind::AlfaNumeric)
         return TextControl::hasAcceptableInput();
-    if (d->showsUnreadableDate && d->dataType == DataKind::Date)
+    if (d->showsUnreadableDate && d->dataType == ZunelCore::DataKind::Date)
         return false;
-    return FieldValue::isAcceptable(d->edition, d->dataType, readableText());
+    return ZunelCore::FieldValue::isAcceptable(d->edition, d->dataType, readableText());
 }
 
 void TypedTextBox::setValue(const QVariant &value)
 {
-    setText(FieldValue::textOf(d->edition, d->dataType, d->decimalPlaces, value));
+    setText(ZunelCore::FieldValue::textOf(d->edition, d->dataType, d->decimalPlaces, value));
     // Written in the kind's display form: edited afterwards like one.
     if (isNumberKind(d->dataType) && d->rules().formatsAsNumber(Text()))
         d->groupedNumber = Text();
@@ -301,7 +301,7 @@ void TypedTextBox::setValue(const QVariant &value)
 void TypedTextBox::initProperties()
 {
     d->groupedNumber.clear();
-    d->dataType = DataKind::String;
+    d->dataType = ZunelCore::DataKind::String;
     d->decimalPlaces = 0;
     TextControl::initProperties();
 }
@@ -341,7 +341,7 @@ struct TypedTextBox::Stored
         ControlKit::sharedProperty(u"Text"),
         // A kind this edition does not know would refuse every key and empty
         // the field, so it is refused as its setter refuses it.
-        {u"ZDataType", Form::Int32, DataKind::String, -1,
+        {u"ZDataType", Form::Int32, ZunelCore::DataKind::String, -1,
          [](const TextControl &c) { return QVariant(box(c).d->dataType); },
          [](const TextControl &c, const QVariant &v) {
              return checkDataType(v.value<qint32>(), box(c).d->edition);
@@ -372,7 +372,7 @@ struct TypedTextBox::Stored
 
 std::span<const ControlKit::StoredProperty> TypedTextBox::storedProperties() const
 {
-    return d->edition == Edition::Second
+    return d->edition == ZunelCore::Edition::Second
                ? std::span<const ControlKit::StoredProperty>(Stored::kSecondEdition)
                : Stored::kFirstEdition;
 }

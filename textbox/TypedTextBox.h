@@ -115,10 +115,10 @@ Q_SIGNALS:
 
 protected:
     /// A text box of `edition`, child of `parent`.
-    TypedTextBox(Edition edition, QWidget *parent);
+    TypedTextBox(ZunelCore::Edition edition, QWidget *parent);
 
     /// The edition this control belongs to.
-    Edition edition() const;
+    ZunelCore::Edition edition() const;
 
     // Members of the second edition only; its front class publishes them.
     /// The tool tip over the text box.

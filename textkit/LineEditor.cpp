@@ -139,7 +139,7 @@ void LineEditor::pasteFrom(QClipboard::Mode mode)
         return;
     const QString clipboard = QGuiApplication::clipboard()->text(mode);
     // A single line takes no control character, line breaks included.
-    QString text = TypedText::KeyCodes::insertableText(clipboard, false);
+    QString text = ZunelCore::KeyCodes::insertableText(clipboard, false);
     if (text.isEmpty() && !clipboard.isEmpty())
         return; // nothing but control characters: the selection stays
     if (!text.isEmpty()) {

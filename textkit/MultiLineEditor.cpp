@@ -163,7 +163,7 @@ void MultiLineEditor::insertTyped(const QString &text)
 {
     const QString fits = fitting(text);
     if (!fits.isEmpty())
-        insertPlainText(MultiLineText::shownForm(fits));
+        insertPlainText(ZunelCore::MultiLineText::shownForm(fits));
 }
 
 void MultiLineEditor::eraseBackward()
@@ -187,7 +187,7 @@ void MultiLineEditor::defaultKeyPress(QKeyEvent *event)
     }
     // Qt's editor types a tab that a key other than Tab carries as its text;
     // a control character is never text here, only its key counts.
-    if (!newLine && TypedText::KeyCodes::insertableText(event->text(), false) != event->text()) {
+    if (!newLine && ZunelCore::KeyCodes::insertableText(event->text(), false) != event->text()) {
         QKeyEvent keyAlone(event->type(), event->key(), event->modifiers(), QString(),
                            event->isAutoRepeat(), quint16(event->count()));
         QPlainTextEdit::keyPressEvent(&keyAlone);
@@ -287,7 +287,7 @@ void MultiLineEditor::insertFromMimeData(const QMimeData *source)
         return;
     }
     // Line breaks are text here; every other control character is no part of one.
-    const QString text = TypedText::KeyCodes::insertableText(source->text(), true);
+    const QString text = ZunelCore::KeyCodes::insertableText(source->text(), true);
     if (maximumLength() <= 0 && text == source->text()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;

@@ -100,7 +100,7 @@ private:
     void defaultKeyPress(QKeyEvent *event) override;
     QString fitCommit(const QString &commit, const QInputMethodEvent &) override
     {
-        return MultiLineText::shownForm(fitting(commit));
+        return ZunelCore::MultiLineText::shownForm(fitting(commit));
     }
     bool isEditActionAvailable(TextInputHandler::EditAction action) const override;
     void pasteFromClipboard() override { paste(); }
@@ -110,7 +110,7 @@ private:
     void deleteSelection() override { textCursor().removeSelectedText(); }
 
     TextInputHandler &m_input;
-    MultiLineText m_content;
+    ZunelCore::MultiLineText m_content;
     bool m_settingText = false;
     bool m_fillingDocument = false; // no change to the text at all
     bool m_wholeTextWanted = false;

@@ -52,7 +52,7 @@ struct StoredProperty
     QVariant (*value)(const TextControl &control) = nullptr;
     /// Why a value read cannot be taken, or a null error; no function takes
     /// every value.
-    ControlError (*check)(const TextControl &control, const QVariant &value) = nullptr;
+    ZunelCore::ControlError (*check)(const TextControl &control, const QVariant &value) = nullptr;
     /// Takes a checked value, without the setter's run-time checks.
     void (*apply)(TextControl &control, const QVariant &value) = nullptr;
 };

@@ -616,7 +616,7 @@ QString TextControl::ZMsgName() const
 bool TextControl::setZMsgName(const QString &value)
 {
     if (userMode())
-        return refuse(ControlError(ControlError::CannotSetAtRunTime, kZMsgName));
+        return refuse(ZunelCore::ControlError(ZunelCore::ControlError::CannotSetAtRunTime, kZMsgName));
     d->msgName = value;
     reportChange(kZMsgName);
     d->updateAnnouncedField();

@@ -88,7 +88,7 @@ std::pair<char32_t, qsizetype> characterAt(const QString &text, qsizetype positi
 
 bool TextInputHandler::typesText(const QKeyEvent &event)
 {
-    return TypedText::KeyCodes::typesText(event.text(), event.modifiers());
+    return ZunelCore::KeyCodes::typesText(event.text(), event.modifiers());
 }
 
 void TextInputHandler::raiseKeyDown(qint16 &keyCode, qint16 &shift)
@@ -224,7 +224,7 @@ void TextInputHandler::handleInputMethod(QInputMethodEvent *event)
     }
     const QPointer<QWidget> alive(m_editor.editorWidget());
     const TypedSteps steps = passThroughKeyPress(
-        TypedText::KeyCodes::insertableText(event->commitString(), m_editor.takesLineBreaks()));
+        ZunelCore::KeyCodes::insertableText(event->commitString(), m_editor.takesLineBreaks()));
     if (!alive)
         return;
     const bool textOnly = std::none_of(steps.begin(), steps.end(),
@@ -262,7 +262,7 @@ TextInputHandler::TypedSteps TextInputHandler::passThroughKeyPress(const QString
         const auto [character, units] = characterAt(typed, position);
         const bool whole = units == 2 || !typed[position].isSurrogate();
         position += units;
-        const qint16 original = AnsiCodePage::typedCode(character);
+        const qint16 original = ZunelCore::AnsiCodePage::typedCode(character);
         qint16 keyAscii = original;
         raiseKeyPress(keyAscii);
         if (!changed) {
@@ -280,7 +280,7 @@ TextInputHandler::TypedSteps TextInputHandler::passThroughKeyPress(const QString
             steps.append(TypedStep{QString(), keyAscii});
         } else if (keyAscii != 0) {
             // A code the host chose; one outside the code page inserts nothing.
-            if (const auto replacement = AnsiCodePage::character(keyAscii))
+            if (const auto replacement = ZunelCore::AnsiCodePage::character(keyAscii))
                 addText(*replacement);
         }
     }
@@ -328,7 +328,7 @@ void TextInputHandler::applyControlCode(qint16 code)
         m_editor.defaultKeyPress(&shortcut);
         return;
     }
-    const auto replacement = AnsiCodePage::character(code);
+    const auto replacement = ZunelCore::AnsiCodePage::character(code);
     if (replacement && *replacement >= 32 && !m_editor.isLocked())
         m_editor.insertTyped(textOf(*replacement));
 }

@@ -17,17 +17,17 @@ class QWidget;
 namespace ControlKit::TextPropertyChecks {
 
 /// 6 outside 16 bits, 380 for other than qvFlat or qv3D; null otherwise.
-TEXTKIT_EXPORT ControlError checkAppearance(qint32 value);
+TEXTKIT_EXPORT ZunelCore::ControlError checkAppearance(qint32 value);
 /// 6 outside 16 bits, 380 for other than qvNone or qvFixedSingle; null otherwise.
-TEXTKIT_EXPORT ControlError checkBorderStyle(qint32 value);
+TEXTKIT_EXPORT ZunelCore::ControlError checkBorderStyle(qint32 value);
 /// 380 for other than vbLeftJustify, vbRightJustify or vbCenter; null otherwise.
-TEXTKIT_EXPORT ControlError checkAlignment(qint32 value);
+TEXTKIT_EXPORT ZunelCore::ControlError checkAlignment(qint32 value);
 /// 380 for other than vbDefault to vbSizeAll or vbCustom; null otherwise.
-TEXTKIT_EXPORT ControlError checkMousePointer(qint32 value);
+TEXTKIT_EXPORT ZunelCore::ControlError checkMousePointer(qint32 value);
 /// 380 for a negative length; null otherwise (0 means no limit).
-TEXTKIT_EXPORT ControlError checkMaxLength(qint32 value);
+TEXTKIT_EXPORT ZunelCore::ControlError checkMaxLength(qint32 value);
 /// 380 for a colour `editor` cannot show, naming `property`; null otherwise.
-TEXTKIT_EXPORT ControlError checkColor(OleColor color, const QWidget &editor,
+TEXTKIT_EXPORT ZunelCore::ControlError checkColor(OleColor color, const QWidget &editor,
                                        const QString &property);
 
 } // namespace ControlKit::TextPropertyChecks

@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 
 namespace {
 

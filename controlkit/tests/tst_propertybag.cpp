@@ -265,7 +265,7 @@ void tst_PropertyBag::typedReadersConvert()
     QVERIFY(bag.contains(QStringLiteral("Value")));
 
     const QVariant actual = readAs(bag, reader, QStringLiteral("Value"));
-    const ControlError failure = bag.takeReadError();
+    const ZunelCore::ControlError failure = bag.takeReadError();
     QCOMPARE(int(failure.number()), error);
     QVERIFY(bag.takeReadError().isNull()); // taken once
     if (error == 0) {
@@ -347,8 +347,8 @@ void tst_PropertyBag::picturesThatDoNotDecodeAreTypeMismatches()
     const std::optional<PropertyBag> bag = PropertyBag::fromJson(json, &error);
     QVERIFY2(bag, qPrintable(error));
     QVERIFY(bag->readPicture(QStringLiteral("MouseIcon")).isNull());
-    const ControlError failure = bag->takeReadError();
-    QCOMPARE(int(failure.number()), int(ControlError::TypeMismatch));
+    const ZunelCore::ControlError failure = bag->takeReadError();
+    QCOMPARE(int(failure.number()), int(ZunelCore::ControlError::TypeMismatch));
     QCOMPARE(failure.member(), QStringLiteral("MouseIcon"));
     // Saving the bag again keeps what the file held.
     QCOMPARE(bag->toJson(), json);

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using namespace ControlKit;
+using namespace ZunelCore;
 
 class tst_AnsiCodePage : public QObject
 {

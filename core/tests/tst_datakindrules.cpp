@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QTest>
 
-using namespace TypedText;
+using namespace ZunelCore;
 
-Q_DECLARE_METATYPE(TypedText::Edition)
+Q_DECLARE_METATYPE(ZunelCore::Edition)
 
 class tst_DataKindRules : public QObject
 {

@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QTest>
 
-using namespace TypedText::DateEntry;
+using namespace ZunelCore::DateEntry;
 
 class tst_DateEntry : public QObject
 {

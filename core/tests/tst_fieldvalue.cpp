@@ -10,9 +10,9 @@
 
 #include <limits>
 
-using namespace TypedText;
+using namespace ZunelCore;
 
-Q_DECLARE_METATYPE(TypedText::Edition)
+Q_DECLARE_METATYPE(ZunelCore::Edition)
 
 namespace {
 

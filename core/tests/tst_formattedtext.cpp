@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-using namespace TypedText;
+using namespace ZunelCore;
 
 class tst_FormattedText : public QObject
 {

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QTest>
 
-using namespace TypedText;
+using namespace ZunelCore;
 
 // What KeyPress sees: the accepted (possibly replaced) code, or 0.
 static qint16 filtered(Edition edition, qint32 kind, qint16 code, const QString &text)
@@ -12,7 +12,7 @@ static qint16 filtered(Edition edition, qint32 kind, qint16 code, const QString 
     return KeyRules::fIsAllowedCharForDataType(edition, kind, code, text) ? code : qint16(0);
 }
 
-Q_DECLARE_METATYPE(TypedText::Edition)
+Q_DECLARE_METATYPE(ZunelCore::Edition)
 
 class tst_KeyRules : public QObject
 {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <utility>
 
-using namespace modConvert;
+using namespace ZunelCore::modConvert;
 
 namespace {
 
@@ -414,7 +414,7 @@ void tst_modConvert::countsSignificantDigits()
 {
     QFETCH(QString, text);
     QFETCH(int, digits);
-    QCOMPARE(modConvert::fSignificantDigits(text), qsizetype(digits));
+    QCOMPARE(ZunelCore::modConvert::fSignificantDigits(text), qsizetype(digits));
 }
 
 void tst_modConvert::readsMonths_data()
@@ -599,7 +599,7 @@ void tst_modConvert::editedGroupedNumbersReadByTheirDigits()
     QFETCH(double, value);
     QLocale::setDefault(QLocale(locale));
 
-    QCOMPARE(modConvert::fTextAsDouble(modConvert::fEditedGroupedNumberText(grouped, edited)),
+    QCOMPARE(ZunelCore::modConvert::fTextAsDouble(ZunelCore::modConvert::fEditedGroupedNumberText(grouped, edited)),
              value);
 }
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-using ControlKit::MultiLineText;
+using ZunelCore::MultiLineText;
 
 namespace {
 

@@ -79,7 +79,7 @@ QStringList controlClasses()
 
 void tst_ControlPropertySheet::initTestCase()
 {
-    qRegisterMetaType<ControlKit::ControlError>();
+    qRegisterMetaType<ZunelCore::ControlError>();
     // Designer looks for widget plugins in each library path's "designer" folder.
     QCoreApplication::addLibraryPath(QStringLiteral(PLUGIN_ROOT));
     m_topLevel = std::make_unique<QWidget>();
@@ -278,7 +278,7 @@ void tst_ControlPropertySheet::showsARefusedValueAsRefused()
     const QVariant before = control->property(property.toLatin1().constData());
     QObject *sheetObject =
         m_core->extensionManager()->extension(control, Q_TYPEID(QDesignerPropertySheetExtension));
-    QSignalSpy refusals(sheetObject, SIGNAL(valueRefused(QString, ControlKit::ControlError)));
+    QSignalSpy refusals(sheetObject, SIGNAL(valueRefused(QString, ZunelCore::ControlError)));
     QVERIFY(refusals.isValid());
 
     m_form->cursor()->setProperty(row, refused);
@@ -289,8 +289,8 @@ void tst_ControlPropertySheet::showsARefusedValueAsRefused()
     QVERIFY(savedProperty(property).isNull());
     QCOMPARE(refusals.size(), 1);
     QCOMPARE(refusals.first().at(0).toString(), row);
-    QCOMPARE(refusals.first().at(1).value<ControlKit::ControlError>().number(),
-             ControlKit::ControlError::InvalidPropertyValue);
+    QCOMPARE(refusals.first().at(1).value<ZunelCore::ControlError>().number(),
+             ZunelCore::ControlError::InvalidPropertyValue);
 
     // The next accepted value is marked as changed again.
     const QVariant accepted = property == QLatin1StringView("MaxLength") ? QVariant(12)

@@ -22,7 +22,7 @@ bool isAcceptedCode(qint16 code)
 
 qint16 ansiCodeOf(QChar character)
 {
-    return ControlKit::AnsiCodePage::typedCode(character.unicode());
+    return ZunelCore::AnsiCodePage::typedCode(character.unicode());
 }
 
 QString fromAnsi(const QByteArray &bytes)
@@ -30,7 +30,7 @@ QString fromAnsi(const QByteArray &bytes)
     QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {
-        const auto character = ControlKit::AnsiCodePage::character(qint16(quint8(byte)));
+        const auto character = ZunelCore::AnsiCodePage::character(qint16(quint8(byte)));
         text.append(character ? QChar(char16_t(*character)) : QChar(u'?'));
     }
     return text;

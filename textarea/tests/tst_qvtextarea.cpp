@@ -157,7 +157,7 @@ void tst_QVTextArea::aStoredValueThatBreaksTheAreaIsRefused()
     }
     QSignalSpy errors(&control, &ControlKit::Control::errorOccurred);
     QVERIFY(!control.readProperties(bad));
-    QCOMPARE(control.lastError().number(), ControlKit::ControlError::InvalidPropertyValue);
+    QCOMPARE(control.lastError().number(), ZunelCore::ControlError::InvalidPropertyValue);
     QCOMPARE(control.lastError().member(), key);
     QCOMPARE(errors.size(), 1);
     QCOMPARE(site.reported, QStringList());

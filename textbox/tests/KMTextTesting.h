@@ -27,7 +27,7 @@
 #include <functional>
 #include <optional>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 using KMTextBox::KMText;
 
 namespace KMTextTesting {

@@ -264,7 +264,7 @@ void tst_KMText::aRefusedBagChangesNothing()
     bag.write(QStringLiteral("Alignment"), 7, 0); // 380, after Text in the bag
     QVERIFY(!control.readProperties(bag));
 
-    QCOMPARE(control.lastError().number(), ControlError::InvalidPropertyValue);
+    QCOMPARE(control.lastError().number(), ZunelCore::ControlError::InvalidPropertyValue);
     QCOMPARE(control.lastError().member(), QStringLiteral("Alignment"));
     QCOMPARE(errors.size(), 1);
     QCOMPARE(stateOf(control), before);

@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 using QVTextBox::QVText;
 
 namespace {

@@ -25,7 +25,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 using ControlKit::PropertyBag;
 using TypedText::TypedTextBox;
 
@@ -214,7 +214,7 @@ void tst_TypedTextBox::acceptableInputIsInputOfTheKind_data()
         bool acceptable;
         bool acceptableOnceLeft;
     };
-    using namespace TypedText::DataKind;
+    using namespace ZunelCore::DataKind;
     const Row rows[] = {
         {"empty date", Date, 0, true, "", true, true},
         {"date", Date, 0, true, "17/05/1980", true, true},
@@ -291,7 +291,7 @@ void tst_TypedTextBox::editingFinishedOncePerEditEnd()
     QFETCH(bool, byEnter);
     QLocale::setDefault(QLocale(locale));
 
-    Form form(edition, TypedText::DataKind::Currency);
+    Form form(edition, ZunelCore::DataKind::Currency);
     QVERIFY(form.activate());
     QSignalSpy finished(form.control, &TypedTextBox::editingFinished);
     UserInput::type(form.control->textBox(), QStringLiteral("12"));
@@ -318,7 +318,7 @@ void tst_TypedTextBox::refusedKeysAndPastesAreRejectedInput_data()
     QTest::addColumn<int>("rejections");
     QTest::addColumn<QString>("text");
 
-    using namespace TypedText::DataKind;
+    using namespace ZunelCore::DataKind;
     forEachLocaleAndEdition(
         [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
             auto row = [&](const char *name) {
@@ -467,7 +467,7 @@ void tst_TypedTextBox::typingStopsAtTheDigitsADoubleHolds_data()
     QTest::addColumn<QString>("text");  // en_US form, as typed
     QTest::addColumn<QString>("shown"); // en_US form, once left
 
-    using namespace TypedText::DataKind;
+    using namespace ZunelCore::DataKind;
     forEachLocaleAndEdition(
         [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
             auto row = [&](const char *name) {
@@ -514,7 +514,7 @@ void tst_TypedTextBox::typingStopsAtTheDigitsADoubleHolds()
     QVERIFY(form.activate());
     QSignalSpy rejected(form.control, &TypedTextBox::inputRejected);
     // The first edition keeps a point as typed: type the regional separator.
-    const QString keys = kind == TypedText::DataKind::Long ? typed : regional(typed);
+    const QString keys = kind == ZunelCore::DataKind::Long ? typed : regional(typed);
     if (way == QStringLiteral("commit"))
         UserInput::commit(form.control->textBox(), keys);
     else
@@ -564,7 +564,7 @@ void tst_TypedTextBox::aLongerAmountStaysAsItWasWritten()
     QFETCH(QString, text);
     QLocale::setDefault(QLocale(locale));
 
-    Form form(edition, TypedText::DataKind::Double);
+    Form form(edition, ZunelCore::DataKind::Double);
     QVERIFY(form.activate());
     if (way == QStringLiteral("Text")) {
         form.control->setText(given.toString());
@@ -593,7 +593,7 @@ void tst_TypedTextBox::noControlCharacterEntersTheText_data()
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("text");
 
-    using namespace TypedText::DataKind;
+    using namespace ZunelCore::DataKind;
     forEachLocaleAndEdition(
         [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
             for (const char *way : {"commit", "Ctrl+V", "menu"}) {
@@ -648,9 +648,9 @@ void tst_TypedTextBox::leavingShowsFormattedText_data()
 
     forEachLocaleAndEdition(
         [](const QByteArray &prefix, const QString &locale, EditionRow edition) {
-            const qint32 kinds = edition == EditionRow::First ? TypedText::DataKind::Date
-                                                              : TypedText::DataKind::Year;
-            for (qint32 kind = TypedText::DataKind::String; kind <= kinds; ++kind)
+            const qint32 kinds = edition == EditionRow::First ? ZunelCore::DataKind::Date
+                                                              : ZunelCore::DataKind::Year;
+            for (qint32 kind = ZunelCore::DataKind::String; kind <= kinds; ++kind)
                 QTest::addRow("%s: kind %d", prefix.constData(), kind) << locale << edition << kind;
         });
 }

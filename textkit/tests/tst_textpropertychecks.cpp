@@ -9,7 +9,7 @@
 
 #include <functional>
 
-using ControlKit::ControlError;
+using ZunelCore::ControlError;
 using namespace ControlKit;
 
 class tst_TextPropertyChecks : public QObject
