@@ -168,7 +168,7 @@ void openOurs(benchmark::State &state, const QByteArray &form, int count, Painti
     if (window.form()->controls().size() != count)
         state.SkipWithError("not every control was loaded");
     if (painting == Painting::Awaited) {
-        for (const auto *box : window.form()->findChildren<ControlKit::DeferredMultiLineEditor *>()) {
+        for (const auto *box : window.form()->findChildren<TextKit::DeferredMultiLineEditor *>()) {
             if (!box->hasEditor())
                 state.SkipWithError("not every text area was painted");
         }

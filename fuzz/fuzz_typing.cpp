@@ -130,7 +130,7 @@ struct Subject
     QWidget *keyTarget() const
     {
         QWidget *text1 = control->focusProxy();
-        if (auto *textArea = qobject_cast<ControlKit::DeferredMultiLineEditor *>(text1))
+        if (auto *textArea = qobject_cast<TextKit::DeferredMultiLineEditor *>(text1))
             return textArea->editor();
         return text1;
     }

@@ -23,15 +23,15 @@ constexpr qint16 kDoubleQuote = 34;
 constexpr QSize kDesignSize(2040, 360);
 constexpr QRect kDesignTextBox(20, 0, 1935, 285);
 
-ControlKit::TextEditor *createTextBox(QWidget *parent)
+TextKit::TextEditor *createTextBox(QWidget *parent)
 {
-    return new ControlKit::DeferredMultiLineEditor(parent);
+    return new TextKit::DeferredMultiLineEditor(parent);
 }
 
 // The text box the control made with createTextBox().
-ControlKit::DeferredMultiLineEditor &deferredEditor(ControlKit::TextEditor &text1)
+TextKit::DeferredMultiLineEditor &deferredEditor(TextKit::TextEditor &text1)
 {
-    return static_cast<ControlKit::DeferredMultiLineEditor &>(text1);
+    return static_cast<TextKit::DeferredMultiLineEditor &>(text1);
 }
 
 } // namespace
@@ -91,18 +91,18 @@ void QVTextArea::initProperties()
 // the host's pair and the scroll bar come after the border.
 struct QVTextArea::Stored
 {
-    using Row = ControlKit::StoredProperty;
-    using TextControl = ControlKit::TextControl;
+    using Row = TextKit::StoredProperty;
+    using TextControl = TextKit::TextControl;
 
     static constexpr std::array<Row, 15> kTable{{
-        ControlKit::sharedProperty(u"BackColor"),
-        ControlKit::sharedProperty(u"ForeColor"),
-        ControlKit::sharedProperty(u"Font"),
-        ControlKit::sharedProperty(u"Appearance"),
-        ControlKit::sharedProperty(u"BorderStyle"),
-        ControlKit::sharedProperty(u"ZMsgName"),
-        ControlKit::sharedProperty(u"ZRequired"),
-        {u"ZShowScrollBar", ControlKit::BagForm::Bool, false, -1,
+        TextKit::sharedProperty(u"BackColor"),
+        TextKit::sharedProperty(u"ForeColor"),
+        TextKit::sharedProperty(u"Font"),
+        TextKit::sharedProperty(u"Appearance"),
+        TextKit::sharedProperty(u"BorderStyle"),
+        TextKit::sharedProperty(u"ZMsgName"),
+        TextKit::sharedProperty(u"ZRequired"),
+        {u"ZShowScrollBar", TextKit::BagForm::Bool, false, -1,
          [](const TextControl &c) {
              return QVariant(static_cast<const QVTextArea &>(c).d->showScrollBar);
          },
@@ -110,18 +110,18 @@ struct QVTextArea::Stored
          [](TextControl &c, const QVariant &v) {
              static_cast<QVTextArea &>(c).d->showScrollBar = v.toBool();
          }},
-        ControlKit::sharedProperty(u"Alignment"),
-        ControlKit::sharedProperty(u"Locked"),
-        ControlKit::sharedProperty(u"MaxLength"),
-        ControlKit::sharedProperty(u"MouseIcon"),
-        ControlKit::sharedProperty(u"MousePointer"),
-        ControlKit::sharedProperty(u"Text"),
-        ControlKit::sharedProperty(u"Enabled"),
+        TextKit::sharedProperty(u"Alignment"),
+        TextKit::sharedProperty(u"Locked"),
+        TextKit::sharedProperty(u"MaxLength"),
+        TextKit::sharedProperty(u"MouseIcon"),
+        TextKit::sharedProperty(u"MousePointer"),
+        TextKit::sharedProperty(u"Text"),
+        TextKit::sharedProperty(u"Enabled"),
     }};
-    static_assert(ControlKit::isValidStoredTable(kTable));
+    static_assert(TextKit::isValidStoredTable(kTable));
 };
 
-std::span<const ControlKit::StoredProperty> QVTextArea::storedProperties() const
+std::span<const TextKit::StoredProperty> QVTextArea::storedProperties() const
 {
     return Stored::kTable;
 }

@@ -18,7 +18,7 @@ class QPlainTextEdit;
 namespace QVTextMultiline {
 
 /// The multi-line text area control.
-class QVTEXTAREA_EXPORT QVTextArea : public ControlKit::TextControl
+class QVTEXTAREA_EXPORT QVTextArea : public TextKit::TextControl
 {
     Q_OBJECT
     // clang-format off
@@ -85,7 +85,7 @@ protected:
     /// Refuses the double quote.
     void filterKeyPress(qint16 &keyAscii) override;
     /// The shared rows and ZShowScrollBar, in the classic control's order.
-    std::span<const ControlKit::StoredProperty> storedProperties() const override;
+    std::span<const TextKit::StoredProperty> storedProperties() const override;
     /// Shows the scroll bar the bag gave.
     void propertiesRead() override;
 

@@ -37,15 +37,15 @@ const QString kToolTipText = QStringLiteral("ToolTipText");
 constexpr QSize kDesignSize(2160, 360);
 constexpr QRect kDesignTextBox(120, 0, 1935, 285);
 
-ControlKit::TextEditor *createTextBox(QWidget *parent)
+TextKit::TextEditor *createTextBox(QWidget *parent)
 {
-    return new ControlKit::LineEditor(parent);
+    return new TextKit::LineEditor(parent);
 }
 
 // The text box the control made with createTextBox().
-ControlKit::LineEditor &lineEditor(ControlKit::TextEditor &text1)
+TextKit::LineEditor &lineEditor(TextKit::TextEditor &text1)
 {
-    return static_cast<ControlKit::LineEditor &>(text1);
+    return static_cast<TextKit::LineEditor &>(text1);
 }
 
 ControlError checkPasswordChar(const QString &value)
@@ -310,9 +310,9 @@ void TypedTextBox::initProperties()
 // ToolTipText last.
 struct TypedTextBox::Stored
 {
-    using Row = ControlKit::StoredProperty;
-    using Form = ControlKit::BagForm;
-    using TextControl = ControlKit::TextControl;
+    using Row = TextKit::StoredProperty;
+    using Form = TextKit::BagForm;
+    using TextControl = TextKit::TextControl;
 
     static TypedTextBox &box(TextControl &control) { return static_cast<TypedTextBox &>(control); }
     static const TypedTextBox &box(const TextControl &control)
@@ -321,16 +321,16 @@ struct TypedTextBox::Stored
     }
 
     static constexpr std::array<Row, 18> kSecondEdition{{
-        ControlKit::sharedProperty(u"BackColor"),
-        ControlKit::sharedProperty(u"ForeColor"),
-        ControlKit::sharedProperty(u"Font"),
-        ControlKit::sharedProperty(u"Appearance"),
-        ControlKit::sharedProperty(u"BorderStyle"),
-        ControlKit::sharedProperty(u"Alignment"),
-        ControlKit::sharedProperty(u"Locked"),
-        ControlKit::sharedProperty(u"MaxLength"),
-        ControlKit::sharedProperty(u"MouseIcon"),
-        ControlKit::sharedProperty(u"MousePointer"),
+        TextKit::sharedProperty(u"BackColor"),
+        TextKit::sharedProperty(u"ForeColor"),
+        TextKit::sharedProperty(u"Font"),
+        TextKit::sharedProperty(u"Appearance"),
+        TextKit::sharedProperty(u"BorderStyle"),
+        TextKit::sharedProperty(u"Alignment"),
+        TextKit::sharedProperty(u"Locked"),
+        TextKit::sharedProperty(u"MaxLength"),
+        TextKit::sharedProperty(u"MouseIcon"),
+        TextKit::sharedProperty(u"MousePointer"),
         // Applied as stored, whatever the kind.
         {u"PasswordChar", Form::String, 0, -1,
          [](const TextControl &c) { return QVariant(box(c).PasswordChar()); },
@@ -338,7 +338,7 @@ struct TypedTextBox::Stored
          [](TextControl &c, const QVariant &v) {
              lineEditor(box(c).text1()).setPasswordCharacter(v.toString());
          }},
-        ControlKit::sharedProperty(u"Text"),
+        TextKit::sharedProperty(u"Text"),
         // A kind this edition does not know would refuse every key and empty
         // the field, so it is refused as its setter refuses it.
         {u"ZDataType", Form::Int32, ZunelCore::DataKind::String, -1,
@@ -349,9 +349,9 @@ struct TypedTextBox::Stored
          [](TextControl &c, const QVariant &v) {
              box(c).d->dataType = v.value<qint32>();
          }},
-        ControlKit::sharedProperty(u"ZRequired"),
-        ControlKit::sharedProperty(u"ZMsgName"),
-        ControlKit::sharedProperty(u"Enabled"),
+        TextKit::sharedProperty(u"ZRequired"),
+        TextKit::sharedProperty(u"ZMsgName"),
+        TextKit::sharedProperty(u"Enabled"),
         // As stored: the kind's rules apply to what the user sets.
         {u"ZDecimalPlaces", Form::Byte, 0, -1,
          [](const TextControl &c) { return QVariant::fromValue(box(c).d->decimalPlaces); }, nullptr,
@@ -364,16 +364,16 @@ struct TypedTextBox::Stored
              box(c).textBox()->setToolTip(v.toString());
          }},
     }};
-    static_assert(ControlKit::isValidStoredTable(kSecondEdition));
+    static_assert(TextKit::isValidStoredTable(kSecondEdition));
     static_assert(kSecondEdition.back().key == u"ToolTipText");
     static constexpr std::span<const Row> kFirstEdition =
         std::span(kSecondEdition).first(kSecondEdition.size() - 1);
 };
 
-std::span<const ControlKit::StoredProperty> TypedTextBox::storedProperties() const
+std::span<const TextKit::StoredProperty> TypedTextBox::storedProperties() const
 {
     return d->edition == ZunelCore::Edition::Second
-               ? std::span<const ControlKit::StoredProperty>(Stored::kSecondEdition)
+               ? std::span<const TextKit::StoredProperty>(Stored::kSecondEdition)
                : Stored::kFirstEdition;
 }
 

@@ -20,7 +20,7 @@ class QLineEdit;
 namespace TypedText {
 
 /// The typed single-line text box both editions share; KMText and QVText publish its members.
-class TYPEDTEXTBOX_EXPORT TypedTextBox : public ControlKit::TextControl
+class TYPEDTEXTBOX_EXPORT TypedTextBox : public TextKit::TextControl
 {
     Q_OBJECT
     // Help strings and event identifiers both editions share besides
@@ -148,7 +148,7 @@ protected:
     /// Raises DblClick.
     void doubleClicked() override;
     /// The shared rows and the typed box's own, in the interface's order.
-    std::span<const ControlKit::StoredProperty> storedProperties() const override;
+    std::span<const TextKit::StoredProperty> storedProperties() const override;
     /// A number read from a bag is read as written, not as an edit.
     void propertiesRead() override;
 

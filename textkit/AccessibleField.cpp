@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-namespace ControlKit::AccessibleField {
+namespace TextKit::AccessibleField {
 
 QString requiredText()
 {
@@ -47,4 +47,4 @@ QString description(const QString &ownDescription, bool required, bool acceptabl
     return parts.join(QStringLiteral(", "));
 }
 
-} // namespace ControlKit::AccessibleField
+} // namespace TextKit::AccessibleField

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-namespace ControlKit::AccessibleField {
+namespace TextKit::AccessibleField {
 
 /// Said of a field that must not be left empty.
 TEXTKIT_EXPORT QString requiredText();
@@ -32,4 +32,4 @@ TEXTKIT_EXPORT QString name(const QString &ownName, const QString &buddyLabelTex
 /// not acceptable.
 TEXTKIT_EXPORT QString description(const QString &ownDescription, bool required, bool acceptable);
 
-} // namespace ControlKit::AccessibleField
+} // namespace TextKit::AccessibleField

@@ -10,7 +10,7 @@
 
 #include <utility>
 
-namespace ControlKit {
+namespace TextKit {
 
 DeferredMultiLineEditor::DeferredMultiLineEditor(QWidget *parent) : QWidget(parent)
 {
@@ -229,4 +229,4 @@ void DeferredMultiLineEditor::runEditAction(TextInputHandler::EditAction action)
     editor()->runEditAction(action);
 }
 
-} // namespace ControlKit
+} // namespace TextKit

@@ -18,7 +18,7 @@
 
 #include <QWidget>
 
-namespace ControlKit {
+namespace TextKit {
 
 class MultiLineEditor;
 
@@ -112,4 +112,4 @@ private:
     TextInputHandler m_input{*this};
 };
 
-} // namespace ControlKit
+} // namespace TextKit

@@ -9,7 +9,7 @@
 
 #include <limits>
 
-namespace ControlKit {
+namespace TextKit {
 
 namespace {
 
@@ -196,4 +196,4 @@ void LineEditor::mouseReleaseEvent(QMouseEvent *event)
     raiseMouseRelease(*event);
 }
 
-} // namespace ControlKit
+} // namespace TextKit

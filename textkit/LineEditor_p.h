@@ -25,7 +25,7 @@
 
 #include <memory>
 
-namespace ControlKit {
+namespace TextKit {
 
 /// The single-line constituent text box, a QLineEdit.
 class TEXTKIT_EXPORT LineEditor : public TextEditorAdaptor<QLineEdit>
@@ -94,4 +94,4 @@ private:
     QString m_passwordCharacter;
 };
 
-} // namespace ControlKit
+} // namespace TextKit

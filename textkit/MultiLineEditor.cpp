@@ -10,7 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-namespace ControlKit {
+namespace TextKit {
 
 namespace {
 
@@ -306,4 +306,4 @@ bool MultiLineEditor::releasedOverText(const QMouseEvent &event) const
     return viewport()->rect().contains(event.position().toPoint());
 }
 
-} // namespace ControlKit
+} // namespace TextKit

@@ -25,7 +25,7 @@
 
 #include <QPlainTextEdit>
 
-namespace ControlKit {
+namespace TextKit {
 
 /// The multi-line constituent text box, a QPlainTextEdit.
 class TEXTKIT_EXPORT MultiLineEditor : public TextEditorAdaptor<QPlainTextEdit>
@@ -117,4 +117,4 @@ private:
     bool m_linesLeftOut = false;
 };
 
-} // namespace ControlKit
+} // namespace TextKit

@@ -18,7 +18,7 @@
 #include <span>
 #include <string_view>
 
-namespace ControlKit {
+namespace TextKit {
 
 class TextControl;
 
@@ -59,16 +59,16 @@ struct StoredProperty
 
 /// The properties TextControl declares, as a bag holds them.
 inline constexpr std::array<StoredProperty, 14> kSharedStoredProperties{{
-    {u"BackColor", BagForm::Color, kSystemWindowBackground},
-    {u"ForeColor", BagForm::Color, kSystemWindowText},
+    {u"BackColor", BagForm::Color, ControlKit::kSystemWindowBackground},
+    {u"ForeColor", BagForm::Color, ControlKit::kSystemWindowText},
     {u"Font", BagForm::Font},
-    {u"Appearance", BagForm::Int16, qv3D},
-    {u"BorderStyle", BagForm::Int16, qvFixedSingle},
-    {u"Alignment", BagForm::Int16, vbLeftJustify},
+    {u"Appearance", BagForm::Int16, ControlKit::qv3D},
+    {u"BorderStyle", BagForm::Int16, ControlKit::qvFixedSingle},
+    {u"Alignment", BagForm::Int16, ControlKit::vbLeftJustify},
     {u"Locked", BagForm::Bool, false},
     {u"MaxLength", BagForm::Int32, 0},
     {u"MouseIcon", BagForm::Picture},
-    {u"MousePointer", BagForm::Int16, vbDefault},
+    {u"MousePointer", BagForm::Int16, ControlKit::vbDefault},
     {u"Text", BagForm::String},
     {u"Enabled", BagForm::Bool, true},
     {u"ZMsgName", BagForm::String},
@@ -118,4 +118,4 @@ constexpr bool isValidStoredTable(std::span<const StoredProperty> table)
     return true;
 }
 
-} // namespace ControlKit
+} // namespace TextKit

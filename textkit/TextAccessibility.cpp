@@ -5,7 +5,7 @@
 
 #include <QAccessibleWidget>
 
-namespace ControlKit::TextAccessibility {
+namespace TextKit::TextAccessibility {
 
 namespace {
 
@@ -52,7 +52,7 @@ QAccessibleInterface *interfaceFor(const QString &, QObject *object)
 
 void install()
 {
-    ControlAccessibility::installOnce(interfaceFor);
+    ControlKit::ControlAccessibility::installOnce(interfaceFor);
 }
 
-} // namespace ControlKit::TextAccessibility
+} // namespace TextKit::TextAccessibility

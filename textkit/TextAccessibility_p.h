@@ -5,9 +5,9 @@
 // children. Qt asks for every widget's interface when it is shown, so
 // creating the editor any earlier would cost each text area of a form.
 
-namespace ControlKit::TextAccessibility {
+namespace TextKit::TextAccessibility {
 
 /// Installs the factory once per process; later calls do nothing.
 void install();
 
-} // namespace ControlKit::TextAccessibility
+} // namespace TextKit::TextAccessibility

@@ -15,7 +15,7 @@
 
 #include <utility>
 
-namespace ControlKit {
+namespace TextKit {
 
 namespace {
 
@@ -34,10 +34,10 @@ const QString kEnabled = QStringLiteral("Enabled");
 const QString kZMsgName = QStringLiteral("ZMsgName");
 const QString kZRequired = QStringLiteral("ZRequired");
 
-constexpr qint16 kDefaultAppearance = qv3D;
+constexpr qint16 kDefaultAppearance = ControlKit::qv3D;
 // Enter's code, which a control may take as the end of an edit.
 constexpr qint16 kCarriageReturn = 13;
-constexpr qint16 kDefaultBorderStyle = qvFixedSingle;
+constexpr qint16 kDefaultBorderStyle = ControlKit::qvFixedSingle;
 
 } // namespace
 
@@ -51,11 +51,11 @@ struct TextControl::Private final : TextInputHandler::Owner
     TextEditor *text1 = nullptr;
 
     // What the text box holds, as the host set it.
-    OleColor backColor = kSystemWindowBackground;
-    OleColor foreColor = kSystemWindowText;
+    ControlKit::OleColor backColor = ControlKit::kSystemWindowBackground;
+    ControlKit::OleColor foreColor = ControlKit::kSystemWindowText;
     qint16 appearance = kDefaultAppearance;
     qint16 borderStyle = kDefaultBorderStyle;
-    qint16 mousePointer = vbDefault;
+    qint16 mousePointer = ControlKit::vbDefault;
     QPixmap mouseIcon;
     QString msgName;
     bool required = false;
@@ -81,12 +81,12 @@ struct TextControl::Private final : TextInputHandler::Owner
     }
 
     // The text box's own checks live in TextPropertyChecks; these apply checked values.
-    void applyColors(OleColor back, OleColor fore)
+    void applyColors(ControlKit::OleColor back, ControlKit::OleColor fore)
     {
         // The window colours are what a text box without colours of its own
         // shows: no palette of its own, which would cost every control.
         QWidget &box = *text1->widget();
-        if (back != kSystemWindowBackground || fore != kSystemWindowText ||
+        if (back != ControlKit::kSystemWindowBackground || fore != ControlKit::kSystemWindowText ||
             box.testAttribute(Qt::WA_SetPalette))
             TextEditorStyling::applyColors(box, TextEditorStyling::resolvedColor(back, box),
                                            TextEditorStyling::resolvedColor(fore, box));
@@ -126,13 +126,13 @@ struct TextControl::Private final : TextInputHandler::Owner
 
     // A bag's value of `row`, or its default; a value of the wrong kind is
     // left in the bag's read error.
-    QVariant readValue(const PropertyBag &bag, const StoredProperty &row) const
+    QVariant readValue(const ControlKit::PropertyBag &bag, const StoredProperty &row) const
     {
         const QString key = QString::fromRawData(reinterpret_cast<const QChar *>(row.key.data()),
                                                  qsizetype(row.key.size()));
         switch (row.form) {
         case BagForm::Color:
-            return QVariant::fromValue(bag.readColor(key, OleColor(row.defaultValue)));
+            return QVariant::fromValue(bag.readColor(key, ControlKit::OleColor(row.defaultValue)));
         case BagForm::Int16:
             return QVariant::fromValue(bag.readInt16(key, qint16(row.defaultValue)));
         case BagForm::Int32:
@@ -154,12 +154,12 @@ struct TextControl::Private final : TextInputHandler::Owner
 
     // Stores `value` of `row` unless it is the default. The key is copied:
     // a bag may outlive the plugin whose table named it.
-    void writeValue(PropertyBag &bag, const StoredProperty &row, const QVariant &value) const
+    void writeValue(ControlKit::PropertyBag &bag, const StoredProperty &row, const QVariant &value) const
     {
         const QString key = QStringView(row.key).toString();
         switch (row.form) {
         case BagForm::Color:
-            bag.writeColor(key, value.value<OleColor>(), OleColor(row.defaultValue));
+            bag.writeColor(key, value.value<ControlKit::OleColor>(), ControlKit::OleColor(row.defaultValue));
             return;
         case BagForm::Int16:
             bag.write(key, int(value.value<qint16>()), int(row.defaultValue));
@@ -262,20 +262,20 @@ const StoredProperty &TextControl::Private::functionsOf(const StoredProperty &ro
         {u"BackColor", BagForm::Color, 0, 0,
          [](const TextControl &c) { return QVariant::fromValue(c.d->backColor); },
          [](const TextControl &c, const QVariant &v) {
-             return TextPropertyChecks::checkColor(v.value<OleColor>(), *c.d->text1->widget(),
+             return TextPropertyChecks::checkColor(v.value<ControlKit::OleColor>(), *c.d->text1->widget(),
                                                    kBackColor);
          },
          [](TextControl &c, const QVariant &v) {
-             c.d->backColor = v.value<OleColor>();
+             c.d->backColor = v.value<ControlKit::OleColor>();
          }},
         {u"ForeColor", BagForm::Color, 0, 1,
          [](const TextControl &c) { return QVariant::fromValue(c.d->foreColor); },
          [](const TextControl &c, const QVariant &v) {
-             return TextPropertyChecks::checkColor(v.value<OleColor>(), *c.d->text1->widget(),
+             return TextPropertyChecks::checkColor(v.value<ControlKit::OleColor>(), *c.d->text1->widget(),
                                                    kForeColor);
          },
          [](TextControl &c, const QVariant &v) {
-             c.d->foreColor = v.value<OleColor>();
+             c.d->foreColor = v.value<ControlKit::OleColor>();
          }},
         {u"Font", BagForm::Font, 0, 2, [](const TextControl &c) { return QVariant(c.Font()); },
          nullptr,
@@ -369,9 +369,9 @@ const StoredProperty &TextControl::Private::functionsOf(const StoredProperty &ro
 
 TextControl::TextControl(TextBoxFactory createTextBox, QSize designSize, QRect designTextBox,
                          QWidget *parent)
-    : Control(parent), d(std::make_unique<Private>(*this, designSize))
+    : ControlKit::Control(parent), d(std::make_unique<Private>(*this, designSize))
 {
-    using Twips::toPixels;
+    using ControlKit::Twips::toPixels;
     d->text1 = createTextBox(this);
     QWidget *box = d->text1->widget();
     box->setGeometry(QRect(toPixels(designTextBox.x()), toPixels(designTextBox.y()),
@@ -398,9 +398,9 @@ TextControl::~TextControl()
 
 void TextControl::connectNotify(const QMetaMethod &signal)
 {
-    Control::connectNotify(signal);
+    ControlKit::Control::connectNotify(signal);
     // The text box reports these only once somebody listens.
-    if (PropertyNotifier::propertyNotifiedBy(*metaObject(), signal).isValid())
+    if (ControlKit::PropertyNotifier::propertyNotifiedBy(*metaObject(), signal).isValid())
         textInput().watchTextChanges(); // Text and what follows from it
     else if (signal == QMetaMethod::fromSignal(&TextControl::textEdited))
         textInput().watchEdits();
@@ -447,12 +447,12 @@ void TextControl::updateAccessibleField()
     d->updateAnnouncedField();
 }
 
-OleColor TextControl::BackColor() const
+ControlKit::OleColor TextControl::BackColor() const
 {
     return d->backColor;
 }
 
-bool TextControl::setBackColor(OleColor value)
+bool TextControl::setBackColor(ControlKit::OleColor value)
 {
     if (!passes(TextPropertyChecks::checkColor(value, *d->text1->widget(), kBackColor)))
         return false;
@@ -461,12 +461,12 @@ bool TextControl::setBackColor(OleColor value)
     return true;
 }
 
-OleColor TextControl::ForeColor() const
+ControlKit::OleColor TextControl::ForeColor() const
 {
     return d->foreColor;
 }
 
-bool TextControl::setForeColor(OleColor value)
+bool TextControl::setForeColor(ControlKit::OleColor value)
 {
     if (!passes(TextPropertyChecks::checkColor(value, *d->text1->widget(), kForeColor)))
         return false;
@@ -486,12 +486,12 @@ void TextControl::setFont(const QFont &value)
     reportChange(kFont);
 }
 
-qvAppearenceConstants TextControl::Appearance() const
+ControlKit::qvAppearenceConstants TextControl::Appearance() const
 {
-    return qvAppearenceConstants(d->appearance);
+    return ControlKit::qvAppearenceConstants(d->appearance);
 }
 
-bool TextControl::setAppearance(qvAppearenceConstants value)
+bool TextControl::setAppearance(ControlKit::qvAppearenceConstants value)
 {
     if (!passes(TextPropertyChecks::checkAppearance(value)))
         return false;
@@ -500,12 +500,12 @@ bool TextControl::setAppearance(qvAppearenceConstants value)
     return true;
 }
 
-qvBorderStyleConstants TextControl::BorderStyle() const
+ControlKit::qvBorderStyleConstants TextControl::BorderStyle() const
 {
-    return qvBorderStyleConstants(d->borderStyle);
+    return ControlKit::qvBorderStyleConstants(d->borderStyle);
 }
 
-bool TextControl::setBorderStyle(qvBorderStyleConstants value)
+bool TextControl::setBorderStyle(ControlKit::qvBorderStyleConstants value)
 {
     if (!passes(TextPropertyChecks::checkBorderStyle(value)))
         return false;
@@ -514,12 +514,12 @@ bool TextControl::setBorderStyle(qvBorderStyleConstants value)
     return true;
 }
 
-AlignmentConstants TextControl::Alignment() const
+ControlKit::AlignmentConstants TextControl::Alignment() const
 {
-    return AlignmentConstants(d->alignment());
+    return ControlKit::AlignmentConstants(d->alignment());
 }
 
-bool TextControl::setAlignment(AlignmentConstants value)
+bool TextControl::setAlignment(ControlKit::AlignmentConstants value)
 {
     if (!passes(TextPropertyChecks::checkAlignment(value)))
         return false;
@@ -570,12 +570,12 @@ void TextControl::setMouseIcon(const QPixmap &value)
     reportChange(kMouseIcon);
 }
 
-MousePointerConstants TextControl::MousePointer() const
+ControlKit::MousePointerConstants TextControl::MousePointer() const
 {
-    return MousePointerConstants(d->mousePointer);
+    return ControlKit::MousePointerConstants(d->mousePointer);
 }
 
-bool TextControl::setMousePointer(MousePointerConstants value)
+bool TextControl::setMousePointer(ControlKit::MousePointerConstants value)
 {
     if (!passes(TextPropertyChecks::checkMousePointer(value)))
         return false;
@@ -658,7 +658,7 @@ void TextControl::initProperties()
 
 void TextControl::propertiesRead() {}
 
-bool TextControl::readProperties(const PropertyBag &bag)
+bool TextControl::readProperties(const ControlKit::PropertyBag &bag)
 {
     const std::span<const StoredProperty> table = storedProperties();
     bag.takeReadError();
@@ -686,7 +686,7 @@ bool TextControl::readProperties(const PropertyBag &bag)
     return true;
 }
 
-void TextControl::writeProperties(PropertyBag &bag) const
+void TextControl::writeProperties(ControlKit::PropertyBag &bag) const
 {
     for (const StoredProperty &row : storedProperties())
         d->writeValue(bag, row, Private::functionsOf(row).value(*this));
@@ -694,7 +694,7 @@ void TextControl::writeProperties(PropertyBag &bag) const
 
 QSize TextControl::sizeHint() const
 {
-    return Twips::toPixels(d->designSize);
+    return ControlKit::Twips::toPixels(d->designSize);
 }
 
 void TextControl::changeEvent(QEvent *event)
@@ -702,19 +702,19 @@ void TextControl::changeEvent(QEvent *event)
     // Before the change is reported, so that Font reads the new font.
     if (event->type() == QEvent::FontChange)
         TextEditorStyling::followFont(*d->text1->widget(), font());
-    Control::changeEvent(event);
+    ControlKit::Control::changeEvent(event);
 }
 
 void TextControl::showEvent(QShowEvent *event)
 {
-    Control::showEvent(event);
+    ControlKit::Control::showEvent(event);
     d->updateAnnouncedField();
 }
 
 void TextControl::resizeEvent(QResizeEvent *event)
 {
-    Control::resizeEvent(event);
+    ControlKit::Control::resizeEvent(event);
     d->text1->widget()->setGeometry(rect());
 }
 
-} // namespace ControlKit
+} // namespace TextKit

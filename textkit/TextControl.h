@@ -28,13 +28,13 @@
 #include <memory>
 #include <span>
 
-namespace ControlKit {
+namespace TextKit {
 
 class TextInputHandler;
 class TextEditor;
 
 /// Base of the controls that wrap a constituent text box.
-class TEXTKIT_EXPORT TextControl : public Control
+class TEXTKIT_EXPORT TextControl : public ControlKit::Control
 {
     Q_OBJECT
     // Help strings every text control shares.
@@ -82,30 +82,30 @@ public:
     ~TextControl() override;
 
     /// Background colour of the text box (OLE colour).
-    OleColor BackColor() const;
+    ControlKit::OleColor BackColor() const;
     /// Sets the background colour; false (380) for a colour the box cannot show.
-    bool setBackColor(OleColor value);
+    bool setBackColor(ControlKit::OleColor value);
     /// Text colour of the text box (OLE colour).
-    OleColor ForeColor() const;
+    ControlKit::OleColor ForeColor() const;
     /// Sets the text colour; false (380) for a colour the box cannot show.
-    bool setForeColor(OleColor value);
+    bool setForeColor(ControlKit::OleColor value);
     /// The text box's font, which follows the control's own: the
     /// container's font on a new control and on one whose bag stores none.
     QFont Font() const;
     /// Sets the control's font, which the text box follows.
     void setFont(const QFont &value);
     /// Flat or 3D look.
-    qvAppearenceConstants Appearance() const;
+    ControlKit::qvAppearenceConstants Appearance() const;
     /// Sets the look; false (380) for an unknown value.
-    bool setAppearance(qvAppearenceConstants value);
+    bool setAppearance(ControlKit::qvAppearenceConstants value);
     /// Border or none.
-    qvBorderStyleConstants BorderStyle() const;
+    ControlKit::qvBorderStyleConstants BorderStyle() const;
     /// Sets the border; false (380) for an unknown value.
-    bool setBorderStyle(qvBorderStyleConstants value);
+    bool setBorderStyle(ControlKit::qvBorderStyleConstants value);
     /// Horizontal alignment of the text.
-    AlignmentConstants Alignment() const;
+    ControlKit::AlignmentConstants Alignment() const;
     /// Aligns the text; false (380) for an unknown value.
-    bool setAlignment(AlignmentConstants value);
+    bool setAlignment(ControlKit::AlignmentConstants value);
     /// The text box's native window handle.
     qint32 hwnd() const;
     /// True when the user cannot change the text.
@@ -121,9 +121,9 @@ public:
     /// Sets the picture the pointer shows while MousePointer is vbCustom.
     void setMouseIcon(const QPixmap &value);
     /// The mouse pointer over the text.
-    MousePointerConstants MousePointer() const;
+    ControlKit::MousePointerConstants MousePointer() const;
     /// Sets the mouse pointer; false (380) for an unknown value.
-    bool setMousePointer(MousePointerConstants value);
+    bool setMousePointer(ControlKit::MousePointerConstants value);
     /// The text, exactly as set or typed.
     QString Text() const;
     /// Sets the text, unfiltered and uncut.
@@ -155,10 +155,10 @@ public:
     /// Reads the control's stored properties all or nothing: a bag with a
     /// value the control cannot take (a read error, or a value a setter
     /// would refuse) leaves it as it was and returns false.
-    bool readProperties(const PropertyBag &bag) override;
+    bool readProperties(const ControlKit::PropertyBag &bag) override;
     /// Writes the control's stored properties that differ from their
     /// defaults, in the order of its table.
-    void writeProperties(PropertyBag &bag) const override;
+    void writeProperties(ControlKit::PropertyBag &bag) const override;
     /// The design size of a new control.
     QSize sizeHint() const override;
 
@@ -265,4 +265,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace ControlKit
+} // namespace TextKit

@@ -7,7 +7,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-namespace ControlKit::TextControlAccessibility {
+namespace TextKit::TextControlAccessibility {
 
 namespace {
 
@@ -87,7 +87,7 @@ void announce(const QWidget &control, TextEditor &editor, const QString &msgName
 void install(void (*reached)(TextControl &control))
 {
     g_reached = reached;
-    ControlAccessibility::installOnce(interfaceFor);
+    ControlKit::ControlAccessibility::installOnce(interfaceFor);
 }
 
-} // namespace ControlKit::TextControlAccessibility
+} // namespace TextKit::TextControlAccessibility

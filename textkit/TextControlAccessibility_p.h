@@ -9,11 +9,11 @@
 
 class QWidget;
 
-namespace ControlKit {
+namespace TextKit {
 class TextControl;
 }
 
-namespace ControlKit::TextControlAccessibility {
+namespace TextKit::TextControlAccessibility {
 
 /// The text of the label that names `control` as Qt's own widgets find it:
 /// a sibling whose buddy it is (or its text box); empty without one.
@@ -30,4 +30,4 @@ void announce(const QWidget &control, TextEditor &editor, const QString &msgName
 /// the focus.
 void install(void (*reached)(TextControl &control));
 
-} // namespace ControlKit::TextControlAccessibility
+} // namespace TextKit::TextControlAccessibility

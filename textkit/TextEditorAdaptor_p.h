@@ -14,7 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-namespace ControlKit {
+namespace TextKit {
 
 /// A Qt text editor that behaves as the classic standard text box.
 template <class QtEditor>
@@ -183,4 +183,4 @@ private:
     qint32 m_maximumLength = 0;
 };
 
-} // namespace ControlKit
+} // namespace TextKit

@@ -7,11 +7,11 @@
 
 #include <array>
 
-namespace ControlKit::TextEditorStyling {
+namespace TextKit::TextEditorStyling {
 
-QColor resolvedColor(OleColor color, const QWidget &editor)
+QColor resolvedColor(ControlKit::OleColor color, const QWidget &editor)
 {
-    return toQColor(color, QApplication::palette(&editor)).value_or(QColor());
+    return ControlKit::toQColor(color, QApplication::palette(&editor)).value_or(QColor());
 }
 
 void applyColors(QWidget &editor, const QColor &background, const QColor &text)
@@ -40,9 +40,9 @@ void setStyleSheetKeepingFont(QWidget &editor, const QString &styleSheet)
 Qt::Alignment horizontalAlignment(qint16 alignment)
 {
     switch (alignment) {
-    case vbRightJustify:
+    case ControlKit::vbRightJustify:
         return Qt::AlignRight;
-    case vbCenter:
+    case ControlKit::vbCenter:
         return Qt::AlignHCenter;
     default:
         return Qt::AlignLeft;
@@ -53,8 +53,8 @@ qint16 alignmentOf(Qt::Alignment alignment)
 {
     const Qt::Alignment horizontal = alignment & Qt::AlignHorizontal_Mask;
     if (horizontal == Qt::AlignRight)
-        return vbRightJustify;
-    return horizontal == Qt::AlignHCenter ? vbCenter : vbLeftJustify;
+        return ControlKit::vbRightJustify;
+    return horizontal == Qt::AlignHCenter ? ControlKit::vbCenter : ControlKit::vbLeftJustify;
 }
 
 QCursor cursor(qint16 mousePointer, const QPixmap &mouseIcon)
@@ -64,7 +64,7 @@ QCursor cursor(qint16 mousePointer, const QPixmap &mouseIcon)
         Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
         Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
         Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor};
-    if (mousePointer == vbCustom)
+    if (mousePointer == ControlKit::vbCustom)
         return mouseIcon.isNull() ? QCursor(Qt::IBeamCursor) : QCursor(mouseIcon);
     if (mousePointer < 0 || mousePointer >= qint16(kShapes.size()))
         return QCursor(Qt::IBeamCursor);
@@ -73,14 +73,14 @@ QCursor cursor(qint16 mousePointer, const QPixmap &mouseIcon)
 
 bool hasNativeFrame(qint16 appearance, qint16 borderStyle)
 {
-    return borderStyle == qvFixedSingle && appearance == qv3D;
+    return borderStyle == ControlKit::qvFixedSingle && appearance == ControlKit::qv3D;
 }
 
 QString flatBorderStyleSheet(qint16 appearance, qint16 borderStyle)
 {
-    if (borderStyle == qvFixedSingle && appearance == qvFlat)
+    if (borderStyle == ControlKit::qvFixedSingle && appearance == ControlKit::qvFlat)
         return QStringLiteral("border: 1px solid palette(shadow);");
     return {};
 }
 
-} // namespace ControlKit::TextEditorStyling
+} // namespace TextKit::TextEditorStyling

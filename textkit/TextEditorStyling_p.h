@@ -15,11 +15,11 @@
 class QWidget;
 
 /// How the classic text box's properties look on a Qt editor.
-namespace ControlKit::TextEditorStyling {
+namespace TextKit::TextEditorStyling {
 
 /// The colour an OLE colour stands for on `editor`, system colours through
 /// its palette; invalid for a colour TextPropertyChecks::checkColor() refuses.
-TEXTKIT_EXPORT QColor resolvedColor(OleColor color, const QWidget &editor);
+TEXTKIT_EXPORT QColor resolvedColor(ControlKit::OleColor color, const QWidget &editor);
 /// Sets `editor`'s background (Base) and text colours.
 TEXTKIT_EXPORT void applyColors(QWidget &editor, const QColor &background, const QColor &text);
 /// Hands `editor` its parent's `font`. An editor with a style sheet (a flat
@@ -47,4 +47,4 @@ TEXTKIT_EXPORT bool hasNativeFrame(qint16 appearance, qint16 borderStyle);
 /// The style sheet rule of a flat single border; empty for any other border.
 TEXTKIT_EXPORT QString flatBorderStyleSheet(qint16 appearance, qint16 borderStyle);
 
-} // namespace ControlKit::TextEditorStyling
+} // namespace TextKit::TextEditorStyling

@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace ControlKit {
+namespace TextKit {
 
 /// The constituent text box as a text control sees it.
 class TEXTKIT_EXPORT TextEditor
@@ -54,4 +54,4 @@ protected:
     ~TextEditor() = default;
 };
 
-} // namespace ControlKit
+} // namespace TextKit

@@ -21,7 +21,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace ControlKit {
+namespace TextKit {
 
 namespace {
 
@@ -160,9 +160,9 @@ QString TextInputHandler::fittingText(const QString &text, qsizetype keptLength,
 void TextInputHandler::handleKeyPress(QKeyEvent *event)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
-    const qint16 pressed = VirtualKeys::keyCode(*event);
+    const qint16 pressed = ControlKit::VirtualKeys::keyCode(*event);
     qint16 keyCode = pressed;
-    qint16 shift = VirtualKeys::shiftMask(event->modifiers());
+    qint16 shift = ControlKit::VirtualKeys::shiftMask(event->modifiers());
     if (keyCode != 0)
         raiseKeyDown(keyCode, shift);
     if (!alive)
@@ -171,7 +171,7 @@ void TextInputHandler::handleKeyPress(QKeyEvent *event)
     // must not act on it as well.
     const bool taken = pressed != 0 && keyCode == 0;
 
-    if (const qint16 control = VirtualKeys::controlCode(*event)) {
+    if (const qint16 control = ControlKit::VirtualKeys::controlCode(*event)) {
         qint16 keyAscii = control;
         raiseKeyPress(keyAscii);
         if (!alive)
@@ -209,8 +209,8 @@ void TextInputHandler::handleKeyPress(QKeyEvent *event)
 
 void TextInputHandler::handleKeyRelease(QKeyEvent *event)
 {
-    qint16 keyCode = VirtualKeys::keyCode(*event);
-    qint16 shift = VirtualKeys::shiftMask(event->modifiers());
+    qint16 keyCode = ControlKit::VirtualKeys::keyCode(*event);
+    qint16 shift = ControlKit::VirtualKeys::shiftMask(event->modifiers());
     if (keyCode != 0 && !event->isAutoRepeat() &&
         ownerHeard(m_owner, m_editor, &Owner::onKeyUp, keyCode, shift))
         Q_EMIT keyUp(keyCode, shift);
@@ -318,7 +318,7 @@ void TextInputHandler::applySteps(const TypedSteps &steps)
 
 void TextInputHandler::applyControlCode(qint16 code)
 {
-    if (code == VirtualKeys::kBack) {
+    if (code == ControlKit::VirtualKeys::kBack) {
         if (!m_editor.isLocked())
             m_editor.eraseBackward();
         return;
@@ -336,9 +336,9 @@ void TextInputHandler::applyControlCode(qint16 code)
 void TextInputHandler::raiseMouse(MouseHeard heard, MouseSignal signal, qint16 button,
                                   const QMouseEvent &event, QPointF position)
 {
-    qint16 shift = VirtualKeys::shiftMask(event.modifiers());
-    float x = float(Twips::fromPixels(position.x()));
-    float y = float(Twips::fromPixels(position.y()));
+    qint16 shift = ControlKit::VirtualKeys::shiftMask(event.modifiers());
+    float x = float(ControlKit::Twips::fromPixels(position.x()));
+    float y = float(ControlKit::Twips::fromPixels(position.y()));
     if (ownerHeard(m_owner, m_editor, heard, button, shift, x, y))
         Q_EMIT(this->*signal)(button, shift, x, y);
 }
@@ -346,20 +346,20 @@ void TextInputHandler::raiseMouse(MouseHeard heard, MouseSignal signal, qint16 b
 void TextInputHandler::handleMousePress(const QMouseEvent &event, QPointF position)
 {
     raiseMouse(&Owner::onMouseDown, &TextInputHandler::mouseDown,
-               VirtualKeys::buttonMask(event.button()), event, position);
+               ControlKit::VirtualKeys::buttonMask(event.button()), event, position);
 }
 
 void TextInputHandler::handleMouseMove(const QMouseEvent &event, QPointF position)
 {
     raiseMouse(&Owner::onMouseMove, &TextInputHandler::mouseMove,
-               VirtualKeys::buttonMask(event.buttons()), event, position);
+               ControlKit::VirtualKeys::buttonMask(event.buttons()), event, position);
 }
 
 void TextInputHandler::handleMouseRelease(const QMouseEvent &event, QPointF position, bool inside)
 {
     const QPointer<QWidget> alive(m_editor.editorWidget());
     raiseMouse(&Owner::onMouseUp, &TextInputHandler::mouseUp,
-               VirtualKeys::buttonMask(event.button()), event, position);
+               ControlKit::VirtualKeys::buttonMask(event.button()), event, position);
     const bool endsDoubleClick = std::exchange(m_releaseEndsDoubleClick, false);
     if (alive && event.button() == Qt::LeftButton && !endsDoubleClick && inside &&
         ownerHeard(m_owner, m_editor, &Owner::onClick))
@@ -426,4 +426,4 @@ void TextInputHandler::popupEditMenu(QPoint globalPosition)
     menu->popup(globalPosition);
 }
 
-} // namespace ControlKit
+} // namespace TextKit

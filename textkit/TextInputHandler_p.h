@@ -29,7 +29,7 @@ class QMenu;
 class QMouseEvent;
 class QWidget;
 
-namespace ControlKit {
+namespace TextKit {
 
 /// The classic text box's input handling and the notifications it raises.
 class TEXTKIT_EXPORT TextInputHandler : public QObject
@@ -247,4 +247,4 @@ private:
     const Typing *m_typing = nullptr;
 };
 
-} // namespace ControlKit
+} // namespace TextKit

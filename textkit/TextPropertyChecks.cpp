@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace ControlKit::TextPropertyChecks {
+namespace TextKit::TextPropertyChecks {
 
 namespace {
 
@@ -29,7 +29,7 @@ ZunelCore::ControlError checkAppearance(qint32 value)
 {
     if (const ZunelCore::ControlError overflow = checkInt16(value, kAppearance))
         return overflow;
-    if (value != qvFlat && value != qv3D)
+    if (value != ControlKit::qvFlat && value != ControlKit::qv3D)
         return ZunelCore::ControlError(ZunelCore::ControlError::InvalidPropertyValue, kAppearance);
     return {};
 }
@@ -38,21 +38,21 @@ ZunelCore::ControlError checkBorderStyle(qint32 value)
 {
     if (const ZunelCore::ControlError overflow = checkInt16(value, kBorderStyle))
         return overflow;
-    if (value != qvNone && value != qvFixedSingle)
+    if (value != ControlKit::qvNone && value != ControlKit::qvFixedSingle)
         return ZunelCore::ControlError(ZunelCore::ControlError::InvalidPropertyValue, kBorderStyle);
     return {};
 }
 
 ZunelCore::ControlError checkAlignment(qint32 value)
 {
-    if (value < vbLeftJustify || value > vbCenter)
+    if (value < ControlKit::vbLeftJustify || value > ControlKit::vbCenter)
         return ZunelCore::ControlError(ZunelCore::ControlError::InvalidPropertyValue, kAlignment);
     return {};
 }
 
 ZunelCore::ControlError checkMousePointer(qint32 value)
 {
-    if (!((value >= vbDefault && value <= vbSizeAll) || value == vbCustom))
+    if (!((value >= ControlKit::vbDefault && value <= ControlKit::vbSizeAll) || value == ControlKit::vbCustom))
         return ZunelCore::ControlError(ZunelCore::ControlError::InvalidPropertyValue, kMousePointer);
     return {};
 }
@@ -64,11 +64,11 @@ ZunelCore::ControlError checkMaxLength(qint32 value)
     return {};
 }
 
-ZunelCore::ControlError checkColor(OleColor color, const QWidget &editor, const QString &property)
+ZunelCore::ControlError checkColor(ControlKit::OleColor color, const QWidget &editor, const QString &property)
 {
-    if (!toQColor(color, QApplication::palette(&editor)))
+    if (!ControlKit::toQColor(color, QApplication::palette(&editor)))
         return ZunelCore::ControlError(ZunelCore::ControlError::InvalidPropertyValue, property);
     return {};
 }
 
-} // namespace ControlKit::TextPropertyChecks
+} // namespace TextKit::TextPropertyChecks

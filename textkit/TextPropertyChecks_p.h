@@ -14,7 +14,7 @@
 class QWidget;
 
 /// What the classic text box accepts for its pass-through properties.
-namespace ControlKit::TextPropertyChecks {
+namespace TextKit::TextPropertyChecks {
 
 /// 6 outside 16 bits, 380 for other than qvFlat or qv3D; null otherwise.
 TEXTKIT_EXPORT ZunelCore::ControlError checkAppearance(qint32 value);
@@ -27,7 +27,7 @@ TEXTKIT_EXPORT ZunelCore::ControlError checkMousePointer(qint32 value);
 /// 380 for a negative length; null otherwise (0 means no limit).
 TEXTKIT_EXPORT ZunelCore::ControlError checkMaxLength(qint32 value);
 /// 380 for a colour `editor` cannot show, naming `property`; null otherwise.
-TEXTKIT_EXPORT ZunelCore::ControlError checkColor(OleColor color, const QWidget &editor,
+TEXTKIT_EXPORT ZunelCore::ControlError checkColor(ControlKit::OleColor color, const QWidget &editor,
                                        const QString &property);
 
-} // namespace ControlKit::TextPropertyChecks
+} // namespace TextKit::TextPropertyChecks

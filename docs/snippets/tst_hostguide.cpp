@@ -389,7 +389,7 @@ void tst_HostGuide::datesAsEachEditionTakesThem()
     QLocale::setDefault(QLocale(locale));
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
-    ControlKit::TextControl *field = nullptr;
+    TextKit::TextControl *field = nullptr;
     if (firstEdition) {
         auto *box = new QVTextBox::QVText(&window);
         box->setZDataType(QVTextBox::QVText::qvDate);

@@ -46,7 +46,7 @@ struct Form
     QWidget *editor() const
     {
         auto *box = control->findChild<QWidget *>(QStringLiteral("Text1"));
-        if (auto *area = qobject_cast<ControlKit::DeferredMultiLineEditor *>(box))
+        if (auto *area = qobject_cast<TextKit::DeferredMultiLineEditor *>(box))
             return area->editor();
         return box;
     }
@@ -386,9 +386,9 @@ void tst_EventLog::textAreaEventsAreLoggedToo()
     typeKey(form.editor(), Qt::Key_X, QStringLiteral("x"));
     // A plain text editor takes the mouse on its viewport.
     QWidget *viewport = static_cast<QPlainTextEdit *>(form.editor())->viewport();
-    auto *editor = qobject_cast<ControlKit::MultiLineEditor *>(form.editor());
+    auto *editor = qobject_cast<TextKit::MultiLineEditor *>(form.editor());
     QVERIFY(editor);
-    QSignalSpy editorDoubleClicks(&editor->input(), &ControlKit::TextInputHandler::doubleClick);
+    QSignalSpy editorDoubleClicks(&editor->input(), &TextKit::TextInputHandler::doubleClick);
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                     QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
         sendMouse(viewport, type, Qt::LeftButton, {}, QPointF(4, 4));

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-using ControlKit::DeferredMultiLineEditor;
+using TextKit::DeferredMultiLineEditor;
 using QVTextMultiline::QVTextArea;
 
 namespace QVTextAreaTesting {

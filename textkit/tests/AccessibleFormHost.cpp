@@ -22,7 +22,7 @@
 
 #include <cstdio>
 
-using ControlKit::TextControl;
+using TextKit::TextControl;
 
 namespace {
 

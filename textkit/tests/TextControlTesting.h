@@ -27,7 +27,7 @@
 
 namespace TextControlTesting {
 
-using ControlKit::TextControl;
+using TextKit::TextControl;
 
 // How a test makes a control of one type and reaches its Qt editor.
 struct ControlType

@@ -21,7 +21,7 @@
 #include <limits>
 #include <memory>
 
-using ControlKit::TextInputHandler;
+using TextKit::TextInputHandler;
 using EditAction = TextInputHandler::EditAction;
 
 namespace TextInputHandlerTesting {

@@ -19,8 +19,8 @@
 
 #include <memory>
 
-using ControlKit::TextControl;
-namespace AccessibleField = ControlKit::AccessibleField;
+using TextKit::TextControl;
+namespace AccessibleField = TextKit::AccessibleField;
 
 namespace {
 

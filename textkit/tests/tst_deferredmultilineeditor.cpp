@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using ControlKit::DeferredMultiLineEditor;
-using ControlKit::MultiLineEditor;
-using ControlKit::TextInputHandler;
+using TextKit::DeferredMultiLineEditor;
+using TextKit::MultiLineEditor;
+using TextKit::TextInputHandler;
 
 namespace {
 

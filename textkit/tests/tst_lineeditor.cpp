@@ -16,7 +16,7 @@
 
 #include <memory>
 
-using namespace ControlKit;
+using namespace TextKit;
 
 namespace {
 

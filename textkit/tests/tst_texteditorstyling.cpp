@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-using namespace ControlKit;
+using namespace TextKit;
 
 class tst_TextEditorStyling : public QObject
 {
@@ -31,12 +31,12 @@ void tst_TextEditorStyling::pointerOfEachValue_data()
     QTest::addColumn<int>("mousePointer");
     QTest::addColumn<Qt::CursorShape>("shape");
 
-    QTest::newRow("default is the text I-beam") << int(vbDefault) << Qt::IBeamCursor;
+    QTest::newRow("default is the text I-beam") << int(ControlKit::vbDefault) << Qt::IBeamCursor;
     QTest::newRow("arrow") << 1 << Qt::ArrowCursor;
     QTest::newRow("cross") << 2 << Qt::CrossCursor;
     QTest::newRow("hourglass") << 11 << Qt::WaitCursor;
-    QTest::newRow("size all, the last") << int(vbSizeAll) << Qt::SizeAllCursor;
-    QTest::newRow("custom without an icon") << int(vbCustom) << Qt::IBeamCursor;
+    QTest::newRow("size all, the last") << int(ControlKit::vbSizeAll) << Qt::SizeAllCursor;
+    QTest::newRow("custom without an icon") << int(ControlKit::vbCustom) << Qt::IBeamCursor;
     QTest::newRow("past the last") << 16 << Qt::IBeamCursor;
     QTest::newRow("negative") << -1 << Qt::IBeamCursor;
 }
@@ -53,7 +53,7 @@ void tst_TextEditorStyling::customPointerShowsTheIcon()
 {
     QPixmap icon(16, 16);
     icon.fill(Qt::red);
-    const QCursor cursor = TextEditorStyling::cursor(vbCustom, icon);
+    const QCursor cursor = TextEditorStyling::cursor(ControlKit::vbCustom, icon);
     QCOMPARE(cursor.shape(), Qt::BitmapCursor);
     QCOMPARE(cursor.pixmap().toImage(), icon.toImage());
 }
@@ -64,12 +64,12 @@ void tst_TextEditorStyling::alignmentBothWays_data()
     QTest::addColumn<Qt::Alignment>("qtAlignment");
     QTest::addColumn<int>("readBack");
 
-    QTest::newRow("left") << int(vbLeftJustify) << Qt::Alignment(Qt::AlignLeft)
-                          << int(vbLeftJustify);
-    QTest::newRow("right") << int(vbRightJustify) << Qt::Alignment(Qt::AlignRight)
-                           << int(vbRightJustify);
-    QTest::newRow("centre") << int(vbCenter) << Qt::Alignment(Qt::AlignHCenter) << int(vbCenter);
-    QTest::newRow("unknown is left") << 7 << Qt::Alignment(Qt::AlignLeft) << int(vbLeftJustify);
+    QTest::newRow("left") << int(ControlKit::vbLeftJustify) << Qt::Alignment(Qt::AlignLeft)
+                          << int(ControlKit::vbLeftJustify);
+    QTest::newRow("right") << int(ControlKit::vbRightJustify) << Qt::Alignment(Qt::AlignRight)
+                           << int(ControlKit::vbRightJustify);
+    QTest::newRow("centre") << int(ControlKit::vbCenter) << Qt::Alignment(Qt::AlignHCenter) << int(ControlKit::vbCenter);
+    QTest::newRow("unknown is left") << 7 << Qt::Alignment(Qt::AlignLeft) << int(ControlKit::vbLeftJustify);
 }
 
 void tst_TextEditorStyling::alignmentBothWays()
@@ -91,11 +91,11 @@ void tst_TextEditorStyling::borderOfEachLook_data()
     QTest::addColumn<bool>("flatRule");
 
     QTest::newRow("3D single: the editor's frame")
-        << int(qv3D) << int(qvFixedSingle) << true << false;
+        << int(ControlKit::qv3D) << int(ControlKit::qvFixedSingle) << true << false;
     QTest::newRow("flat single: a drawn line")
-        << int(qvFlat) << int(qvFixedSingle) << false << true;
-    QTest::newRow("3D none") << int(qv3D) << int(qvNone) << false << false;
-    QTest::newRow("flat none") << int(qvFlat) << int(qvNone) << false << false;
+        << int(ControlKit::qvFlat) << int(ControlKit::qvFixedSingle) << false << true;
+    QTest::newRow("3D none") << int(ControlKit::qv3D) << int(ControlKit::qvNone) << false << false;
+    QTest::newRow("flat none") << int(ControlKit::qvFlat) << int(ControlKit::qvNone) << false << false;
 }
 
 void tst_TextEditorStyling::borderOfEachLook()
@@ -116,7 +116,7 @@ void tst_TextEditorStyling::styleSheetChangesKeepTheParentsFont_data()
 {
     QTest::addColumn<QStringList>("sheets");
 
-    const QString flat = TextEditorStyling::flatBorderStyleSheet(qvFlat, qvFixedSingle);
+    const QString flat = TextEditorStyling::flatBorderStyleSheet(ControlKit::qvFlat, ControlKit::qvFixedSingle);
     const QString password = QStringLiteral("lineedit-password-character: 42;");
     QTest::newRow("a sheet set") << QStringList{flat};
     QTest::newRow("a sheet set, then gone") << QStringList{flat, QString()};

@@ -10,7 +10,7 @@
 #include <functional>
 
 using ZunelCore::ControlError;
-using namespace ControlKit;
+using namespace TextKit;
 
 class tst_TextPropertyChecks : public QObject
 {
@@ -41,25 +41,25 @@ void tst_TextPropertyChecks::refusesOutOfRange_data()
     const QString a = QStringLiteral("Appearance");
     const QString b = QStringLiteral("BorderStyle");
 
-    QTest::newRow("Appearance flat") << appearance << qint32(qvFlat) << 0 << QString();
-    QTest::newRow("Appearance 3D") << appearance << qint32(qv3D) << 0 << QString();
+    QTest::newRow("Appearance flat") << appearance << qint32(ControlKit::qvFlat) << 0 << QString();
+    QTest::newRow("Appearance 3D") << appearance << qint32(ControlKit::qv3D) << 0 << QString();
     QTest::newRow("Appearance 2") << appearance << 2 << 380 << a;
     QTest::newRow("Appearance -1") << appearance << -1 << 380 << a;
     // A 16-bit property: beyond 16 bits overflows before it is judged.
     QTest::newRow("Appearance 32768") << appearance << 32768 << 6 << a;
     QTest::newRow("Appearance -32769") << appearance << -32769 << 6 << a;
     QTest::newRow("Appearance 32767") << appearance << 32767 << 380 << a;
-    QTest::newRow("BorderStyle none") << border << qint32(qvNone) << 0 << QString();
-    QTest::newRow("BorderStyle single") << border << qint32(qvFixedSingle) << 0 << QString();
+    QTest::newRow("BorderStyle none") << border << qint32(ControlKit::qvNone) << 0 << QString();
+    QTest::newRow("BorderStyle single") << border << qint32(ControlKit::qvFixedSingle) << 0 << QString();
     QTest::newRow("BorderStyle 2") << border << 2 << 380 << b;
     QTest::newRow("BorderStyle 65537") << border << 65537 << 6 << b;
-    QTest::newRow("Alignment left") << alignment << qint32(vbLeftJustify) << 0 << QString();
-    QTest::newRow("Alignment centre") << alignment << qint32(vbCenter) << 0 << QString();
+    QTest::newRow("Alignment left") << alignment << qint32(ControlKit::vbLeftJustify) << 0 << QString();
+    QTest::newRow("Alignment centre") << alignment << qint32(ControlKit::vbCenter) << 0 << QString();
     QTest::newRow("Alignment 3") << alignment << 3 << 380 << QStringLiteral("Alignment");
     QTest::newRow("Alignment -1") << alignment << -1 << 380 << QStringLiteral("Alignment");
-    QTest::newRow("MousePointer default") << pointer << qint32(vbDefault) << 0 << QString();
-    QTest::newRow("MousePointer size all") << pointer << qint32(vbSizeAll) << 0 << QString();
-    QTest::newRow("MousePointer custom") << pointer << qint32(vbCustom) << 0 << QString();
+    QTest::newRow("MousePointer default") << pointer << qint32(ControlKit::vbDefault) << 0 << QString();
+    QTest::newRow("MousePointer size all") << pointer << qint32(ControlKit::vbSizeAll) << 0 << QString();
+    QTest::newRow("MousePointer custom") << pointer << qint32(ControlKit::vbCustom) << 0 << QString();
     QTest::newRow("MousePointer 16") << pointer << 16 << 380 << QStringLiteral("MousePointer");
     QTest::newRow("MousePointer 98") << pointer << 98 << 380 << QStringLiteral("MousePointer");
     QTest::newRow("MousePointer -1") << pointer << -1 << 380 << QStringLiteral("MousePointer");
@@ -86,9 +86,9 @@ void tst_TextPropertyChecks::refusesAColourTheBoxCannotShow_data()
     QTest::addColumn<bool>("accepted");
 
     QTest::newRow("RGB white") << 0x00FFFFFFu << true;
-    QTest::newRow("first system colour") << kSystemColorFlag << true;
-    QTest::newRow("last system colour") << (kSystemColorFlag | (kSystemColorCount - 1)) << true;
-    QTest::newRow("system colour past the last") << (kSystemColorFlag | kSystemColorCount) << false;
+    QTest::newRow("first system colour") << ControlKit::kSystemColorFlag << true;
+    QTest::newRow("last system colour") << (ControlKit::kSystemColorFlag | (ControlKit::kSystemColorCount - 1)) << true;
+    QTest::newRow("system colour past the last") << (ControlKit::kSystemColorFlag | ControlKit::kSystemColorCount) << false;
     QTest::newRow("high byte neither RGB nor system") << 0x01000000u << false;
 }
 
