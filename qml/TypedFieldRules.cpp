@@ -23,6 +23,8 @@
 using ZunelCore::Edition;
 using ZunelCore::FormattedText::isNumberKind;
 
+namespace ZunelControlsQml {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcQml, "zunel.controls.qml")
@@ -420,3 +422,5 @@ void TypedFieldRules::paste(QClipboard::Mode mode)
                                   Q_ARG(int, m_field->property("cursorPosition").toInt()),
                                   Q_ARG(QString, kept));
 }
+
+} // namespace ZunelControlsQml

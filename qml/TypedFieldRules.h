@@ -28,6 +28,8 @@
 class QInputMethodEvent;
 class QKeyEvent;
 
+namespace ZunelControlsQml {
+
 class TypedFieldRules : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -144,3 +146,5 @@ private:
     std::optional<QVariant> m_toldValue;
     std::optional<QString> m_toldFormattedText;
 };
+
+} // namespace ZunelControlsQml
