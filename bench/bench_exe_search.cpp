@@ -89,13 +89,13 @@ void cdSearch(benchmark::State &state, Prefix::Kind kind)
         return QList<Installer::WinePrefix::Volume>{{disc, "iso9660"}};
     }));
     Installer::Platform platform = linuxPlatform.platform();
-    Installer::ProgramLocator locator(platform, [](const QString &) {});
-    locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
+    Installer::ProgramStarter starter(platform);
+    Installer::ProgramLocator locator(platform, starter);
     for (auto _ : state) {
-        if (!locator.fBuscaElCD(false))
+        const QString folder = locator.fBuscaElCD(QStringLiteral("WinOru"));
+        if (folder.isEmpty())
             state.SkipWithError("no CD found");
-        QString file;
-        benchmark::DoNotOptimize(locator.fBuscaElPrimerArchivoEjecutableEnElPath(file, locator.CarpetaEnElCD(), false));
+        benchmark::DoNotOptimize(locator.fBuscaElPrimerArchivoEjecutable(folder));
     }
 }
 
@@ -103,12 +103,11 @@ void searchOurs(benchmark::State &state, const char *folder)
 {
     Installer::LinuxPlatform linuxPlatform(Installer::WinePrefix(disc().folder.filePath(QStringLiteral("prefix"))));
     Installer::Platform platform = linuxPlatform.platform();
-    Installer::ProgramLocator locator(platform, [](const QString &) {});
+    Installer::ProgramStarter starter(platform);
+    Installer::ProgramLocator locator(platform, starter);
     const QString windowsFolder = QStringLiteral("D:\\") + QString::fromLatin1(folder);
-    for (auto _ : state) {
-        QString file;
-        benchmark::DoNotOptimize(locator.fBuscaElPrimerArchivoEjecutableEnElPath(file, windowsFolder, false));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(locator.fBuscaElPrimerArchivoEjecutable(windowsFolder));
 }
 
 void searchBaseline(benchmark::State &state, const char *folder)

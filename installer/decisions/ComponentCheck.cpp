@@ -2,7 +2,6 @@
 
 #include "AnsiCodePage.h"
 #include "ProgramLocator.h"
-#include "StartProblemTexts.h"
 #include "Trapped.h"
 
 #include <QRegularExpression>
@@ -214,35 +213,30 @@ ComponentCheck::VerificaComponentes(const std::function<void()> &openMainWindow,
                     QStringLiteral(" en la unidad de CD-ROM y vuelva a abrir el instalador."));
     }
 
-    const QString reopen = QStringLiteral("vuelva a abrir el instalador");
-    Processes::Readiness readiness = Processes::Readiness::Ready;
-    trapped("checking the components installer",
-            [&] { readiness = m_platform.processes.readiness(installer); });
-    if (readiness != Processes::Readiness::Ready) {
-        return fail(missingText + QStringLiteral(". Su instalador, ") + asWritten(installer) +
-                    QStringLiteral(", ") + StartProblemTexts::obstacle(readiness) +
-                    QStringLiteral("\r\r") + StartProblemTexts::remedy(readiness, reopen));
-    }
-    const QString notStarted = missingText +
-                               QStringLiteral(" y no se pudo iniciar su instalador, ") +
-                               asWritten(installer) +
-                               QStringLiteral(".\r\r") +
-                               StartProblemTexts::remedy(Processes::Readiness::NotAProgram, reopen);
-    const std::weak_ptr<bool> alive = m_alive;
-    const auto answered = [this, alive, notStarted, installerWatcher](const QString &refusal) {
-        if (alive.expired())
-            return;
-        const Outcome outcome = refusal.isEmpty() ? Outcome::InstallerStarted : fail(notStarted);
-        if (installerWatcher)
-            installerWatcher(outcome);
-    };
-    if (!trapped("starting the components installer", [&] {
-            m_platform.processes.start(installer, Processes::WindowStyle::NormalWithFocus,
-                                       answered);
-        })) {
-        return fail(notStarted);
-    }
-    return Outcome::InstallerStarting;
+    const QString written = asWritten(installer);
+    const ProgramStarter::Start start = m_starter.plan(
+        installer, {missingText + QStringLiteral(". Su instalador, ") + written,
+                    [missingText, written](StartProblemTexts::Refuser) {
+                        return missingText +
+                               QStringLiteral(" y no se pudo iniciar su instalador, ") + written +
+                               QStringLiteral(".");
+                    },
+                    QStringLiteral("vuelva a abrir el instalador")});
+    if (!start.problem.isEmpty())
+        return fail(start.problem);
+    // A refusal from the system is heard before start() returns, and is
+    // this check's outcome; Wine's comes later, to the watcher.
+    auto deciding = std::make_shared<std::optional<Outcome>>(Outcome::InstallerStarting);
+    m_starter.start(start, Processes::WindowStyle::NormalWithFocus,
+                    [this, deciding, installerWatcher](const QString &problem) {
+                        const Outcome outcome =
+                            problem.isEmpty() ? Outcome::InstallerStarted : fail(problem);
+                        if (*deciding)
+                            *deciding = outcome;
+                        else if (installerWatcher)
+                            installerWatcher(outcome);
+                    });
+    return *std::exchange(*deciding, std::nullopt);
 }
 
 } // namespace Installer

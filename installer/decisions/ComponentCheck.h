@@ -7,12 +7,13 @@
 // window. When neither can happen the user is told what is missing.
 
 #include "Platform.h"
+#include "ProgramStarter.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
-#include <memory>
+#include <optional>
 
 namespace Installer {
 
@@ -36,7 +37,7 @@ public:
     // or Failed once the user has been told.
     using InstallerWatcher = std::function<void(Outcome)>;
 
-    explicit ComponentCheck(Platform &platform) : m_platform(platform) {}
+    explicit ComponentCheck(Platform &platform) : m_platform(platform), m_starter(platform) {}
 
     static QString fNombreArchivoQVTextBox();
     static QString fNombreArchivoKMTextBox();
@@ -74,7 +75,7 @@ private:
     Outcome fail(const QString &message);
 
     Platform &m_platform;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    ProgramStarter m_starter;
 };
 
 } // namespace Installer

@@ -88,4 +88,22 @@ QString remedy(Readiness readiness, const QString &thenWhat)
     return {};
 }
 
+QString notReady(const QString &subject, Readiness readiness, const QString &thenWhat)
+{
+    return subject + QStringLiteral(", ") + obstacle(readiness) + QStringLiteral("\r\r") +
+           remedy(readiness, thenWhat);
+}
+
+QString because(Refuser refuser)
+{
+    return refuser == Refuser::Wine ? QStringLiteral(", porque Wine no pudo ejecutarlo.")
+                                    : QStringLiteral(", porque el sistema no pudo ejecutarlo.");
+}
+
+QString notStarted(const QString &sentence, const QString &thenWhat)
+{
+    // A file that would not start is taken for a disc that reads badly.
+    return sentence + QStringLiteral("\r\r") + remedy(Readiness::NotAProgram, thenWhat);
+}
+
 } // namespace Installer::StartProblemTexts

@@ -146,11 +146,11 @@ void FakeProcesses::prepare()
     ++prepared;
 }
 
-void FakeProcesses::start(const QString &programPath, WindowStyle style, StartWatcher watcher)
+void FakeProcesses::start(const Plan &plan, WindowStyle style, StartWatcher watcher)
 {
-    if (throwsOnStart)
-        throw PlatformError(QStringLiteral("cannot start ") + programPath);
-    started.append({programPath, style});
+    if (throwsOnStart || plan.readiness != Readiness::Ready)
+        throw PlatformError(QStringLiteral("cannot start ") + plan.programPath);
+    started.append({plan.programPath, style});
     lastWatcher = std::move(watcher);
 }
 
@@ -160,9 +160,13 @@ void FakeProcesses::answerLastStart(const QString &refusal)
         watcher(refusal);
 }
 
-Processes::Readiness FakeProcesses::readiness(const QString &)
+std::shared_ptr<const Processes::Plan> FakeProcesses::plan(const QString &programPath)
 {
-    return ready;
+    planned.append(programPath);
+    auto plan = std::make_shared<Plan>();
+    plan->programPath = programPath;
+    plan->readiness = ready;
+    return plan;
 }
 
 QStringList FakeProcesses::ownFolders()

@@ -64,8 +64,8 @@ class FakeProcesses : public Processes
 {
 public:
     void prepare() override;
-    Readiness readiness(const QString &programPath) override;
-    void start(const QString &programPath, WindowStyle style, StartWatcher watcher) override;
+    std::shared_ptr<const Plan> plan(const QString &programPath) override;
+    void start(const Plan &plan, WindowStyle style, StartWatcher watcher) override;
     QStringList ownFolders() override;
 
     // Answers the watcher of the last start, as Wine would later.
@@ -75,6 +75,7 @@ public:
     Readiness ready = Readiness::Ready; // for every program
     bool throwsOnStart = false;
     int prepared = 0;
+    QStringList planned; // the programs plans were made for
     QList<std::pair<QString, WindowStyle>> started;
     StartWatcher lastWatcher;
 };

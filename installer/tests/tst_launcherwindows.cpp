@@ -283,7 +283,7 @@ void tst_LauncherWindows::windowsAskForTheirDecorations()
     // and no buttons, cannot be moved and stay out of the window lists.
     const frmInicioDelPrograma waiting(platform, [] {});
     QCOMPARE(waiting.windowType(), Qt::SplashScreen);
-    const frmPregunta question([](bool) {}, [](bool) {});
+    const frmPregunta question;
     QCOMPARE(question.windowType(), Qt::Dialog);
     QVERIFY(question.windowFlags().testFlag(Qt::FramelessWindowHint));
 
@@ -394,6 +394,11 @@ void tst_LauncherWindows::clickStartsTheSetupAfterTheStartingText()
              folder + QStringLiteral("\\Instalar Programa.EXE"));
     QCOMPARE(launcher.fakes.processes.started.first().second,
              Processes::WindowStyle::MinimizedWithFocus);
+    // Planned once, before the pause, and that plan started.
+    QCOMPARE(launcher.fakes.processes.planned,
+             QStringList{launcher.fakes.processes.started.first().first});
+    QVERIFY(window.InstalarDesdeElCD());
+    QVERIFY(!window.HacerDownload());
     QVERIFY(window.ab->isEnabled());
     QVERIFY(window.cmdSalir->isVisible() && window.cmdSalir->isEnabled());
     QVERIFY(window.lblProgramasDOS->isVisible());
@@ -414,6 +419,28 @@ void tst_LauncherWindows::missingCdAsksAndDownloads()
         "Navigate2 http://" ZUNEL_DOWNLOAD_HOST "/download.jsp?file=ac_oru_windows")));
     QVERIFY(launcher.fakes.processes.started.isEmpty());
     QVERIFY(launcher.window.ab->isEnabled());
+    QVERIFY(!launcher.window.InstalarDesdeElCD());
+    QVERIFY(launcher.window.HacerDownload());
+
+    // Each question starts cleared; "Salir" leaves both flags down.
+    launcher.answerWith(&frmPregunta::cmdSalir);
+    launcher.window.ab->tool(QStringLiteral("WinOru"))->click();
+    QVERIFY(!launcher.window.InstalarDesdeElCD());
+    QVERIFY(!launcher.window.HacerDownload());
+
+    // A utility sets them as a download, the search answers in text form.
+    launcher.window.ab->tool(QStringLiteral("abToolMHT"))->click();
+    QVERIFY(!launcher.window.InstalarDesdeElCD());
+    QVERIFY(launcher.window.HacerDownload());
+    launcher.fakes.fileSystem.addFolder(QStringLiteral("C:\\Setup"), {"SETUP.EXE"});
+    QString file = QStringLiteral("previous");
+    QCOMPARE(launcher.window.fBuscaElPrimerArchivoEjecutableEnElPath(file, "C:\\Vacia", false),
+             QStringLiteral("False"));
+    QCOMPARE(file, QStringLiteral("previous"));
+    QCOMPARE(launcher.window.fBuscaElPrimerArchivoEjecutableEnElPath(file, "C:\\Setup", true),
+             QStringLiteral("True"));
+    QCOMPARE(file, QStringLiteral("SETUP.EXE"));
+    QVERIFY(launcher.fakes.messages.shown.isEmpty());
 }
 
 void tst_LauncherWindows::failuresLeaveTheSideBarEnabled()
@@ -620,8 +647,8 @@ void tst_LauncherWindows::brokenControlPluginClosesTheShownWindow()
     QPointer<frmMainInstalador> window = new frmMainInstalador(platform, registry);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QSignalSpy finished(window.data(), &frmMainInstalador::launcherFinished);
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^No se pudo abrir la ventana principal")));
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression(QStringLiteral("^No se pudo abrir la ventana principal")));
     window->show();
 
     QTRY_VERIFY(window.isNull());
@@ -632,7 +659,8 @@ void tst_LauncherWindows::brokenControlPluginClosesTheShownWindow()
                                             "instalador:\rNo se pudo cargar el control "
                                             "\"QVTextBox.QVText\"")),
              qPrintable(text));
-    QVERIFY(text.endsWith(QStringLiteral("\r\rVuelva a instalar el instalador de programas Zunel.")));
+    QVERIFY(
+        text.endsWith(QStringLiteral("\r\rVuelva a instalar el instalador de programas Zunel.")));
 }
 
 void tst_LauncherWindows::questionButtonsSetTheFlags_data()
@@ -652,9 +680,7 @@ void tst_LauncherWindows::questionButtonsSetTheFlags()
     QFETCH(bool, instalarDesdeElCD);
     QFETCH(bool, hacerDownload);
 
-    bool cd = true;
-    bool download = true;
-    frmPregunta question([&](bool value) { cd = value; }, [&](bool value) { download = value; });
+    frmPregunta question;
     QCOMPARE(question.lblAdvertencia->text(), QStringLiteral("Advertencia"));
     QCOMPARE(question.cmdDescargar->text(), QStringLiteral("Descargar Archivo"));
     QCOMPARE(question.cmdInstalarDesdeElCD->text(), QStringLiteral("Re-intentar desde CD"));
@@ -665,15 +691,16 @@ void tst_LauncherWindows::questionButtonsSetTheFlags()
 
     QTest::keyClick(&question, Qt::Key_Escape); // no answer
     QVERIFY(question.isVisible());
-    QCOMPARE(cd, true);
+    QVERIFY(!question.respuesta());
 
     QPushButton *buttons[] = {question.cmdDescargar, question.cmdInstalarDesdeElCD,
                               question.cmdSalir};
     buttons[button]->click();
     QVERIFY(!question.isVisible());
     QCOMPARE(question.result(), int(QDialog::Accepted));
-    QCOMPARE(cd, instalarDesdeElCD);
-    QCOMPARE(download, hacerDownload);
+    QVERIFY(question.respuesta());
+    QCOMPARE(question.respuesta()->instalarDesdeElCD, instalarDesdeElCD);
+    QCOMPARE(question.respuesta()->hacerDownload, hacerDownload);
 }
 
 void tst_LauncherWindows::questionAnswersByKeyboard_data()
@@ -702,10 +729,7 @@ void tst_LauncherWindows::questionAnswersByKeyboard()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, answer);
 
-    QStringList answers;
-    frmPregunta question(
-        [&](bool value) { answers.append(value ? QStringLiteral("cd") : QString()); },
-        [&](bool value) { answers.last() += value ? QStringLiteral("download") : QString(); });
+    frmPregunta question;
     QVERIFY(showActive(question));
     // As on Windows: no button is the default, none becomes it with the focus.
     for (const QPushButton *button : question.findChildren<QPushButton *>())
@@ -721,6 +745,10 @@ void tst_LauncherWindows::questionAnswersByKeyboard()
                                                {QStringLiteral("retry"), {"cd"}},
                                                {QStringLiteral("exit"), {""}},
                                                {QStringLiteral("none"), {}}};
+    QStringList answers;
+    if (const auto given = question.respuesta())
+        answers.append((given->instalarDesdeElCD ? QStringLiteral("cd") : QString()) +
+                       (given->hacerDownload ? QStringLiteral("download") : QString()));
     QCOMPARE(answers, expected.value(answer));
     QCOMPARE(question.isVisible(), answer == u"none");
 }

@@ -37,6 +37,8 @@ QString address(const char *downloadKey)
            QStringLiteral("/download.jsp?file=") + QString::fromLatin1(downloadKey);
 }
 
+using Action = ProgramLocator::Decision::Action;
+
 // A fake machine with a fixed disk C: and an empty CD-ROM drive D:, and a
 // locator whose question answers as told.
 struct Machine
@@ -53,49 +55,42 @@ struct Machine
         fakes.fileSystem.addFolder(kWinOruFolder, files);
     }
 
+    // What a click on `key` comes to once the question, if asked, has been
+    // answered with the flags its button leaves.
+    ProgramLocator::Decision click(const QString &key)
+    {
+        const ProgramLocator::Decision first = locator.fUbicaElInstalador(key);
+        if (first.action != Action::Ask)
+            return first;
+        questions.append(first.text);
+        if (whileAsking)
+            whileAsking();
+        switch (answer) {
+        case Answer::Download:
+            return locator.fSegunLaRespuesta(key, false, true);
+        case Answer::Exit:
+            return locator.fSegunLaRespuesta(key, false, false);
+        case Answer::Retry:
+        case Answer::None:
+        case Answer::CloseWithoutButton:
+            break;
+        }
+        return locator.fSegunLaRespuesta(key, true, false);
+    }
+
     FakePlatform fakes;
     Platform platform = fakes.platform();
+    ProgramStarter starter{platform};
+    ProgramLocator locator{platform, starter};
     Answer answer = Answer::None;
     QStringList questions;
     std::function<void()> whileAsking;
-    ProgramLocator locator{platform, [this](const QString &message) {
-                               questions.append(message);
-                               if (whileAsking)
-                                   whileAsking();
-                               switch (answer) {
-                               case Answer::Download:
-                                   locator.SetInstalarDesdeElCD(false);
-                                   locator.SetHacerDownload(true);
-                                   break;
-                               case Answer::Retry:
-                                   locator.SetInstalarDesdeElCD(true);
-                                   locator.SetHacerDownload(false);
-                                   break;
-                               case Answer::Exit:
-                                   locator.SetInstalarDesdeElCD(false);
-                                   locator.SetHacerDownload(false);
-                                   break;
-                               case Answer::None:
-                               case Answer::CloseWithoutButton:
-                                   break;
-                               }
-                           }};
 };
-
-QStringList messageTexts(const Machine &machine)
-{
-    QStringList texts;
-    for (const auto &[text, caption] : machine.fakes.messages.shown) {
-        if (caption != QStringLiteral("InstZunel"))
-            texts.append(QStringLiteral("wrong caption: ") + caption);
-        texts.append(text);
-    }
-    return texts;
-}
 
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Disc)
 Q_DECLARE_METATYPE(Installer::Fakes::FakeDrive)
 Q_DECLARE_METATYPE(Installer::Processes::Readiness)
@@ -124,38 +119,35 @@ void tst_ProgramLocator::decidesEverySituation_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<Disc>("disc");
     QTest::addColumn<Answer>("answer");
-    QTest::addColumn<bool>("found");
+    QTest::addColumn<Action>("action");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QStringList>("opened");
     QTest::addColumn<int>("questions");
-    QTest::addColumn<bool>("instalarDesdeElCD");
-    QTest::addColumn<bool>("hacerDownload");
 
     const QStringList none;
-    QTest::newRow("utility") << "abToolMHT" << Disc::WithSetup << Answer::None << false << none
-                             << QStringList{address("MultiHerramienta.zip")} << 0 << false << true;
+    QTest::newRow("utility") << "abToolMHT" << Disc::WithSetup << Answer::None << Action::Open
+                             << none << QStringList{address("MultiHerramienta.zip")} << 0;
     QTest::newRow("utility with a space in its key")
-        << "abToolMsdeSup" << Disc::None << Answer::None << false << none
-        << QStringList{address("Supervisar%20MSDE.zip")} << 0 << false << true;
-    QTest::newRow("CD found at once, setup found") << "WinOru" << Disc::WithSetup << Answer::None
-                                                   << true << none << none << 0 << true << false;
+        << "abToolMsdeSup" << Disc::None << Answer::None << Action::Open << none
+        << QStringList{address("Supervisar%20MSDE.zip")} << 0;
+    QTest::newRow("CD found at once, setup found")
+        << "WinOru" << Disc::WithSetup << Answer::None << Action::Start << none << none << 0;
     QTest::newRow("CD found at once, no setup")
-        << "WinOru" << Disc::WithoutSetup << Answer::None << false << QStringList{kNoSetupMessage}
-        << none << 0 << true << false;
+        << "WinOru" << Disc::WithoutSetup << Answer::None << Action::Say
+        << QStringList{kNoSetupMessage} << none << 0;
     QTest::newRow("CD missing, download")
-        << "WinOru" << Disc::None << Answer::Download << false << none
-        << QStringList{address("ac_oru_windows")} << 1 << false << true;
+        << "WinOru" << Disc::None << Answer::Download << Action::Open << none
+        << QStringList{address("ac_oru_windows")} << 1;
     QTest::newRow("CD missing, retry with the CD now in")
-        << "WinOru" << Disc::AfterQuestion << Answer::Retry << true << none << none << 1 << true
-        << false;
+        << "WinOru" << Disc::AfterQuestion << Answer::Retry << Action::Start << none << none << 1;
     QTest::newRow("CD missing, retry, still no CD")
-        << "WinOru" << Disc::None << Answer::Retry << false << QStringList{kCdMessage} << none << 1
-        << true << false;
+        << "WinOru" << Disc::None << Answer::Retry << Action::Say << QStringList{kCdMessage} << none
+        << 1;
     QTest::newRow("CD missing, exit")
-        << "WinOru" << Disc::None << Answer::Exit << false << none << none << 1 << false << false;
+        << "WinOru" << Disc::None << Answer::Exit << Action::Nothing << none << none << 1;
     QTest::newRow("CD missing, question closed without a button")
-        << "WinOru" << Disc::None << Answer::CloseWithoutButton << false << QStringList{kCdMessage}
-        << none << 1 << true << false;
+        << "WinOru" << Disc::None << Answer::CloseWithoutButton << Action::Say
+        << QStringList{kCdMessage} << none << 1;
 }
 
 void tst_ProgramLocator::decidesEverySituation()
@@ -163,12 +155,10 @@ void tst_ProgramLocator::decidesEverySituation()
     QFETCH(QString, key);
     QFETCH(Disc, disc);
     QFETCH(Answer, answer);
-    QFETCH(bool, found);
+    QFETCH(Action, action);
     QFETCH(QStringList, messages);
     QFETCH(QStringList, opened);
     QFETCH(int, questions);
-    QFETCH(bool, instalarDesdeElCD);
-    QFETCH(bool, hacerDownload);
 
     Machine machine;
     machine.answer = answer;
@@ -180,10 +170,13 @@ void tst_ProgramLocator::decidesEverySituation()
         machine.whileAsking = [&] {
             machine.insertDisc({QStringLiteral("SETUP.EXE")});
         };
-    machine.locator.setNombreDeLaHerramienta(key);
 
-    QCOMPARE(machine.locator.fUbicaElInstalador(), found);
-    QCOMPARE(messageTexts(machine), messages);
+    const ProgramLocator::Decision decision = machine.click(key);
+    QCOMPARE(decision.action, action);
+    QCOMPARE(action == Action::Say ? QStringList{decision.text} : QStringList{}, messages);
+    QVERIFY(machine.fakes.messages.shown.isEmpty()); // the window says it
+    if (action == Action::Open)
+        ProgramLocator::DescargarPrograma(machine.fakes.browsers, key);
     QStringList navigated;
     for (const QString &call : machine.fakes.browsers.calls) {
         if (call.startsWith(QStringLiteral("Navigate2 ")))
@@ -191,14 +184,14 @@ void tst_ProgramLocator::decidesEverySituation()
     }
     QCOMPARE(navigated, opened);
     QCOMPARE(machine.questions.size(), questions);
-    QCOMPARE(machine.locator.InstalarDesdeElCD(), instalarDesdeElCD);
-    QCOMPARE(machine.locator.HacerDownload(), hacerDownload);
     if (ProgramCatalogue::fEsUnUtilitario(key))
         QVERIFY(!machine.fakes.fileSystem.queries.contains(QStringLiteral("Drives")));
-    if (found) {
-        QCOMPARE(machine.locator.CarpetaEnElCD(), kWinOruFolder);
-        QCOMPARE(machine.locator.fProgramaDeInstalacion(),
-                 kWinOruFolder + QStringLiteral("\\SETUP.EXE"));
+    // The start is planned once, for the setup program found.
+    const QStringList planned{kWinOruFolder + QStringLiteral("\\SETUP.EXE")};
+    QCOMPARE(machine.fakes.processes.planned, action == Action::Start ? planned : QStringList{});
+    if (action == Action::Start) {
+        QVERIFY(decision.start.problem.isEmpty());
+        QCOMPARE(decision.start.plan->programPath, planned.first());
     }
     if (answer == Answer::Download) // no second search after choosing the download
         QCOMPARE(machine.fakes.fileSystem.queries.count(QStringLiteral("Drives")), 1);
@@ -248,18 +241,17 @@ void tst_ProgramLocator::looksForTheCdOnReadyCdRomDrives()
     machine.fakes.fileSystem.drives = drives;
     for (const QString &folder : folders)
         machine.fakes.fileSystem.addFolder(folder, {QStringLiteral("SETUP.EXE")});
-    machine.locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
+    const QString key = QStringLiteral("WinOru");
 
-    QCOMPARE(machine.locator.fBuscaElCD(true), !found.isEmpty());
-    QCOMPARE(machine.locator.CarpetaEnElCD(), found);
-    QCOMPARE(messageTexts(machine), message ? QStringList{kCdMessage} : QStringList{});
+    QString said;
+    QCOMPARE(machine.locator.fBuscaElCD(key, &said), found);
+    QCOMPARE(said, message ? kCdMessage : QString());
 
     // A drives collection that cannot be read finds nothing and says nothing.
     machine.fakes.fileSystem.throwsOnDrives = true;
-    machine.fakes.messages.shown.clear();
-    QCOMPARE(machine.locator.fBuscaElCD(true), false);
-    QCOMPARE(machine.locator.CarpetaEnElCD(), QString());
-    QVERIFY(machine.fakes.messages.shown.isEmpty());
+    said.clear();
+    QCOMPARE(machine.locator.fBuscaElCD(key, &said), QString());
+    QCOMPARE(said, QString());
 }
 
 void tst_ProgramLocator::takesTheFirstExeInListingOrder_data()
@@ -285,31 +277,20 @@ void tst_ProgramLocator::takesTheFirstExeInListingOrder()
 
     Machine machine;
     machine.fakes.fileSystem.addFolder(kWinOruFolder, listing);
-    QString file;
-    const QString answer =
-        machine.locator.fBuscaElPrimerArchivoEjecutableEnElPath(file, kWinOruFolder, true);
-
-    QCOMPARE(answer, chosen.isEmpty() ? QStringLiteral("False") : QStringLiteral("True"));
-    QCOMPARE(file, chosen);
-    QCOMPARE(messageTexts(machine),
-             chosen.isEmpty() ? QStringList{kNoSetupMessage} : QStringList{});
+    QString said;
+    QCOMPARE(machine.locator.fBuscaElPrimerArchivoEjecutable(kWinOruFolder, &said), chosen);
+    QCOMPARE(said, chosen.isEmpty() ? kNoSetupMessage : QString());
     if (!chosen.isEmpty())
         QCOMPARE(machine.fakes.fileSystem.visited,
                  int(listing.indexOf(chosen)) + 1); // stops at the match
 
-    // A folder that cannot be listed finds nothing, and leaves the name alone.
+    // A folder that cannot be listed finds nothing.
     machine.fakes.fileSystem.throwingPaths.insert(kWinOruFolder.toUpper());
-    QString untouched = QStringLiteral("previous");
-    QCOMPARE(
-        machine.locator.fBuscaElPrimerArchivoEjecutableEnElPath(untouched, kWinOruFolder, false),
-        QStringLiteral("False"));
-    QCOMPARE(untouched, QStringLiteral("previous"));
+    QCOMPARE(machine.locator.fBuscaElPrimerArchivoEjecutable(kWinOruFolder), QString());
 }
 
 void tst_ProgramLocator::asksWithTheProgramsName()
 {
-    Machine machine;
-    machine.locator.setNombreDeLaHerramienta(QStringLiteral("LUCW"));
     const QString expected = QStringLiteral(
         "No fué encontrado el CD de instalación de los programas de Zunel Software. \r\r"
         "Usted puede descargar el instalador/actualizador para la última versión del programa "
@@ -317,31 +298,31 @@ void tst_ProgramLocator::asksWithTheProgramsName()
         "\"Descargar Archivo\". (Para hacerlo debe estar conectado a Internet)\r\r"
         "Recuerde que una vez descargado el programa, debe abrirlo haciendo doble click en el "
         "ícono del programa en la carpeta donde lo guardó.");
-    QCOMPARE(machine.locator.fMensajeDePregunta(), expected);
+    QCOMPARE(ProgramLocator::fMensajeDePregunta(QStringLiteral("LUCW")), expected);
 
+    Machine machine;
     machine.answer = Answer::Exit;
-    machine.locator.SetHacerDownload(true);
-    QCOMPARE(machine.locator.fPreguntaQueHacer(), false); // each question starts cleared
+    machine.click(QStringLiteral("LUCW"));
     QCOMPARE(machine.questions, QStringList{expected});
 }
 
 void tst_ProgramLocator::browserFailuresAreIgnored()
 {
     Machine machine;
-    machine.locator.setNombreDeLaHerramienta(QStringLiteral("abToolMHT"));
+    const QString key = QStringLiteral("abToolMHT");
     machine.fakes.browsers.throwsOnCreate = true;
-    QCOMPARE(machine.locator.fUbicaElInstalador(), false);
+    ProgramLocator::DescargarPrograma(machine.fakes.browsers, key);
     QVERIFY(machine.fakes.browsers.calls.isEmpty());
 
     machine.fakes.browsers.throwsOnCreate = false;
     machine.fakes.browsers.throwsOnNavigate = true;
-    QCOMPARE(machine.locator.fUbicaElInstalador(), false);
+    ProgramLocator::DescargarPrograma(machine.fakes.browsers, key);
     // The steps after the failing one are skipped; the browser is let go.
     QCOMPARE(machine.fakes.browsers.calls, (QStringList{"Left 0", "Top 0", "released"}));
 
     machine.fakes.browsers.throwsOnNavigate = false;
     machine.fakes.browsers.calls.clear();
-    machine.locator.DescargarPrograma(QStringLiteral("WinOru"));
+    ProgramLocator::DescargarPrograma(machine.fakes.browsers, QStringLiteral("WinOru"));
     QCOMPARE(
         machine.fakes.browsers.calls,
         (QStringList{"Left 0", "Top 0", QStringLiteral("Navigate2 ") + address("ac_oru_windows"),
@@ -401,17 +382,14 @@ void tst_ProgramLocator::saysWhatKeepsTheSetupFromStarting()
     Machine machine;
     machine.insertDisc({QStringLiteral("SETUP.EXE")});
     machine.fakes.processes.ready = readiness;
-    machine.locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
-    QVERIFY(machine.locator.fUbicaElInstalador());
 
     if (!message.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QString(message).replace(u'\r', u' ')));
-    QCOMPARE(machine.locator.fPuedeIniciarLaInstalacion(), message.isEmpty());
-    if (message.isEmpty())
-        QVERIFY(machine.fakes.messages.shown.isEmpty());
-    else
-        QCOMPARE(machine.fakes.messages.shown,
-                 (QList<std::pair<QString, QString>>{{message, QStringLiteral("InstZunel")}}));
+    const ProgramLocator::Decision decision = machine.click(QStringLiteral("WinOru"));
+    QCOMPARE(decision.action, message.isEmpty() ? Action::Start : Action::Say);
+    QCOMPARE(decision.text, message);
+    QCOMPARE(decision.start.problem, QString());
+    QVERIFY(machine.fakes.messages.shown.isEmpty()); // the window says it
 }
 
 void tst_ProgramLocator::saysWhoTurnedTheStartDown_data()
@@ -419,13 +397,15 @@ void tst_ProgramLocator::saysWhoTurnedTheStartDown_data()
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("message");
 
-    const QString start = QStringLiteral("No se pudo iniciar el programa de instalación de ORU "
-                                         "Zunel (Windows), D:\\Programas\\Oru\\WinOru\\SETUP.EXE, ");
+    const QString start =
+        QStringLiteral("No se pudo iniciar el programa de instalación de ORU "
+                       "Zunel (Windows), D:\\Programas\\Oru\\WinOru\\SETUP.EXE, ");
     const QString remedy = QStringLiteral("\r\rCompruebe que el CD de Zunel Software está en la "
                                           "unidad y se lee bien, y vuelva a hacer click en el "
                                           "programa.");
     QTest::newRow("started") << "started" << QString();
-    QTest::newRow("Wine refused it") << "wine" << start + "porque Wine no pudo ejecutarlo." + remedy;
+    QTest::newRow("Wine refused it")
+        << "wine" << start + "porque Wine no pudo ejecutarlo." + remedy;
     // Such as a native program on an image mounted without execution.
     QTest::newRow("the system could not start it")
         << "system" << start + "porque el sistema no pudo ejecutarlo." + remedy;
@@ -439,18 +419,17 @@ void tst_ProgramLocator::saysWhoTurnedTheStartDown()
     Machine machine;
     machine.insertDisc({QStringLiteral("SETUP.EXE")});
     machine.fakes.processes.throwsOnStart = outcome == u"system";
-    machine.locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
-    QVERIFY(machine.locator.fUbicaElInstalador());
-    machine.locator.IniciaLaInstalacion();
+    const ProgramLocator::Decision decision = machine.click(QStringLiteral("WinOru"));
+    QCOMPARE(decision.action, Action::Start);
+    QStringList answers;
+    machine.starter.start(decision.start, Processes::WindowStyle::MinimizedWithFocus,
+                          [&](const QString &problem) { answers.append(problem); });
     if (outcome != u"system")
         machine.fakes.processes.answerLastStart(
             outcome == u"wine" ? QStringLiteral("wine ended with status 1") : QString());
 
-    if (message.isEmpty())
-        QVERIFY(machine.fakes.messages.shown.isEmpty());
-    else
-        QCOMPARE(machine.fakes.messages.shown,
-                 (QList<std::pair<QString, QString>>{{message, QStringLiteral("InstZunel")}}));
+    QCOMPARE(answers, QStringList{message}); // heard once, empty when started
+    QCOMPARE(machine.fakes.processes.planned.size(), 1);
 }
 
 QTEST_APPLESS_MAIN(tst_ProgramLocator)

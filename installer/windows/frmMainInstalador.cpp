@@ -55,8 +55,7 @@ frmMainInstalador::frmMainInstalador(Platform &platform,
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_messages(platform.messages),
       m_platform(WindowMessageBox::platformShowingThrough(platform, m_messages)),
-      m_locator(m_platform, [this](const QString &message) { askQuestion(message); }),
-      m_registry(registry),
+      m_starter(m_platform), m_locator(m_platform, m_starter), m_registry(registry),
       // Found now, so that a missing one keeps the window from existing,
       // as creating them would; their plugins load once it is on screen.
       m_hiddenControls{registry.require(QStringLiteral("QVTextMultiline.QVTextArea")),
@@ -163,8 +162,7 @@ void frmMainInstalador::createHiddenControls()
         // its controls, and goes as one it could not create would.
         const QString message = ComponentCheck::fMensajeSinVentanaPrincipal(error.message());
         qCWarning(lcInstaller).noquote() << QString(message).replace(kCarriageReturn, u' ');
-        trapped("message box",
-                [&] { m_messages.show(message, ProgramLocator::fTituloDeMensajes()); });
+        showMessage(message);
         Q_EMIT launcherFinished(1);
         close();
         return;
@@ -175,12 +173,12 @@ void frmMainInstalador::createHiddenControls()
 
 void frmMainInstalador::SetInstalarDesdeElCD(bool value)
 {
-    m_locator.SetInstalarDesdeElCD(value);
+    m_instalarDesdeElCD = value;
 }
 
 void frmMainInstalador::SetHacerDownload(bool value)
 {
-    m_locator.SetHacerDownload(value);
+    m_hacerDownload = value;
 }
 
 QString frmMainInstalador::fNombreInformaticaZunel()
@@ -192,8 +190,13 @@ QString frmMainInstalador::fBuscaElPrimerArchivoEjecutableEnElPath(QString &valA
                                                                    const QString &valCarpeta,
                                                                    bool valMostrarMensaje)
 {
-    return m_locator.fBuscaElPrimerArchivoEjecutableEnElPath(valArchivo, valCarpeta,
-                                                             valMostrarMensaje);
+    QString mensaje;
+    const QString found = m_locator.fBuscaElPrimerArchivoEjecutable(valCarpeta, &mensaje);
+    if (!found.isEmpty())
+        valArchivo = found;
+    else if (valMostrarMensaje)
+        showMessage(mensaje);
+    return found.isEmpty() ? QStringLiteral("False") : QStringLiteral("True");
 }
 
 void frmMainInstalador::LaunchIE(const QString &valDireccion, WebBrowser &valNavegador)
@@ -206,15 +209,74 @@ void frmMainInstalador::ab_ToolClick(const QString &toolName)
     if (m_busy)
         return;
     const QScopedValueRollback busy(m_busy, true);
-    m_locator.setNombreDeLaHerramienta(toolName);
+    m_nombreDeLaHerramienta = toolName;
     DeshabilitaBarra();
+    ProgramStarter::Start start;
     bool found = false;
-    trapped("locating the setup program", [&] { found = m_locator.fUbicaElInstalador(); });
-    if (found && m_locator.fPuedeIniciarLaInstalacion()) {
+    trapped("locating the setup program", [&] { found = fUbicaElInstalador(start); });
+    if (found) {
         trapped("showing the starting text", [&] { MuestraInicioDeInstalacion(); });
-        m_locator.IniciaLaInstalacion();
+        IniciaLaInstalacion(start);
     }
     HabilitaBarra();
+}
+
+bool frmMainInstalador::fUbicaElInstalador(ProgramStarter::Start &start)
+{
+    const QString &key = m_nombreDeLaHerramienta;
+    if (ProgramCatalogue::fEsUnUtilitario(key)) {
+        SetInstalarDesdeElCD(false);
+        SetHacerDownload(true);
+    } else {
+        SetInstalarDesdeElCD(true);
+    }
+    ProgramLocator::Decision decision = m_locator.fUbicaElInstalador(key);
+    if (decision.action == ProgramLocator::Decision::Action::Ask) {
+        fPreguntaQueHacer(decision.text);
+        decision = m_locator.fSegunLaRespuesta(key, m_instalarDesdeElCD, m_hacerDownload);
+    }
+    switch (decision.action) {
+    case ProgramLocator::Decision::Action::Start:
+        start = std::move(decision.start);
+        return true;
+    case ProgramLocator::Decision::Action::Say:
+        showMessage(decision.text);
+        break;
+    case ProgramLocator::Decision::Action::Open:
+        ProgramLocator::DescargarPrograma(m_platform.browsers, key);
+        break;
+    case ProgramLocator::Decision::Action::Ask: // asked once per click
+    case ProgramLocator::Decision::Action::Nothing:
+        break;
+    }
+    return false;
+}
+
+bool frmMainInstalador::fPreguntaQueHacer(const QString &message)
+{
+    SetHacerDownload(false);
+    std::optional<frmPregunta::Respuesta> respuesta;
+    trapped("asking what to do", [&] { respuesta = frmPregunta::fPregunta(message, this); });
+    if (respuesta) {
+        SetInstalarDesdeElCD(respuesta->instalarDesdeElCD);
+        SetHacerDownload(respuesta->hacerDownload);
+    }
+    return m_hacerDownload;
+}
+
+void frmMainInstalador::IniciaLaInstalacion(const ProgramStarter::Start &start)
+{
+    // Wine's refusal comes after the click, while the window is idle.
+    m_starter.start(start, Processes::WindowStyle::MinimizedWithFocus,
+                    [this](const QString &problem) {
+                        if (!problem.isEmpty())
+                            showMessage(problem);
+                    });
+}
+
+void frmMainInstalador::showMessage(const QString &text)
+{
+    trapped("message box", [&] { m_messages.show(text, ProgramLocator::fTituloDeMensajes()); });
 }
 
 void frmMainInstalador::closeEvent(QCloseEvent *event)
@@ -254,9 +316,9 @@ void frmMainInstalador::MuestraInicioDeInstalacion()
     lblIniciandoElProgramaInstalador->show();
     setLabelText(*lblIniciandoElProgramaInstalador,
                  QStringLiteral("Iniciando la instalación del programa ") + twoBreaks +
-                     ProgramCatalogue::fNombreDelPrograma(m_locator.NombreDeLaHerramienta()) +
-                     twoBreaks + QStringLiteral("Espere, por favor...."));
-    const float seconds = ProgramCatalogue::fSegundosDeEspera(m_locator.NombreDeLaHerramienta());
+                     ProgramCatalogue::fNombreDelPrograma(m_nombreDeLaHerramienta) + twoBreaks +
+                     QStringLiteral("Espere, por favor...."));
+    const float seconds = ProgramCatalogue::fSegundosDeEspera(m_nombreDeLaHerramienta);
     trapped("pausing", [&] { m_platform.pause.pause(seconds); });
 
     setLabelText(*lblIniciandoElProgramaInstalador, QString());
@@ -265,15 +327,6 @@ void frmMainInstalador::MuestraInicioDeInstalacion()
     lblInstaladorDeProgramas[1]->show();
     cmdSalir->setEnabled(true);
     cmdSalir->show();
-}
-
-void frmMainInstalador::askQuestion(const QString &message)
-{
-    frmPregunta pregunta([this](bool value) { SetInstalarDesdeElCD(value); },
-                         [this](bool value) { SetHacerDownload(value); }, this);
-    pregunta.setMensaje(message);
-    centreOnScreen(pregunta);
-    pregunta.exec();
 }
 
 } // namespace Installer

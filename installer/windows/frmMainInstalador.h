@@ -9,6 +9,7 @@
 #include "ControlRegistry.h"
 #include "Platform.h"
 #include "ProgramLocator.h"
+#include "ProgramStarter.h"
 #include "WindowMessageBox.h"
 
 #include <QWidget>
@@ -47,7 +48,8 @@ public:
                                                     bool valMostrarMensaje);
     static void LaunchIE(const QString &valDireccion, WebBrowser &valNavegador);
 
-    ProgramLocator &locator() { return m_locator; }
+    bool InstalarDesdeElCD() const { return m_instalarDesdeElCD; }
+    bool HacerDownload() const { return m_hacerDownload; }
 
     SideBar *ab = nullptr;
     QPushButton *cmdSalir = nullptr;
@@ -75,16 +77,25 @@ private:
     void createHiddenControls();
     void DeshabilitaBarra();
     void HabilitaBarra();
+    // What the locator decided, done: true when the setup program found
+    // on a CD is ready to start, as `start`.
+    bool fUbicaElInstalador(ProgramStarter::Start &start);
+    bool fPreguntaQueHacer(const QString &message);
     void MuestraInicioDeInstalacion();
-    void askQuestion(const QString &message);
+    void IniciaLaInstalacion(const ProgramStarter::Start &start);
+    void showMessage(const QString &text);
 
     WindowMessageBox m_messages;
     Platform m_platform; // showing its messages through m_messages
+    ProgramStarter m_starter;
     ProgramLocator m_locator;
     const ControlKit::ControlRegistry m_registry; // a copy shares what it loaded
     const std::array<ControlKit::ControlInfo, 2> m_hiddenControls;
     bool m_hiddenControlsPosted = false;
     bool m_busy = false; // handling a click, from its first step to its last
+    QString m_nombreDeLaHerramienta;
+    bool m_instalarDesdeElCD = false;
+    bool m_hacerDownload = false;
 };
 
 } // namespace Installer

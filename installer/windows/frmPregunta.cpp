@@ -10,13 +10,10 @@ namespace Installer {
 
 using namespace WindowKit;
 
-frmPregunta::frmPregunta(FlagSetter SetInstalarDesdeElCD, FlagSetter SetHacerDownload,
-                         QWidget *parent)
+frmPregunta::frmPregunta(QWidget *parent)
     // Unframed: no title, no buttons, cannot be moved; as a dialog of the
     // main window it stays out of the task bar.
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_setInstalarDesdeElCD(std::move(SetInstalarDesdeElCD)),
-      m_setHacerDownload(std::move(SetHacerDownload))
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmPregunta"));
     setWindowTitle(QString());
@@ -69,10 +66,19 @@ void frmPregunta::setMensaje(const QString &message)
     setLabelText(*lblTexto1, message);
 }
 
+std::optional<frmPregunta::Respuesta> frmPregunta::fPregunta(const QString &message,
+                                                             QWidget *parent)
+{
+    frmPregunta pregunta(parent);
+    pregunta.setMensaje(message);
+    centreOnScreen(pregunta);
+    pregunta.exec();
+    return pregunta.respuesta();
+}
+
 void frmPregunta::answer(bool instalarDesdeElCD, bool hacerDownload)
 {
-    m_setInstalarDesdeElCD(instalarDesdeElCD);
-    m_setHacerDownload(hacerDownload);
+    m_respuesta = Respuesta{instalarDesdeElCD, hacerDownload};
     accept();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
 // The question shown when a program's CD is not found: download the
-// program, try the CD again, or give up. Each button sets the main window's
-// two flags and closes the question. Closed any other way (by the window
-// manager), it leaves the flags as they were. By keyboard it answers as a
+// program, try the CD again, or give up. Each button answers with the two
+// flags of the main window it stands for and closes the question. Closed
+// any other way (by the window manager), it answers nothing. By keyboard it answers as a
 // Windows dialog without a default or a cancel button: Tab moves between
 // the buttons, Enter or Space presses the focused one, Esc does nothing.
 
 #include <QDialog>
 
-#include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -21,13 +21,21 @@ class frmPregunta : public QDialog
     Q_OBJECT
 
 public:
-    using FlagSetter = std::function<void(bool)>;
+    struct Respuesta
+    {
+        bool instalarDesdeElCD = false;
+        bool hacerDownload = false;
+    };
 
-    frmPregunta(FlagSetter SetInstalarDesdeElCD, FlagSetter SetHacerDownload,
-                QWidget *parent = nullptr);
+    explicit frmPregunta(QWidget *parent = nullptr);
+
+    // Shows the question modally; the answer of the button pressed.
+    static std::optional<Respuesta> fPregunta(const QString &message, QWidget *parent);
 
     // The message, with CR line breaks.
     void setMensaje(const QString &message);
+    // The answer of the button pressed; none while the question is open.
+    std::optional<Respuesta> respuesta() const { return m_respuesta; }
 
     QLabel *lblAdvertencia = nullptr;
     QLabel *lblTexto1 = nullptr;
@@ -42,8 +50,7 @@ protected:
 private:
     void answer(bool instalarDesdeElCD, bool hacerDownload);
 
-    FlagSetter m_setInstalarDesdeElCD;
-    FlagSetter m_setHacerDownload;
+    std::optional<Respuesta> m_respuesta;
 };
 
 } // namespace Installer

@@ -164,9 +164,10 @@ void LinuxProcesses::prepare()
         probe().start();
 }
 
-LinuxProcesses::Plan LinuxProcesses::plan(const QString &programPath)
+LinuxProcesses::LinuxPlan LinuxProcesses::makePlan(const QString &programPath)
 {
-    Plan plan;
+    LinuxPlan plan;
+    plan.programPath = programPath;
     const std::optional<QString> unixPath = m_prefix.toUnix(programPath);
     if (!unixPath) {
         plan.reason = QStringLiteral("Cannot start %1: it is on no drive of the Wine prefix %2")
@@ -265,20 +266,35 @@ std::optional<DosBoxStarter> LinuxProcesses::dosBoxStarter(const QString &progra
     return DosBoxStarter::plan(unixPath, *programDrive, systemDrive, reason);
 }
 
-Processes::Readiness LinuxProcesses::readiness(const QString &programPath)
+std::shared_ptr<const Processes::Plan> LinuxProcesses::plan(const QString &programPath)
 {
-    const Plan planned = plan(programPath);
-    if (planned.readiness != Readiness::Ready)
-        qCDebug(lcInstaller).noquote() << planned.reason;
-    return planned.readiness;
+    auto plan = std::make_shared<LinuxPlan>(makePlan(programPath));
+    if (plan->readiness != Readiness::Ready)
+        qCDebug(lcInstaller).noquote() << plan->reason;
+    return plan;
 }
 
-void LinuxProcesses::start(const QString &programPath, WindowStyle style, StartWatcher watcher)
+void LinuxProcesses::start(const Plan &plan, WindowStyle style, StartWatcher watcher)
 {
-    const Plan planned = plan(programPath);
+    const auto *linuxPlan = dynamic_cast<const LinuxPlan *>(&plan);
+    if (!linuxPlan)
+        throw PlatformError(
+            QStringLiteral("Cannot start %1: it was not planned here").arg(plan.programPath));
+    const LinuxPlan &planned = *linuxPlan;
+    const QString &programPath = planned.programPath;
     if (planned.readiness != Readiness::Ready) {
         qCDebug(lcInstaller).noquote() << planned.reason;
         throw PlatformError(planned.reason);
+    }
+    // A pause may lie between the plan and the start, and a disc may be
+    // changed meanwhile: what starts is still the file planned, on its drive.
+    if (!QFileInfo(planned.unixPath).isFile() ||
+        !m_prefix.holdsReally(programPath.at(0), planned.unixPath)) {
+        const QString reason =
+            QStringLiteral("Cannot start %1: %2 is gone from its drive since it was planned")
+                .arg(programPath, planned.unixPath);
+        qCDebug(lcInstaller).noquote() << reason;
+        throw PlatformError(reason);
     }
 
     QString program = planned.unixPath;

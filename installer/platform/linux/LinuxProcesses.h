@@ -29,24 +29,23 @@ public:
 
     // Probes Wine in the background, on a prefix Wine has set up.
     void prepare() override;
-    Readiness readiness(const QString &programPath) override;
-    void start(const QString &programPath, WindowStyle style, StartWatcher watcher) override;
+    std::shared_ptr<const Plan> plan(const QString &programPath) override;
+    void start(const Plan &plan, WindowStyle style, StartWatcher watcher) override;
     // The launcher is installed on the system, not on the maker's disc: the
     // root of every CD-ROM drive comes first, in drive order, then the
     // launcher's own folder when a drive of the prefix holds it.
     QStringList ownFolders() override;
 
 private:
-    struct Plan
+    struct LinuxPlan : Plan
     {
-        Readiness readiness = Readiness::Missing;
         QString unixPath;
         bool throughWine = false;
         QString dosBox; // the DOSBox a DOS program starts in
         std::optional<DosBoxStarter> dos;
         QString reason;
     };
-    Plan plan(const QString &programPath);
+    LinuxPlan makePlan(const QString &programPath);
     std::optional<DosBoxStarter> dosBoxStarter(const QString &programPath, const QString &unixPath,
                                                QString *reason) const;
     QString findProgram(const QString &name) const;

@@ -101,20 +101,23 @@ void tst_LinuxPlatform::startsOnlyWhatTheDiscHolds()
     Installer::Fakes::FakePause pause;
     Platform platform{real.windowsDirectory, real.fileSystem, real.processes,
                       real.browsers,         messages,        pause};
-    ProgramLocator locator(platform, [](const QString &) { QFAIL("the CD was found"); });
-    locator.setNombreDeLaHerramienta(QStringLiteral("WinOru"));
+    Installer::ProgramStarter starter(platform);
+    ProgramLocator locator(platform, starter);
+    using Action = ProgramLocator::Decision::Action;
 
-    QCOMPARE(locator.fUbicaElInstalador(), starts);
+    const ProgramLocator::Decision decision = locator.fUbicaElInstalador(QStringLiteral("WinOru"));
+    QCOMPARE(decision.action, starts ? Action::Start : Action::Say);
     if (starts) {
-        QCOMPARE(locator.fProgramaDeInstalacion(),
+        QCOMPARE(decision.start.plan->programPath,
                  QStringLiteral("D:\\Programas\\Oru\\WinOru\\SETUP.EXE"));
-        QVERIFY(locator.fPuedeIniciarLaInstalacion());
-        locator.IniciaLaInstalacion();
+        QStringList answers;
+        starter.start(decision.start, Installer::Processes::WindowStyle::MinimizedWithFocus,
+                      [&](const QString &problem) { answers.append(problem); });
         QTRY_VERIFY(QFileInfo::exists(marker));
+        QTRY_COMPARE(answers, QStringList{QString()});
         QCOMPARE(messages.shown.size(), 0);
     } else {
-        QCOMPARE(messages.shown.size(), 1);
-        QCOMPARE(messages.shown.first().first,
+        QCOMPARE(decision.text,
                  QStringLiteral("No se encontró ningún programa de Instalación en la carpeta "
                                 "D:\\Programas\\Oru\\WinOru"));
         QVERIFY(!QFileInfo::exists(marker));
@@ -174,14 +177,15 @@ void tst_LinuxPlatform::runsNothingOffTheDisc()
                              ? QStringLiteral("D:\\Componentes\\Instalar Componentes Zunel.exe")
                              : QStringLiteral("D:\\Instalar Componentes Zunel.exe");
 
-    QCOMPARE(processes.readiness(path), readiness);
+    const auto plan = processes.plan(path);
+    QCOMPARE(plan->readiness, readiness);
     if (readiness == Installer::Processes::Readiness::Ready) {
-        processes.start(path, Installer::Processes::WindowStyle::NormalWithFocus, {});
+        processes.start(*plan, Installer::Processes::WindowStyle::NormalWithFocus, {});
         QTRY_VERIFY(QFileInfo::exists(marker));
     } else {
         QVERIFY_THROWS_EXCEPTION(
             Installer::PlatformError,
-            processes.start(path, Installer::Processes::WindowStyle::NormalWithFocus, {}));
+            processes.start(*plan, Installer::Processes::WindowStyle::NormalWithFocus, {}));
         QVERIFY(!QFileInfo::exists(marker));
     }
 }
@@ -206,18 +210,19 @@ void tst_LinuxPlatform::saysWhyAProgramOnAMountedImageCannotRun()
     Installer::Fakes::FakePause pause;
     Platform platform{real.windowsDirectory, real.fileSystem, real.processes,
                       real.browsers,         messages,        pause};
-    ProgramLocator locator(platform, [](const QString &) { QFAIL("the CD was found"); });
-    locator.setNombreDeLaHerramienta(QStringLiteral("LUCW"));
+    Installer::ProgramStarter starter(platform);
+    ProgramLocator locator(platform, starter);
 
-    QVERIFY(locator.fUbicaElInstalador());
-    QCOMPARE(locator.fProgramaDeInstalacion(),
-             QStringLiteral("D:\\Programas\\Lucora\\LUC_WIN\\SETUP.EXE"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^El programa de")));
-    QVERIFY(!locator.fPuedeIniciarLaInstalacion());
-    QCOMPARE(messages.shown.size(), 1);
-    QVERIFY2(messages.shown.first().first.contains(
-                 QStringLiteral("no es un programa que este equipo pueda ejecutar")),
-             qPrintable(messages.shown.first().first));
+    const ProgramLocator::Decision decision = locator.fUbicaElInstalador(QStringLiteral("LUCW"));
+    QCOMPARE(decision.action, ProgramLocator::Decision::Action::Say);
+    QVERIFY2(
+        decision.text.startsWith(QStringLiteral("El programa de instalación de Lúcora Zunel, "
+                                                "D:\\Programas\\Lucora\\LUC_WIN\\SETUP.EXE, ")),
+        qPrintable(decision.text));
+    QVERIFY2(
+        decision.text.contains(QStringLiteral("no es un programa que este equipo pueda ejecutar")),
+        qPrintable(decision.text));
 }
 
 QTEST_MAIN(tst_LinuxPlatform)

@@ -130,6 +130,7 @@ private Q_SLOTS:
     void startsWindowsProgramsThroughWine();
     void refusesWhatItCannotStart_data();
     void refusesWhatItCannotStart();
+    void startsOnlyWhatIsStillThereAfterThePlan();
     void knowsWhatEachKindOfWineRuns_data();
     void knowsWhatEachKindOfWineRuns();
     void startsDosProgramsInDosBox_data();
@@ -184,7 +185,7 @@ void tst_LinuxProcesses::startsNativePrograms()
     QVERIFY(QFile::setPermissions(prefix.path(file), executable));
     LinuxProcesses processes(prefix.prefix(), {});
 
-    processes.start(program, style, {});
+    processes.start(*processes.plan(program), style, {});
 
     QTRY_VERIFY(QFile::exists(report));
     const QString folder = QFileInfo(prefix.path(file)).absolutePath();
@@ -232,7 +233,8 @@ void tst_LinuxProcesses::startsWindowsProgramsThroughWine()
     LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
 
     QStringList answers;
-    processes.start(program, style, [&](const QString &refusal) { answers.append(refusal); });
+    processes.start(*processes.plan(program), style,
+                    [&](const QString &refusal) { answers.append(refusal); });
 
     QTRY_VERIFY(QFile::exists(machine.report()));
     const QString folder = QFileInfo(machine.prefix.path(file)).absolutePath();
@@ -322,10 +324,30 @@ void tst_LinuxProcesses::refusesWhatItCannotStart()
     const QRegularExpression logged(QStringLiteral("^Cannot start .*") + reason);
     if (readiness != Readiness::Ready)
         QTest::ignoreMessage(QtDebugMsg, logged);
-    QCOMPARE(processes.readiness(program), readiness);
+    const auto plan = processes.plan(program);
+    QCOMPARE(plan->readiness, readiness);
     QTest::ignoreMessage(QtDebugMsg, logged);
-    QVERIFY_THROWS_EXCEPTION(PlatformError, processes.start(program, Style::NormalWithFocus, {}));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, processes.start(*plan, Style::NormalWithFocus, {}));
     QVERIFY(!QFile::exists(machine.report()));
+}
+
+// The disc may change during the pause between the plan and the start.
+void tst_LinuxProcesses::startsOnlyWhatIsStillThereAfterThePlan()
+{
+    TestPrefix prefix;
+    prefix.link(u'd', QStringLiteral("disc"));
+    const QString report = prefix.path(QStringLiteral("informe"));
+    const QString file = QStringLiteral("disc/abrir");
+    prefix.makeFile(file, reportingScript(report));
+    QVERIFY(QFile::setPermissions(prefix.path(file), executable));
+    LinuxProcesses processes(prefix.prefix(), {});
+
+    const auto plan = processes.plan(QStringLiteral("D:\\abrir"));
+    QCOMPARE(plan->readiness, Readiness::Ready);
+    QVERIFY(QFile::remove(prefix.path(file)));
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot start .* gone")));
+    QVERIFY_THROWS_EXCEPTION(PlatformError, processes.start(*plan, Style::NormalWithFocus, {}));
+    QVERIFY(!QFile::exists(report));
 }
 
 void tst_LinuxProcesses::knowsWhatEachKindOfWineRuns_data()
@@ -366,7 +388,7 @@ void tst_LinuxProcesses::knowsWhatEachKindOfWineRuns()
         LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
         if (expected != Readiness::Ready)
             QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot start")));
-        QCOMPARE(processes.readiness(QStringLiteral("D:\\SETUP.EXE")), expected);
+        QCOMPARE(processes.plan(QStringLiteral("D:\\SETUP.EXE"))->readiness, expected);
     }
 }
 
@@ -433,9 +455,10 @@ void tst_LinuxProcesses::startsDosProgramsInDosBox()
     QVERIFY(QFile::setPermissions(machine.prefix.path(QStringLiteral("bin/dosbox")), executable));
     LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
 
-    QCOMPARE(processes.readiness(program), Readiness::Ready);
+    const auto plan = processes.plan(program);
+    QCOMPARE(plan->readiness, Readiness::Ready);
     QStringList answers;
-    processes.start(program, Style::MinimizedWithFocus,
+    processes.start(*plan, Style::MinimizedWithFocus,
                     [&](const QString &refusal) { answers.append(refusal); });
 
     QTRY_VERIFY(QFile::exists(machine.report()));
@@ -497,7 +520,7 @@ void tst_LinuxProcesses::removesWhatEndedDosBoxesLeftBehind()
     WineMachine machine;
     machine.prefix.makeFile(QStringLiteral("disc/setup.exe"), kDos);
     LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
-    processes.start(QStringLiteral("D:\\setup.exe"), Style::NormalWithFocus, {});
+    processes.start(*processes.plan(QStringLiteral("D:\\setup.exe")), Style::NormalWithFocus, {});
 
     QVERIFY(!folder.exists(QStringLiteral("zunel-dosbox-ended")));
     QVERIFY(folder.exists(QStringLiteral("zunel-dosbox-running/dosbox.pid")));
@@ -523,7 +546,7 @@ void tst_LinuxProcesses::probesWineOnceInTheBackground()
     // waiting for them.
     QTRY_COMPARE(lines(machine.probes()), (QStringList{"probe-i386.exe", "probe-amd64.exe"}));
     for (const char *program : {"D:\\setup32.exe", "D:\\setup64.exe", "D:\\dos.exe"})
-        QCOMPARE(processes.readiness(QString::fromLatin1(program)), Readiness::Ready);
+        QCOMPARE(processes.plan(QString::fromLatin1(program))->readiness, Readiness::Ready);
     QCOMPARE(lines(machine.probes()).size(), 2);
 }
 
@@ -534,9 +557,9 @@ void tst_LinuxProcesses::asksForWhatItHasNotProbedYet()
     LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
 
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot start")));
-    QCOMPARE(processes.readiness(QStringLiteral("D:\\SETUP.EXE")), Readiness::Needs32BitWine);
+    QCOMPARE(processes.plan(QStringLiteral("D:\\SETUP.EXE"))->readiness, Readiness::Needs32BitWine);
     QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Cannot start")));
-    QCOMPARE(processes.readiness(QStringLiteral("D:\\SETUP.EXE")), Readiness::Needs32BitWine);
+    QCOMPARE(processes.plan(QStringLiteral("D:\\SETUP.EXE"))->readiness, Readiness::Needs32BitWine);
     QCOMPARE(lines(machine.probes()), (QStringList{"probe-i386.exe", "probe-amd64.exe"}));
 }
 
@@ -548,7 +571,7 @@ void tst_LinuxProcesses::leavesAPrefixWineHasNotSetUpAlone()
     LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
 
     processes.prepare();
-    QCOMPARE(processes.readiness(QStringLiteral("D:\\setup.exe")), Readiness::Ready);
+    QCOMPARE(processes.plan(QStringLiteral("D:\\setup.exe"))->readiness, Readiness::Ready);
     QTest::qWait(200);
     QVERIFY(!QFile::exists(machine.probes()));
 }
@@ -572,7 +595,7 @@ void tst_LinuxProcesses::hearsWhetherWineStartedIt()
     QStringList answers;
     if (status != 0)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("refused a start")));
-    processes.start(QStringLiteral("D:\\setup.exe"), Style::NormalWithFocus,
+    processes.start(*processes.plan(QStringLiteral("D:\\setup.exe")), Style::NormalWithFocus,
                     [&](const QString &answer) { answers.append(answer); });
     QTRY_COMPARE(answers.size(), 1);
     QVERIFY2(refusal.isEmpty() ? answers.first().isEmpty() : answers.first().contains(refusal),
@@ -594,7 +617,8 @@ void tst_LinuxProcesses::startedProgramsOutliveTheLauncher()
     QVERIFY(QFile::setPermissions(machine.prefix.path(program), executable));
     {
         LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
-        processes.start(QStringLiteral("C:\\Zunel\\abrir"), Style::NormalWithFocus, {});
+        processes.start(*processes.plan(QStringLiteral("C:\\Zunel\\abrir")), Style::NormalWithFocus,
+                        {});
     }
     QTRY_VERIFY(QFile::exists(machine.report()));
     QVERIFY(lines(machine.report()).value(0).toLongLong() != qint64(getsid(0)));
