@@ -75,6 +75,8 @@ QString pageName(CataloguePage page)
         return QStringLiteral("DOS");
     case Windows:
         return QStringLiteral("Windows");
+    case Default:
+        return QStringLiteral("Default");
     case Utilitarios:
         return QStringLiteral("Utilitarios");
     }
@@ -88,6 +90,8 @@ QString pageCaption(CataloguePage page)
         return QStringLiteral("Programas en ambiente DOS");
     case Windows:
         return QStringLiteral("Programas para Windows");
+    case Default:
+        return QStringLiteral("Default");
     case Utilitarios:
         return QStringLiteral("Utilitarios (") + downloadHost() + u')';
     }

@@ -10,10 +10,12 @@
 
 namespace Installer {
 
+// The side bar's pages, in their order; the Default page holds no program.
 enum class CataloguePage
 {
     Dos,
     Windows,
+    Default,
     Utilitarios
 };
 

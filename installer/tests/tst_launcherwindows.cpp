@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBox>
 #include <QToolButton>
 
 using namespace Installer;
@@ -314,8 +315,10 @@ void tst_LauncherWindows::mainWindowShowsTitlesAndSideBar()
     QCOMPARE(window.cmdSalir->text(), QStringLiteral("&Salir"));
 
     QCOMPARE(window.ab->pageCaptions(),
-             (QStringList{"Programas en ambiente DOS", "Programas para Windows",
+             (QStringList{"Programas en ambiente DOS", "Programas para Windows", "Default",
                           QStringLiteral("Utilitarios (" ZUNEL_DOWNLOAD_HOST ")")}));
+    QCOMPARE(window.ab->toolNames(QStringLiteral("Default")), QStringList());
+    QCOMPARE(window.ab->pages()->widget(2)->objectName(), QStringLiteral("Default"));
     QCOMPARE(window.ab->toolNames(QStringLiteral("Programas en ambiente DOS")),
              (QStringList{"CXE", "LEXQUIN", "ORU", "LUCORA", "RXT", "TLA", "TLE"}));
     QCOMPARE(window.ab->toolNames(QStringLiteral("Programas para Windows")),

@@ -144,6 +144,8 @@ void tst_ProgramCatalogue::everyRowFollowsTheRulesOfItsPage()
                      qPrintable(downloadKey));
             QCOMPARE(folder, QString());
             break;
+        case CataloguePage::Default:
+            QFAIL(qPrintable(key + QStringLiteral(" stands on the Default page, which has no tools")));
         }
         QCOMPARE(fEsUnUtilitario(key), entry.page == CataloguePage::Utilitarios);
         if (entry.page != CataloguePage::Utilitarios) {
@@ -224,6 +226,7 @@ void tst_ProgramCatalogue::pagesAndAddressesUseTheDownloadHost()
              QStringLiteral("Utilitarios (") + host + u')');
     QCOMPARE(pageCaption(CataloguePage::Dos), QStringLiteral("Programas en ambiente DOS"));
     QCOMPARE(pageCaption(CataloguePage::Windows), QStringLiteral("Programas para Windows"));
+    QCOMPARE(pageCaption(CataloguePage::Default), QStringLiteral("Default"));
     QCOMPARE(fDireccionDeDescarga(QStringLiteral("abToolMsdeSup")),
              QStringLiteral("http://") + host +
                  QStringLiteral("/download.jsp?file=Supervisar%20MSDE.zip"));

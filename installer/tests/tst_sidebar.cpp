@@ -54,7 +54,7 @@ void tst_SideBar::saveScreenshot(const QString &name)
 void tst_SideBar::everyPageCaptionIsWhole()
 {
     QCOMPARE(m_window->ab->shownPageCaptions(), m_window->ab->pageCaptions());
-    QCOMPARE(m_window->ab->pages()->itemToolTip(2), m_window->ab->pageCaptions().at(2));
+    QCOMPARE(m_window->ab->pages()->itemToolTip(3), m_window->ab->pageCaptions().at(3));
 }
 
 void tst_SideBar::everyToolOfTheOpenPageIsWholeAndUnscrolled_data()
@@ -62,7 +62,7 @@ void tst_SideBar::everyToolOfTheOpenPageIsWholeAndUnscrolled_data()
     QTest::addColumn<int>("page");
     QTest::newRow("Programas en ambiente DOS") << 0;
     QTest::newRow("Programas para Windows") << 1;
-    QTest::newRow("Utilitarios") << 2;
+    QTest::newRow("Utilitarios") << 3;
 }
 
 void tst_SideBar::everyToolOfTheOpenPageIsWholeAndUnscrolled()
@@ -96,7 +96,7 @@ void tst_SideBar::everyToolOfTheOpenPageIsWholeAndUnscrolled()
 void tst_SideBar::reportsTheClickedTool()
 {
     QSignalSpy clicked(m_window->ab, &SideBar::toolClicked);
-    m_window->ab->pages()->setCurrentIndex(2);
+    m_window->ab->pages()->setCurrentIndex(3);
     QTest::mouseClick(m_window->ab->tool(QStringLiteral("abToolMsdeSup")), Qt::LeftButton);
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.first().first().toString(), QStringLiteral("abToolMsdeSup"));

@@ -114,8 +114,8 @@ SideBar::SideBar(QWidget *parent) : QWidget(parent)
                                       QColor(160, 64, 0),  QColor(112, 48, 160),
                                       QColor(0, 120, 160), QColor(176, 32, 64)};
     int windowsTools = 0;
-    for (const CataloguePage page :
-         {CataloguePage::Dos, CataloguePage::Windows, CataloguePage::Utilitarios}) {
+    for (const CataloguePage page : {CataloguePage::Dos, CataloguePage::Windows,
+                                     CataloguePage::Default, CataloguePage::Utilitarios}) {
         auto *pageWidget = new QWidget(m_pages);
         pageWidget->setObjectName(ProgramCatalogue::pageName(page));
         auto *tools = new QVBoxLayout(pageWidget);
