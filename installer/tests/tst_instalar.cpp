@@ -164,6 +164,7 @@ Run &tst_Instalar::start(const QString &name, bool components, bool installer, b
     writeFile(prefix + QStringLiteral("/system.reg"),
               "WINE REGISTRY Version 2\n\n[Software\\\\Wine\\\\Drives] 1700000000\n"
               "\"d:\"=\"cdrom\"\n");
+    writeFile(prefix + QStringLiteral("/.update-timestamp"), "1700000000\n"); // set up by Wine
     if (components) {
         for (const char *file : {"QVTextBox.ocx", "KMTextBox.ocx"})
             writeFile(prefix + QStringLiteral("/drive_c/windows/system32/") +

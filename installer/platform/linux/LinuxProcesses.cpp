@@ -155,7 +155,8 @@ WineProbe &LinuxProcesses::probe()
 
 bool LinuxProcesses::isSetUpByWine() const
 {
-    return QFileInfo(m_prefix.root() + QStringLiteral("/system.reg")).isFile();
+    return QFileInfo(m_prefix.root() + QStringLiteral("/system.reg")).isFile() &&
+           QFileInfo(m_prefix.root() + QStringLiteral("/.update-timestamp")).isFile();
 }
 
 void LinuxProcesses::prepare()

@@ -51,7 +51,10 @@ private:
     QString findProgram(const QString &name) const;
     const QString &wine();
     QProcessEnvironment wineEnvironment() const;
-    // Whether Wine has made the prefix its own (its registry is there).
+    // Whether Wine has made the prefix its own: its registry is there, and
+    // the stamp Wine leaves once it has set a prefix up. Without that stamp
+    // any Wine start, a probe too, sets the prefix up first, with a window
+    // of its own and files written into it.
     bool isSetUpByWine() const;
     WineProbe &probe();
 

@@ -88,7 +88,9 @@ struct WineMachine
             QVERIFY(QFile::setPermissions(prefix.path(QStringLiteral("bin/dosbox")), executable));
         }
         prefix.makeFolder(QStringLiteral("vacio"));
-        prefix.setDriveTypes({}); // its registry: Wine has set it up
+        // Its registry and stamp: Wine has set it up.
+        prefix.setDriveTypes({});
+        prefix.makeFile(QStringLiteral("prefix/.update-timestamp"), "1700000000\n");
     }
     QString report() const { return prefix.path(QStringLiteral("informe")); }
     QString probes() const { return prefix.path(QStringLiteral("sondas")); }
@@ -138,6 +140,7 @@ private Q_SLOTS:
     void removesWhatEndedDosBoxesLeftBehind();
     void probesWineOnceInTheBackground();
     void asksForWhatItHasNotProbedYet();
+    void leavesAPrefixWineHasNotSetUpAlone_data();
     void leavesAPrefixWineHasNotSetUpAlone();
     void hearsWhetherWineStartedIt_data();
     void hearsWhetherWineStartedIt();
@@ -563,10 +566,18 @@ void tst_LinuxProcesses::asksForWhatItHasNotProbedYet()
     QCOMPARE(lines(machine.probes()), (QStringList{"probe-i386.exe", "probe-amd64.exe"}));
 }
 
+void tst_LinuxProcesses::leavesAPrefixWineHasNotSetUpAlone_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("no registry") << "prefix/system.reg";
+    QTest::newRow("a registry, but Wine has not stamped it set up") << "prefix/.update-timestamp";
+}
+
 void tst_LinuxProcesses::leavesAPrefixWineHasNotSetUpAlone()
 {
+    QFETCH(QString, missing);
     WineMachine machine({false, false});
-    QVERIFY(QFile::remove(machine.prefix.path(QStringLiteral("prefix/system.reg"))));
+    QVERIFY(QFile::remove(machine.prefix.path(missing)));
     machine.prefix.makeFile(QStringLiteral("disc/setup.exe"), kWindows32);
     LinuxProcesses processes(machine.prefix.prefix(), machine.searchPath());
 
