@@ -38,11 +38,19 @@ endfunction()
 # zunel_public_headers(<target> <header>...)
 # The headers of <target> a host includes, from the current folder: packaging
 # installs them under include/zunel. Every other header is private, and a
-# private header (*_p.h) is refused here.
+# private header (*_p.h) is refused here, and so is one that does not say
+# near its top which library it belongs to:
+#   // Part of lib<target> (namespace <Namespace>).
 function(zunel_public_headers target)
   foreach(header IN LISTS ARGN)
     if(header MATCHES "_p\\.h$")
       message(FATAL_ERROR "${target}: ${header} is private and cannot be installed")
+    endif()
+    file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/${header}" part_of LIMIT_INPUT 200
+         REGEX "^// Part of lib${target} \\(namespace [A-Za-z]+\\)\\.$")
+    if(NOT part_of)
+      message(FATAL_ERROR "${target}: ${header} does not say near its top"
+                          " \"// Part of lib${target} (namespace <Namespace>).\"")
     endif()
     set_property(GLOBAL APPEND PROPERTY ZUNEL_PUBLIC_HEADERS "${CMAKE_CURRENT_SOURCE_DIR}/${header}")
   endforeach()

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // Base of every control: the lifecycle a container drives (new instance,
 // read and write properties, ambient change; resizing is Qt's resize event)
 // and what the control asks of its container. A control without a site acts

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // Opt-in for C++ hosts that prefer exceptions to checking what a control's
 // members return: nothing in the controls throws by itself.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // Enumerations every control library carries in its type library, and the
 // control runtime's standard alignment and mouse-pointer enumerations.
 

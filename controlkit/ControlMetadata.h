@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // What a host reads of a control class without creating it: its type
 // library attributes, and for each member its dispatch identifier and help
 // string. A control class declares them as Q_CLASSINFO entries:

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // The plugin interface every control library ships beside itself. Its
 // metadata (a JSON file given to Q_PLUGIN_METADATA) describes the control so
 // that a host can list it without loading the plugin:

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // The installed controls: listed from their plugins' metadata without
 // loading any plugin, and created by programmatic identifier, loading only
 // that control's plugin. Folders are searched in this order:

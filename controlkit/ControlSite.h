@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // What a container offers the controls it holds: ambient properties and the
 // property-changed report.
 

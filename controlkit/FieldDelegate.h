@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // The item delegate a host sets on QDataWidgetMapper, or on an item view,
 // for the Zunel text controls (KMText, QVText, QVTextArea) and any editor
 // with a USER property. It reaches an editor through its meta-object only:

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // A form of controls as a JSON file: each control's programmatic identifier,
 // name, place and size in twips and its property bag, and the form's ambient
 // properties:

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // OLE colours: 0x00BBGGRR for a plain colour, or the high bit set and a
 // system colour index (0 to 24) in the low byte, resolved through a palette.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // The property bag a container hands a control to save and restore its
 // design-time properties. Keys keep the order in which they were written. A
 // value equal to its default is not stored; reading a missing key gives the

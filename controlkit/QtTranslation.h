@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // Qt's own Spanish translations (qtbase_es, Debian package
 // qt6-translations-l10n), so that Qt's dialogs, buttons and menus speak
 // Spanish like the controls' texts. Every program that hosts the controls

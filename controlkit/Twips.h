@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libcontrolkit (namespace ControlKit).
+
 // Twips: 1440 to the logical inch of the screen.
 
 #include "controlkit_export.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libZunelCore (namespace ZunelCore).
+
 // The standard error a control reports to its host: a number the host can
 // test, and a description it can show. A plain value: controls never throw
 // it; a refusing member returns false (or a default value) and keeps it as

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libZunelCore (namespace ZunelCore).
+
 // The data kinds of the typed text box, by number, and which edition has
 // which: the one place both editions' kinds are declared. The logic compares
 // the numbers, which also covers a stored kind outside the range. Qt's

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libQVTextArea (namespace QVTextMultiline).
+
 // QVTextArea, the multi-line text area of the QVTextMultiline type library:
 // wrapped lines, a design-time switch for the vertical scroll bar, a
 // required-field flag and a field name for the host, and a key filter that

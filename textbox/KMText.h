@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libKMTextBox (namespace KMTextBox).
+
 // KMText, the typed text box of the KMTextBox library (second edition):
 // thirteen data kinds, date completion and a tool tip.
 

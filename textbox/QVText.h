@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libQVTextBox (namespace QVTextBox).
+
 // QVText, the typed text box of the QVTextBox library (first edition): eleven
 // data kinds chosen at design time only, its own key rules and date display,
 // no date completion and no tool tip.

@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libTypedTextBox (namespace TypedText).
+
 // The typed single-line text box shared by both editions: the data kind
 // with its keystroke filter, the formatted text written back when the focus
 // leaves, Enter as Tab, and its own members in the property bag; the text

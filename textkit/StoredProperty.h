@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libtextkit (namespace TextKit).
+
 // The rows of a text control's table of stored properties: each names the
 // bag's key, how the bag holds the value and its default, and how the
 // control gives and takes it. TextControl reads a bag all or nothing and

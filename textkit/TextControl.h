@@ -1,5 +1,7 @@
 #pragma once
 
+// Part of libtextkit (namespace TextKit).
+
 // Base of the controls that wrap a constituent text box (Text1), in the
 // manner of QAbstractSpinBox: it owns the text box, which always fills the
 // control, the properties every text control passes through to it, their
