@@ -5,4 +5,8 @@
 
 #include <QLoggingCategory>
 
+namespace Installer {
+
 Q_DECLARE_LOGGING_CATEGORY(lcInstaller)
+
+} // namespace Installer
