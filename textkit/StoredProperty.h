@@ -92,8 +92,8 @@ consteval StoredProperty sharedProperty(std::u16string_view key)
 }
 
 /// True when no two keys of `table` are equal without regard to case, as the
-/// bag compares them, and each row is a shared one or brings its own value
-/// and apply functions.
+/// bag compares them, and each row is a shared one as sharedProperty() made it
+/// or brings its own value and apply functions.
 constexpr bool isValidStoredTable(std::span<const StoredProperty> table)
 {
     const auto lower = [](char16_t c) {
@@ -111,6 +111,10 @@ constexpr bool isValidStoredTable(std::span<const StoredProperty> table)
     for (std::size_t i = 0; i < table.size(); ++i) {
         const StoredProperty &row = table[i];
         if (row.key.empty() || (row.shared < 0 && (!row.value || !row.apply)))
+            return false;
+        if (row.shared >= 0 && (std::size_t(row.shared) >= kSharedStoredProperties.size() ||
+                                kSharedStoredProperties[std::size_t(row.shared)].key != row.key ||
+                                kSharedStoredProperties[std::size_t(row.shared)].form != row.form))
             return false;
         for (std::size_t j = 0; j < i; ++j) {
             if (sameKey(table[j].key, row.key))
