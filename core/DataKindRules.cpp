@@ -6,17 +6,58 @@
 #include "KeyRules.h"
 #include "modConvert.h"
 
+#include <limits>
+
 namespace ZunelCore {
 
 namespace {
 
 constexpr quint8 kMaxCurrencyDecimals = 4;
 
+// The digits a number of the kind may have from its first that is not 0 on
+// and still be one the kind holds, whatever they are (9999 in 16 bits): for
+// an amount those a double holds exactly; more than any text for a kind
+// that takes any number of digits.
+qsizetype digitsThatAlwaysFit(qint32 kind)
+{
+    switch (kind) {
+    case DataKind::Integer:
+    case DataKind::IntegerNoSign:
+        return 4;
+    case DataKind::Long:
+    case DataKind::LongNoSign:
+        return 9;
+    default:
+        return DataKind::hasDecimals(kind) ? modConvert::kMaxExactDigits
+                                           : std::numeric_limits<qsizetype>::max();
+    }
+}
+
+bool isWholeOfAWidth(qint32 kind)
+{
+    return kind >= DataKind::Integer && kind <= DataKind::LongNoSign;
+}
+
+// The digits of the texts, counted as one, from the first that is not 0 on.
+qsizetype digitsFromTheFirstNonZero(std::initializer_list<QStringView> texts)
+{
+    qsizetype digits = 0;
+    for (const QStringView text : texts) {
+        for (const QChar c : text) {
+            if (c >= u'1' && c <= u'9')
+                ++digits;
+            else if (c == u'0' && digits > 0)
+                ++digits;
+        }
+    }
+    return digits;
+}
+
 } // namespace
 
 void DataKindRules::filter(qint16 &keyAscii, const QString &text) const
 {
-    filter(keyAscii, text, TypingPoint{text.size(), 0, {}});
+    filter(keyAscii, text, TypingPoint{text.size(), 0, {}, {}});
 }
 
 void DataKindRules::filter(qint16 &keyAscii, const QString &text, const TypingPoint &at) const
@@ -25,19 +66,35 @@ void DataKindRules::filter(qint16 &keyAscii, const QString &text, const TypingPo
         keyAscii = 0;
         return;
     }
-    if (!DataKind::hasDecimals(m_kind) || keyAscii < '0' || keyAscii > '9')
+    const bool digit = keyAscii >= '0' && keyAscii <= '9';
+    if (!digit && !(keyAscii == '-' && isWholeOfAWidth(m_kind)))
         return;
     const qsizetype position = qBound<qsizetype>(0, at.position, text.size());
     const qsizetype rest = qBound<qsizetype>(0, position + at.replaced, text.size());
     // A text this short cannot hold too many digits: most keys count nothing.
-    if (position + at.typedBefore.size() + 1 + (text.size() - rest) <= ZunelCore::modConvert::kMaxExactDigits)
+    if (!typingPointMatters(position + at.typedBefore.size() + 1 + (text.size() - rest)))
         return;
-    const QChar digit(keyAscii);
-    const qsizetype digits = ZunelCore::modConvert::fSignificantDigits(
-        {QStringView(text).first(position), at.typedBefore, QStringView(&digit, 1),
-         QStringView(text).sliced(rest)});
-    if (digits > ZunelCore::modConvert::kMaxExactDigits)
-        keyAscii = 0;
+    const QChar typed(keyAscii);
+    const std::initializer_list<QStringView> result{QStringView(text).first(position),
+                                                    at.typedBefore, QStringView(&typed, 1),
+                                                    QStringView(text).sliced(rest)};
+    if (DataKind::hasDecimals(m_kind)) {
+        if (modConvert::fSignificantDigits(result) > modConvert::kMaxExactDigits)
+            keyAscii = 0;
+    } else if (digitsFromTheFirstNonZero(result) > digitsThatAlwaysFit(m_kind)) {
+        // Read as leaving would read it: an edit of the box's own display by its digits.
+        QString whole;
+        for (const QStringView piece : result)
+            whole += piece;
+        whole = modConvert::fEditedGroupedNumberText(at.grouped.toString(), whole);
+        if (modConvert::fTextIsNumeric(whole) && FormattedText::exceedsWholeRange(m_kind, whole))
+            keyAscii = 0;
+    }
+}
+
+bool DataKindRules::typingPointMatters(qsizetype length) const
+{
+    return length > digitsThatAlwaysFit(m_kind);
 }
 
 QString DataKindRules::filterPaste(const QString &text) const

@@ -28,14 +28,23 @@ public:
         qsizetype position = 0;  ///< The caret, or the start of the selection.
         qsizetype replaced = 0;  ///< The selected characters the code replaces.
         QStringView typedBefore; ///< What the same key or commit typed before the code.
+        /// The number display the field wrote, while the user edits it key by key (see
+        /// modConvert::fEditedGroupedNumberText); empty for a text written whole.
+        QStringView grouped;
     };
 
     /// Filters a code typed at the end of a field holding `text`: a refused code becomes 0, an
     /// accepted point or comma of a decimal kind may become the regional decimal separator.
     void filter(qint16 &keyAscii, const QString &text) const;
     /// Filters a code typed at `at` into a field holding `text`. Besides the kind's key rule,
-    /// an amount takes no digit beyond the significant digits a double holds exactly.
+    /// an amount takes no digit beyond the significant digits a double holds exactly, and a
+    /// whole number of 16 or 32 bits no digit or minus that leaves it outside its width.
     void filter(qint16 &keyAscii, const QString &text, const TypingPoint &at) const;
+
+    /// True when where a code goes in a text of `length` characters, the code included, may
+    /// decide whether the field takes it: a shorter text holds no more digits than the kind
+    /// holds, wherever the code goes.
+    bool typingPointMatters(qsizetype length) const;
 
     /// What a paste of `text` inserts: never a control character; a date field takes a
     /// pasted date only, other kinds take the rest of the text as it is.

@@ -80,15 +80,13 @@ bool isInRange(qint32 kind, double number)
     const double whole = std::nearbyint(number);
     switch (kind) {
     case DataKind::Integer:
-        return whole >= std::numeric_limits<qint16>::min() &&
-               whole <= std::numeric_limits<qint16>::max();
+        return modConvert::fFitsInteger(number);
     case DataKind::IntegerNoSign:
-        return whole >= 0 && whole <= std::numeric_limits<qint16>::max();
+        return whole >= 0 && modConvert::fFitsInteger(number);
     case DataKind::Long:
-        return whole >= std::numeric_limits<qint32>::min() &&
-               whole <= std::numeric_limits<qint32>::max();
+        return modConvert::fFitsLong(number);
     case DataKind::LongNoSign:
-        return whole >= 0 && whole <= std::numeric_limits<qint32>::max();
+        return whole >= 0 && modConvert::fFitsLong(number);
     case DataKind::CurrencyNoSign:
     case DataKind::DoubleNoSign:
         return number >= 0;
@@ -140,8 +138,9 @@ QVariant valueOf(Edition edition, qint32 kind, quint8 decimals, const QString &t
     }
     if (!ZunelCore::modConvert::fTextIsNumeric(shown))
         return {};
-    // Kept as it stands: as a double it would be another number.
-    if (DataKind::hasDecimals(kind) && ZunelCore::modConvert::fTextExceedsDoubleDigits(shown))
+    // Kept as it stands: as a double it would be another number, as a whole
+    // number of its kind 0.
+    if (FormattedText::keepsAsWritten(kind, shown))
         return {};
     if (kind == DataKind::Month || kind == DataKind::Year)
         return int(ZunelCore::modConvert::fTextAsLong(shown));
@@ -164,9 +163,10 @@ QString textOf(Edition edition, qint32 kind, quint8 decimals, const QVariant &va
     if (text.isEmpty()) {
         text = given.toString();
         qCWarning(lcValue) << "Not a value of kind" << kind << "- shown as given:" << text;
-    } else if (FormattedText::forKind(edition, kind, decimals, text) != text) {
+    } else if (FormattedText::forKind(edition, kind, decimals, text) != text ||
+               FormattedText::exceedsWholeRange(kind, text)) {
         qCWarning(lcValue) << "Kind" << kind << "cannot hold" << given
-                           << "- the field shows it until it is left:" << text;
+                           << "- the field shows it:" << text;
     }
     return text;
 }

@@ -11,9 +11,11 @@
 //
 // An empty field, a kind the edition does not know and a formatted text that
 // names no value give a null QVariant (an amount with more digits than a
-// double holds exactly included: as a double it would be another number); so does a date text that cannot be
-// made a date, which the second edition shows as the empty date 01/01/1980
-// (a date typed as 1/1/1980 keeps its value).
+// double holds exactly included: as a double it would be another number; and
+// a whole number outside its kind's width, which the field keeps as written
+// rather than show as 0); so does a date text that cannot be made a date,
+// which the second edition shows as the empty date 01/01/1980 (a date typed
+// as 1/1/1980 keeps its value).
 
 #include "Edition.h"
 #include "zunelcore_export.h"
@@ -45,8 +47,9 @@ ZUNELCORE_EXPORT bool isAcceptable(Edition edition, qint32 kind, const QString &
 // ("2005-12-25"). An amount given as a whole number or a text with more
 // digits than a double holds exactly is written digit for digit. A value that
 // is no value of the kind is written as its text, so that nothing is lost,
-// and so is a number the kind cannot hold ("40.000" in a 16-bit field); the
-// kind's rules apply when the field is left. Both cases are logged under
+// and so is a number the kind cannot hold ("40.000" in a 16-bit field, which
+// stays so on leaving, with no value and not acceptable); the kind's rules
+// apply when the field is left. Both cases are logged under
 // "zunel.controls.value".
 ZUNELCORE_EXPORT QString textOf(Edition edition, qint32 kind, quint8 decimals,
                                 const QVariant &value);

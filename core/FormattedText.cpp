@@ -16,14 +16,30 @@ namespace {
 
 constexpr qint16 kYearWindow = 30;
 
-// An amount, read as a double, would come back with other digits. The whole
-// kinds hold far fewer digits than a double: theirs is the range check.
-bool exceedsDoubleDigits(qint32 kind, const QString &numericText)
+} // namespace
+
+bool exceedsWholeRange(qint32 kind, const QString &numericText)
 {
-    return DataKind::hasDecimals(kind) && fSignificantDigits({numericText}) > kMaxExactDigits;
+    switch (kind) {
+    case DataKind::Integer:
+    case DataKind::IntegerNoSign:
+        return !fFitsInteger(fTextAsDouble(numericText));
+    case DataKind::Long:
+    case DataKind::LongNoSign:
+        return !fFitsLong(fTextAsDouble(numericText));
+    default:
+        return false;
+    }
 }
 
-} // namespace
+bool keepsAsWritten(qint32 kind, const QString &numericText)
+{
+    // An amount, read as a double, would come back with other digits; a
+    // whole number outside its kind's width would read as 0.
+    if (DataKind::hasDecimals(kind))
+        return fSignificantDigits({numericText}) > kMaxExactDigits;
+    return exceedsWholeRange(kind, numericText);
+}
 
 bool isNumberKind(qint32 kind)
 {
@@ -99,14 +115,14 @@ bool formatsAsNumber(Edition edition, qint32 kind, const QString &text)
     if (!isNumberKind(kind) || !DataKind::isKnown(kind, edition))
         return false;
     if (fTextIsNumeric(text))
-        return !exceedsDoubleDigits(kind, text);
+        return !keepsAsWritten(kind, text);
     return holdsNoNumber(text);
 }
 
 QString fFormattedNumberText(Edition edition, qint32 kind, quint8 decimals, const QString &text)
 {
     if (fTextIsNumeric(text)) {
-        if (exceedsDoubleDigits(kind, text))
+        if (keepsAsWritten(kind, text))
             return text;
         return fFormattedNumberOf(edition, kind, decimals, text);
     }

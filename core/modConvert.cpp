@@ -270,18 +270,12 @@ double textAsNumber(const QString &text)
 
 qint16 roundToInteger(double number)
 {
-    const double rounded = std::nearbyint(number); // ties to even
-    if (rounded < -32768.0 || rounded > 32767.0)
-        return 0;
-    return qint16(rounded);
+    return fFitsInteger(number) ? qint16(std::nearbyint(number)) : qint16(0); // ties to even
 }
 
 qint32 roundToLong(double number)
 {
-    // The bounds are checked before rounding, so 2147483647.4 gives 0.
-    if (!(number >= -2147483648.0 && number <= 2147483647.0))
-        return 0;
-    return qint32(std::nearbyint(number));
+    return fFitsLong(number) ? qint32(std::nearbyint(number)) : 0;
 }
 
 // One section of a display pattern, e.g. "-#,##0.00".
@@ -393,6 +387,18 @@ qsizetype fSignificantDigits(std::initializer_list<QStringView> valTexts)
 bool fTextExceedsDoubleDigits(QStringView valText)
 {
     return fSignificantDigits({valText}) > kMaxExactDigits && fTextIsNumeric(valText);
+}
+
+bool fFitsInteger(double valNumber)
+{
+    const double rounded = std::nearbyint(valNumber); // ties to even
+    return rounded >= -32768.0 && rounded <= 32767.0;
+}
+
+bool fFitsLong(double valNumber)
+{
+    // The bounds are checked before rounding, so 2147483647.4 does not fit.
+    return valNumber >= -2147483648.0 && valNumber <= 2147483647.0;
 }
 
 double fValueAsDouble(const QVariant &valValue)

@@ -77,6 +77,11 @@ ZUNELCORE_EXPORT double fValueAsDouble(const QVariant &valValue);
 ZUNELCORE_EXPORT qint16 fValueAsInteger(const QVariant &valValue);
 ZUNELCORE_EXPORT qint32 fValueAsLong(const QVariant &valValue);
 
+// True when valNumber lies in the range fValueAsInteger (16 bits) or
+// fValueAsLong (32 bits) reads, rather than as 0 for a number outside it.
+ZUNELCORE_EXPORT bool fFitsInteger(double valNumber);
+ZUNELCORE_EXPORT bool fFitsLong(double valNumber);
+
 // Trim blanks (U+0020 only); 0 for what is left empty, else the value routine.
 ZUNELCORE_EXPORT double fTextAsDouble(const QString &valText);
 ZUNELCORE_EXPORT qint16 fTextAsInteger(const QString &valText);

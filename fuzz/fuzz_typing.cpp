@@ -13,7 +13,7 @@
 //  - no commit or paste stores a control character (a text area's line
 //    breaks aside);
 //  - typing never gives an amount more significant digits than a double
-//    holds exactly.
+//    holds exactly, nor a whole number of 16 or 32 bits one past its width.
 //
 // Input: byte 0 picks the control and kind, byte 1 the regional settings and
 // the first MaxLength, then steps of an operation byte and its arguments.
@@ -369,6 +369,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             ZunelCore::modConvert::fSignificantDigits(before) <= ZunelCore::modConvert::kMaxExactDigits &&
             ZunelCore::modConvert::fSignificantDigits(after) > ZunelCore::modConvert::kMaxExactDigits)
             fail("typing gave an amount more digits than a double holds", after);
+        // Deleting may join digits (the point of "4.0000"); typing takes none past the width.
+        if (step == Step::Typing && !left && subject.edition && after.size() >= before.size() &&
+            ZunelCore::modConvert::fTextIsNumeric(before) &&
+            !ZunelCore::FormattedText::exceedsWholeRange(kind, before) &&
+            ZunelCore::modConvert::fTextIsNumeric(after) &&
+            ZunelCore::FormattedText::exceedsWholeRange(kind, after))
+            fail("typing took a whole number past its kind's width", after);
         // Pastes and the host's writes are not filtered; a new kind has other rules.
         if (step == Step::Paste || step == Step::Property ||
             (subject.edition && subject.kind() != kind))

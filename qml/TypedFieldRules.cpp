@@ -352,13 +352,12 @@ QString TypedFieldRules::filtered(const QString &typed)
     forgetGroupedNumberIfReplacingAll();
     const ZunelCore::DataKindRules kind = rules();
     const QString current = text();
-    // Where the characters go counts for the digits of an amount only, and
-    // only once the text could hold too many.
+    // Where the characters go counts only once the text could hold more
+    // digits than the kind holds.
     qsizetype start = current.size();
     qsizetype end = start;
     qsizetype position = start;
-    if (ZunelCore::DataKind::hasDecimals(m_dataType) &&
-        current.size() + typed.size() > ZunelCore::modConvert::kMaxExactDigits) {
+    if (kind.typingPointMatters(current.size() + typed.size())) {
         start = m_field->property("selectionStart").toInt();
         end = m_field->property("selectionEnd").toInt();
         position = start != end ? start : m_field->property("cursorPosition").toInt();
@@ -367,7 +366,7 @@ QString TypedFieldRules::filtered(const QString &typed)
     for (const char32_t character : typed.toUcs4()) {
         const qint16 original = ZunelCore::AnsiCodePage::typedCode(character);
         qint16 keyAscii = original;
-        kind.filter(keyAscii, current, {position, end - start, kept});
+        kind.filter(keyAscii, current, {position, end - start, kept, m_groupedNumber});
         if (keyAscii == original)
             kept += QString::fromUcs4(&character, 1);
         else if (keyAscii != 0)

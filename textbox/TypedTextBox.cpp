@@ -234,7 +234,8 @@ void TypedTextBox::filterKeyPress(qint16 &keyAscii)
     const qsizetype position =
         box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const QString typedBefore = textInput().typedBefore();
-    d->rules().filter(keyAscii, Text(), {position, box->selectionLength(), typedBefore});
+    d->rules().filter(keyAscii, Text(),
+                      {position, box->selectionLength(), typedBefore, d->groupedNumber});
 }
 
 void TypedTextBox::filterPaste(QString &text)

@@ -68,8 +68,9 @@ public:
     bool setPasswordChar(const QString &value);
     /// The text as its kind formats it, which the box shows once left; reading shows a number
     /// field that names no number (blank, a lone separator or minus) as 0 (and a first-edition
-    /// text that is no date as empty) at once; a text that reads as no number, and an amount of
-    /// more digits than a double holds exactly, come back unchanged.
+    /// text that is no date as empty) at once; a text that reads as no number, an amount of
+    /// more digits than a double holds exactly and a whole number outside its kind's width come
+    /// back unchanged.
     QString FormattedText();
     /// The data kind as a DataKind number, which both editions share.
     qint32 dataType() const;

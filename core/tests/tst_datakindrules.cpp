@@ -20,6 +20,8 @@ private Q_SLOTS:
     void filter();
     void filterStopsAtTheDigitsADoubleHolds_data();
     void filterStopsAtTheDigitsADoubleHolds();
+    void filterStopsAtTheWholeKindsWidth_data();
+    void filterStopsAtTheWholeKindsWidth();
     void filterPaste_data();
     void filterPaste();
     void fixup_data();
@@ -116,22 +118,20 @@ void tst_DataKindRules::filterStopsAtTheDigitsADoubleHolds_data()
     const Row rows[] = {
         {"fifteenth digit", second, Double, "12345678901234", -1, 0, "", '5', true},
         {"sixteenth digit refused", second, Double, fifteen, -1, 0, "", '6', false},
-        {"sixteenth digit in front refused", second, CurrencyNoSign, fifteen, 0, 0, "", '9',
-         false},
-        {"first edition sixteenth digit refused", first, Currency, fifteen, -1, 0, "", '6',
-         false},
+        {"sixteenth digit in front refused", second, CurrencyNoSign, fifteen, 0, 0, "", '9', false},
+        {"first edition sixteenth digit refused", first, Currency, fifteen, -1, 0, "", '6', false},
         {"leading zero", second, Double, fifteen, 0, 0, "", '0', true},
         {"zero after fifteen digits", second, DoubleNoSign, fifteen, -1, 0, "", '0', true},
-        {"digit after the zeros refused", second, DoubleNoSign, "1234567890123450", -1, 0, "",
-         '1', false},
+        {"digit after the zeros refused", second, DoubleNoSign, "1234567890123450", -1, 0, "", '1',
+         false},
         {"digit over the whole text", second, Double, fifteen, 0, 15, "", '7', true},
         {"digit over one digit", second, Currency, fifteen, 3, 1, "", '7', true},
-        {"decimal after a grouped display refused", second, Currency, "123,456,789,012,345.00",
-         -1, 0, "", '1', false},
-        {"what the commit typed before counts", second, Double, "1234567890", -1, 0, "12345",
-         '1', false},
+        {"decimal after a grouped display refused", second, Currency, "123,456,789,012,345.00", -1,
+         0, "", '1', false},
+        {"what the commit typed before counts", second, Double, "1234567890", -1, 0, "12345", '1',
+         false},
         {"minus still passes", second, Double, fifteen, 0, 0, "", '-', true},
-        {"whole kinds keep their range instead", second, Long, fifteen, -1, 0, "", '6', true},
+        {"whole kinds stop at their range instead", second, Long, fifteen, -1, 0, "", '6', false},
         {"text kinds take any digit", second, String, fifteen, -1, 0, "", '6', true},
     };
     for (const char *locale : {"en_US", "es_ES"}) {
@@ -160,7 +160,108 @@ void tst_DataKindRules::filterStopsAtTheDigitsADoubleHolds()
     QLocale::setDefault(QLocale(locale));
 
     qint16 keyAscii = qint16(code);
-    DataKindRules(edition, kind, 2).filter(keyAscii, text, {position, replaced, typedBefore});
+    DataKindRules(edition, kind, 2).filter(keyAscii, text, {position, replaced, typedBefore, {}});
+    QCOMPARE(keyAscii, passes ? qint16(code) : qint16(0));
+}
+
+void tst_DataKindRules::filterStopsAtTheWholeKindsWidth_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Edition>("edition");
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("replaced");
+    QTest::addColumn<QString>("typedBefore");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("passes");
+
+    struct Row
+    {
+        const char *name;
+        qint32 kind;
+        const char *text; // en_US form; es_ES swaps the symbols
+        int position;     // -1: at the end
+        int replaced;
+        const char *typedBefore;
+        const char *grouped; // the display the field wrote, being edited
+        char code;
+        bool passes;
+    };
+    using namespace DataKind;
+    const Row rows[] = {
+        {"integer's top", Integer, "3276", -1, 0, "", "", '7', true},
+        {"integer past its top refused", Integer, "3276", -1, 0, "", "", '8', false},
+        {"integer's bottom", Integer, "-3276", -1, 0, "", "", '8', true},
+        {"integer past its bottom refused", Integer, "-3276", -1, 0, "", "", '9', false},
+        {"digit in front within", Integer, "2767", 0, 0, "", "", '3', true},
+        {"digit in front past the top refused", Integer, "2768", 0, 0, "", "", '3', false},
+        {"digit over a selected digit", Integer, "32767", 0, 1, "", "", '2', true},
+        {"digit over the last digit past the top refused", Integer, "32767", 4, 1, "", "", '9',
+         false},
+        {"digit over a whole number past the top", Integer, "40000", 0, 5, "", "", '4', true},
+        {"leading zeros count nothing", Integer, "000003276", -1, 0, "", "", '7', true},
+        {"what the commit typed before counts", Integer, "32", -1, 0, "76", "", '8', false},
+        {"minus in front of the bottom", Integer, "32768", 0, 0, "", "", '-', true},
+        {"trailing minus of the bottom", Integer, "32768", -1, 0, "", "", '-', true},
+        {"minus in front of a number past the bottom refused", Integer, "40000", 0, 0, "", "", '-',
+         false},
+        {"a number past the top takes no more digits", Integer, "40000", -1, 0, "", "", '0', false},
+        {"backspace always passes", Integer, "40000", -1, 0, "", "", '\b', true},
+        {"a text that reads as no number takes digits", Integer, "1-2345", -1, 0, "", "", '6',
+         true},
+        {"edited display read by its digits", Integer, "3,276", -1, 0, "", "3,276", '7', true},
+        {"edited display past the top refused", Integer, "3,276", -1, 0, "", "3,276", '8', false},
+        {"integer without sign's top", IntegerNoSign, "3276", -1, 0, "", "", '7', true},
+        {"integer without sign past its top refused", IntegerNoSign, "3276", -1, 0, "", "", '8',
+         false},
+        {"long's top", Long, "214748364", -1, 0, "", "", '7', true},
+        {"long past its top refused", Long, "214748364", -1, 0, "", "", '8', false},
+        {"long's bottom", Long, "-214748364", -1, 0, "", "", '8', true},
+        {"long past its bottom refused", Long, "-214748364", -1, 0, "", "", '9', false},
+        {"long digit in the middle past the top refused", Long, "214748647", 6, 0, "", "", '9',
+         false},
+        {"long without sign's top", LongNoSign, "214748364", -1, 0, "", "", '7', true},
+        {"long without sign past its top refused", LongNoSign, "214748364", -1, 0, "", "", '8',
+         false},
+        {"months are brought into range instead", Month, "40000", -1, 0, "", "", '1', true},
+    };
+    for (const char *locale : {"en_US", "es_ES"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        for (const Edition edition : {Edition::First, Edition::Second}) {
+            for (const Row &row : rows) {
+                if (!DataKind::isKnown(row.kind, edition))
+                    continue;
+                const QString text = regional(QString::fromLatin1(row.text));
+                QTest::addRow("%s, %s edition: %s", locale,
+                              edition == Edition::First ? "first" : "second", row.name)
+                    << QString::fromLatin1(locale) << edition << row.kind << text
+                    << (row.position < 0 ? int(text.size()) : row.position) << row.replaced
+                    << QString::fromLatin1(row.typedBefore)
+                    << regional(QString::fromLatin1(row.grouped)) << int(row.code) << row.passes;
+            }
+        }
+    }
+}
+
+void tst_DataKindRules::filterStopsAtTheWholeKindsWidth()
+{
+    QFETCH(QString, locale);
+    QFETCH(Edition, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, replaced);
+    QFETCH(QString, typedBefore);
+    QFETCH(QString, grouped);
+    QFETCH(int, code);
+    QFETCH(bool, passes);
+    QLocale::setDefault(QLocale(locale));
+
+    qint16 keyAscii = qint16(code);
+    DataKindRules(edition, kind, 0)
+        .filter(keyAscii, text, {position, replaced, typedBefore, grouped});
     QCOMPARE(keyAscii, passes ? qint16(code) : qint16(0));
 }
 

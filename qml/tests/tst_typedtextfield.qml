@@ -100,8 +100,16 @@ Item {
                  keys: "-1a2-3", shown: "-123", formatted: "-123", value: -123},
                 {tag: "en_US Integer: trailing minus", locale: "en_US", kind: TypedTextField.Integer,
                  keys: "1234-", shown: "1234-", formatted: "-1,234", value: -1234},
-                {tag: "es_ES Integer: out of 16 bits", locale: "es_ES", kind: TypedTextField.Integer,
-                 keys: "40000", shown: "40000", formatted: "0", value: 0},
+                {tag: "es_ES Integer: typing stops at 16 bits", locale: "es_ES", kind: TypedTextField.Integer,
+                 keys: "40000", shown: "4000", formatted: "4.000", value: 4000},
+                {tag: "en_US Integer: down to its bottom", locale: "en_US", kind: TypedTextField.Integer,
+                 keys: "-327689", shown: "-32768", formatted: "-32,768", value: -32768},
+                {tag: "en_US IntegerNoSign: up to its top", locale: "en_US", kind: TypedTextField.IntegerNoSign,
+                 keys: "327678", shown: "32767", formatted: "32,767", value: 32767},
+                {tag: "es_ES Long: typing stops at 32 bits", locale: "es_ES", kind: TypedTextField.Long,
+                 keys: "-21474836489", shown: "-2147483648", formatted: "-2.147.483.648", value: -2147483648},
+                {tag: "en_US LongNoSign: up to its top", locale: "en_US", kind: TypedTextField.LongNoSign,
+                 keys: "21474836478", shown: "2147483647", formatted: "2,147,483,647", value: 2147483647},
                 {tag: "es_ES IntegerNoSign: no minus, no separator", locale: "es_ES",
                  kind: TypedTextField.IntegerNoSign, keys: "-12,5", shown: "125", formatted: "125", value: 125},
                 {tag: "en_US IntegerNoSign", locale: "en_US", kind: TypedTextField.IntegerNoSign,
@@ -211,7 +219,11 @@ Item {
                  pasted: "12,345,678,901,234,567,890.00", shown: "12,345,678,901,234,567,890.00",
                  value: undefined},
                 {tag: "es_ES Month: a tab", locale: "es_ES", kind: TypedTextField.Month, pasted: "\t7",
-                 shown: "7", value: 7}
+                 shown: "7", value: 7},
+                {tag: "es_ES Integer: past 16 bits", locale: "es_ES", kind: TypedTextField.Integer,
+                 pasted: "32768", shown: "32768", value: undefined},
+                {tag: "en_US LongNoSign: a negative past 32 bits", locale: "en_US",
+                 kind: TypedTextField.LongNoSign, pasted: "-3000000000", shown: "-3000000000", value: undefined}
             ]
         }
 
@@ -239,7 +251,8 @@ Item {
             const texts = ["", " ", ",", ".", "..", "668..31", "-", "--", "+5", "5-", "1e5", "  12  ",
                            "1,234.5", "1.234,5", "1 234", "1,2,3", "007", "abc", "31/02/1990", "5/3/05",
                            "1,234.50", "1.234,50", "12345678901234567890", "123456789012345678",
-                           "123456789012345"]
+                           "123456789012345", "32767", "32768", "-32769", "40,000", "32767.5",
+                           "2147483647", "2147483648", "-2147483649", "-3000000000"]
             const form = enterNewField(row.locale, {dataType: row.kind, decimalPlaces: 2})
             for (const text of texts) {
                 form.field.forceActiveFocus(Qt.TabFocusReason)
@@ -285,7 +298,9 @@ Item {
                 {tag: "en_US String: no control character", locale: "en_US", kind: TypedTextField.String,
                  committed: "a\u001bb\rc", shown: "abc"},
                 {tag: "en_US Double: fifteen digits", locale: "en_US", kind: TypedTextField.Double,
-                 committed: "12345678901234567891", shown: "123456789012345"}
+                 committed: "12345678901234567891", shown: "123456789012345"},
+                {tag: "es_ES Long: 32 bits", locale: "es_ES", kind: TypedTextField.Long,
+                 committed: "21474836489", shown: "214748364"}
             ]
         }
 
@@ -355,7 +370,10 @@ Item {
                  edit: () => { keyClick(Qt.Key_Home); keyClick(Qt.Key_Right); type("0") },
                  formatted: "40.500,00"},
                 {tag: "en_US: typed over the whole text", locale: "en_US", kind: TypedTextField.Currency,
-                 typed: "7", edit: () => type("1,5"), formatted: "1.50"}
+                 typed: "7", edit: () => type("1,5"), formatted: "1.50"},
+                {tag: "es_ES: a digit added up to 16 bits, not past them", locale: "es_ES",
+                 kind: TypedTextField.Integer, typed: "3276",
+                 edit: () => { keyClick(Qt.Key_End); type("87") }, formatted: "32.767"}
             ]
         }
 
@@ -390,16 +408,26 @@ Item {
                 {tag: "undefined empties", locale: "es_ES", kind: TypedTextField.Date, value: undefined,
                  shown: "", read: undefined},
                 {tag: "no number is shown as given", locale: "es_ES", kind: TypedTextField.Currency,
-                 value: "mucho", shown: "mucho", read: undefined}
+                 value: "mucho", shown: "mucho", read: undefined},
+                {tag: "a number past 16 bits is shown as given", locale: "en_US", kind: TypedTextField.Integer,
+                 value: 40000, shown: "40,000", read: undefined, left: "40,000"},
+                {tag: "a number past 32 bits is shown as given", locale: "es_ES", kind: TypedTextField.LongNoSign,
+                 value: -3000000000, shown: "-3.000.000.000", read: undefined, left: "-3.000.000.000"}
             ]
         }
 
         function test_valueWritten(row) {
             const form = enterNewField(row.locale, {dataType: row.kind, decimalPlaces: 2, text: "9"})
-            if (row.tag === "no number is shown as given")
+            if (row.read === undefined && row.shown !== "")
                 ignoreWarning(/cannot hold|Not a value of kind/)
             form.field.value = row.value
             compare(form.field.text, row.shown)
+            compareValue(form.field.value, row.read)
+            if (row.left === undefined)
+                return
+            keyClick(Qt.Key_Tab)
+            compare(form.field.text, row.left)
+            compare(form.field.formattedText, row.left)
             compareValue(form.field.value, row.read)
         }
 

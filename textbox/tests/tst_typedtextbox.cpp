@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,6 +189,10 @@ private Q_SLOTS:
     void typingStopsAtTheDigitsADoubleHolds();
     void aLongerAmountStaysAsItWasWritten_data();
     void aLongerAmountStaysAsItWasWritten();
+    void aWholeNumberPastItsWidthStaysAsItWasWritten_data();
+    void aWholeNumberPastItsWidthStaysAsItWasWritten();
+    void editingAWholeNumbersDisplayStopsAtItsWidth_data();
+    void editingAWholeNumbersDisplayStopsAtItsWidth();
     void noControlCharacterEntersTheText_data();
     void noControlCharacterEntersTheText();
     void leavingShowsFormattedText_data();
@@ -492,10 +497,30 @@ void tst_TypedTextBox::typingStopsAtTheDigitsADoubleHolds_data()
                                             << "12345678901234567891"
                                             << "123456789012345"
                                             << "123,456,789,012,345.00";
-            *row("a long whole number keeps its range") << Long << "keys"
-                                                        << "12345678901234567"
-                                                        << "12345678901234567"
-                                                        << "0";
+            *row("a long whole number stops at 32 bits") << Long << "keys"
+                                                         << "12345678901234567"
+                                                         << "1234567890"
+                                                         << "1,234,567,890";
+            *row("an integer stops at 16 bits") << Integer << "keys"
+                                                << "40000"
+                                                << "4000"
+                                                << "4,000";
+            *row("an integer down to its bottom") << Integer << "keys"
+                                                  << "-327689"
+                                                  << "-32768"
+                                                  << "-32,768";
+            *row("an integer without sign up to its top") << IntegerNoSign << "keys"
+                                                          << "327678"
+                                                          << "32767"
+                                                          << "32,767";
+            *row("a long down to its bottom") << Long << "keys"
+                                              << "-21474836489"
+                                              << "-2147483648"
+                                              << "-2,147,483,648";
+            *row("a long without sign committed up to its top") << LongNoSign << "commit"
+                                                                << "21474836478"
+                                                                << "2147483647"
+                                                                << "2,147,483,647";
         });
 }
 
@@ -514,7 +539,7 @@ void tst_TypedTextBox::typingStopsAtTheDigitsADoubleHolds()
     QVERIFY(form.activate());
     QSignalSpy rejected(form.control, &TypedTextBox::inputRejected);
     // The first edition keeps a point as typed: type the regional separator.
-    const QString keys = kind == ZunelCore::DataKind::Long ? typed : regional(typed);
+    const QString keys = ZunelCore::DataKind::hasDecimals(kind) ? regional(typed) : typed;
     if (way == QStringLiteral("commit"))
         UserInput::commit(form.control->textBox(), keys);
     else
@@ -583,6 +608,126 @@ void tst_TypedTextBox::aLongerAmountStaysAsItWasWritten()
     // As a double it would be another number: no value, and not acceptable.
     QVERIFY(form.control->value().isNull());
     QVERIFY(!form.control->property("acceptableInput").toBool());
+}
+
+void tst_TypedTextBox::aWholeNumberPastItsWidthStaysAsItWasWritten_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QVariant>("given");
+    QTest::addColumn<QString>("text");   // en_US form, before and after leaving
+    QTest::addColumn<QVariant>("value"); // null: kept as written, not acceptable
+
+    using namespace ZunelCore::DataKind;
+    forEachLocaleAndEdition([](const QByteArray &prefix, const QString &locale,
+                               EditionRow edition) {
+        auto row = [&](const char *name) {
+            return &(QTest::addRow("%s: %s", prefix.constData(), name) << locale << edition);
+        };
+        *row("integer's top set as Text") << Integer << "Text" << QVariant(QStringLiteral("32767"))
+                                          << "32,767" << QVariant(32767.0);
+        *row("integer past its top set as Text")
+            << Integer << "Text" << QVariant(QStringLiteral("32768")) << "32768" << QVariant();
+        *row("integer past its bottom set as a value")
+            << Integer << "value" << QVariant(-32769) << "-32,769" << QVariant();
+        *row("integer without sign past its top pasted")
+            << IntegerNoSign << "paste" << QVariant(QStringLiteral("40000")) << "40000"
+            << QVariant();
+        *row("long's bottom set as a value") << Long << "value" << QVariant(qlonglong(-2147483648))
+                                             << "-2,147,483,648" << QVariant(-2147483648.0);
+        *row("long past its top set as Text")
+            << Long << "Text" << QVariant(QStringLiteral("2147483648")) << "2147483648"
+            << QVariant();
+        *row("long past its top pasted")
+            << Long << "paste" << QVariant(QStringLiteral("3000000000")) << "3000000000"
+            << QVariant();
+        *row("long without sign given a negative past 32 bits")
+            << LongNoSign << "value" << QVariant(qlonglong(-3000000000)) << "-3,000,000,000"
+            << QVariant();
+    });
+}
+
+void tst_TypedTextBox::aWholeNumberPastItsWidthStaysAsItWasWritten()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, way);
+    QFETCH(QVariant, given);
+    QFETCH(QString, text);
+    QFETCH(QVariant, value);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form(edition, kind);
+    QVERIFY(form.activate());
+    if (way == QStringLiteral("Text")) {
+        form.control->setText(given.toString());
+    } else if (way == QStringLiteral("value")) {
+        if (value.isNull())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot hold")));
+        form.control->setValue(given);
+    } else {
+        if (!UserInput::holdInClipboard(given.toString()))
+            QSKIP("This platform keeps no clipboard text");
+        UserInput::pasteByKey(form.control->textBox());
+    }
+    const QString shownAsGiven = way == QStringLiteral("value") ? regional(text) : given.toString();
+    QCOMPARE(form.control->Text(), shownAsGiven);
+    form.leave();
+    QTRY_VERIFY(form.next->hasFocus());
+    QCOMPARE(form.control->Text(), regional(text));
+    QCOMPARE(form.control->FormattedText(), regional(text));
+    QCOMPARE(form.control->value(), value);
+    QCOMPARE(form.control->property("acceptableInput").toBool(), !value.isNull());
+}
+
+void tst_TypedTextBox::editingAWholeNumbersDisplayStopsAtItsWidth_data()
+{
+    addLocaleAndEditionColumns();
+    QTest::addColumn<qint32>("kind");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("added"); // at the end of the display
+    QTest::addColumn<QString>("shown"); // en_US form, once left again
+
+    using namespace ZunelCore::DataKind;
+    forEachLocaleAndEdition([](const QByteArray &prefix, const QString &locale,
+                               EditionRow edition) {
+        QTest::addRow("%s: integer", prefix.constData()) << locale << edition << Integer << "3276"
+                                                         << "87"
+                                                         << "32,767";
+        QTest::addRow("%s: long without sign", prefix.constData())
+            << locale << edition << LongNoSign << "214748364"
+            << "87"
+            << "2,147,483,647";
+    });
+}
+
+void tst_TypedTextBox::editingAWholeNumbersDisplayStopsAtItsWidth()
+{
+    QFETCH(QString, locale);
+    QFETCH(EditionRow, edition);
+    QFETCH(qint32, kind);
+    QFETCH(QString, typed);
+    QFETCH(QString, added);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+
+    Form form(edition, kind);
+    QVERIFY(form.activate());
+    UserInput::type(form.control->textBox(), typed);
+    form.leave();
+    QTRY_VERIFY(form.next->hasFocus());
+    // Back into the grouped display, whose grouping symbols the digits read past.
+    form.control->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(form.control->textBox()->hasFocus());
+    QSignalSpy rejected(form.control, &TypedTextBox::inputRejected);
+    QTest::keyClick(form.control->textBox(), Qt::Key_End);
+    UserInput::type(form.control->textBox(), added);
+    QCOMPARE(rejected.size(), 1);
+    form.leave();
+    QTRY_VERIFY(form.next->hasFocus());
+    QCOMPARE(form.control->Text(), regional(shown));
 }
 
 void tst_TypedTextBox::noControlCharacterEntersTheText_data()
@@ -664,11 +809,46 @@ void tst_TypedTextBox::leavingShowsFormattedText()
 
     // Texts a host or a paste may leave, the other region's way included.
     const char *const texts[] = {
-        "",        " ",         ",",          ".",          "..",         "668..31",
-        "-",       "--",        "+5",         "5-",         "1e5",        "  12  ",
-        "1,234.5", "1.234,5",   "1 234",      "1,2,3",      "007",        "-0",
-        "abc",     "31/02/1990", "5/3/05",    "25/12/2005", "1,234.50",   "1.234,50",
-        "12345678901234567890", "123456789012345678", "123456789012345", "0.000000000000000001",
+        "",
+        " ",
+        ",",
+        ".",
+        "..",
+        "668..31",
+        "-",
+        "--",
+        "+5",
+        "5-",
+        "1e5",
+        "  12  ",
+        "1,234.5",
+        "1.234,5",
+        "1 234",
+        "1,2,3",
+        "007",
+        "-0",
+        "abc",
+        "31/02/1990",
+        "5/3/05",
+        "25/12/2005",
+        "1,234.50",
+        "1.234,50",
+        "12345678901234567890",
+        "123456789012345678",
+        "123456789012345",
+        "0.000000000000000001",
+        "32767",
+        "32768",
+        "-32768",
+        "-32769",
+        "32767.5",
+        "40,000",
+        "40.000",
+        "2147483647",
+        "2147483648",
+        "-2147483649",
+        "-3000000000",
+        "-5",
     };
     Form form(edition, kind);
     QVERIFY(form.activate());
