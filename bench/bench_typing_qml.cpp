@@ -1,8 +1,9 @@
 // One typed key in a TypedTextField (key filter and the rest of the typed
 // field's path) beside a bare TextField with an IntValidator receiving the
 // same key events through the same window, for every data kind. The text
-// has eight digits, so that the validator takes one more. Each iteration types one digit and takes
-// it back with Backspace, so the text keeps its length; both sides do the same.
+// has eight digits, so that the validator takes one more; zeros, so that a
+// 16-bit kind takes it too. Each iteration types one digit and takes it back
+// with Backspace, so the text keeps its length; both sides do the same.
 
 #include "WidgetBenchmarkMain.h"
 
@@ -24,7 +25,7 @@ const char *const kKinds[] = {"String", "AlfaNumeric",  "Integer",  "IntegerNoSi
 
 QString textOfLength(int length)
 {
-    return QStringLiteral("1").repeated(length);
+    return QStringLiteral("0").repeated(length);
 }
 
 // One field, alone in a shown window with the focus.

@@ -57,6 +57,10 @@ void TypedFieldRules::setField(QQuickItem *field)
     m_field = field;
     if (m_field) {
         m_field->installEventFilter(this);
+        const QMetaObject *type = m_field->metaObject();
+        m_selectionStart = type->property(type->indexOfProperty("selectionStart"));
+        m_selectionEnd = type->property(type->indexOfProperty("selectionEnd"));
+        m_cursorPosition = type->property(type->indexOfProperty("cursorPosition"));
         // TextInput's own signals; the type itself is private to Qt.
         connect(m_field, SIGNAL(textEdited()), this, SLOT(fieldTextEdited()));
         connect(m_field, SIGNAL(textChanged()), this, SLOT(fieldTextChanged()));
@@ -358,9 +362,9 @@ QString TypedFieldRules::filtered(const QString &typed)
     qsizetype end = start;
     qsizetype position = start;
     if (kind.typingPointMatters(current.size() + typed.size())) {
-        start = m_field->property("selectionStart").toInt();
-        end = m_field->property("selectionEnd").toInt();
-        position = start != end ? start : m_field->property("cursorPosition").toInt();
+        start = m_selectionStart.read(m_field).toInt();
+        end = m_selectionEnd.read(m_field).toInt();
+        position = start != end ? start : m_cursorPosition.read(m_field).toInt();
     }
     QString kept;
     for (const char32_t character : typed.toUcs4()) {

@@ -15,6 +15,7 @@
 #include "DataKindRules.h"
 
 #include <QClipboard>
+#include <QMetaProperty>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -125,6 +126,11 @@ private:
     quint8 allowedDecimalPlaces() const;
 
     QPointer<QQuickItem> m_field;
+    // Where the field's caret and selection stand, looked up by name once
+    // per field rather than on every key that needs them.
+    QMetaProperty m_selectionStart;
+    QMetaProperty m_selectionEnd;
+    QMetaProperty m_cursorPosition;
     int m_dataType = ZunelCore::DataKind::String;
     int m_decimalPlaces = 0;
     int m_maxLength = 0;
