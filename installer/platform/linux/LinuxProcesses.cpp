@@ -315,6 +315,7 @@ void LinuxProcesses::start(const Plan &plan, WindowStyle style, StartWatcher wat
         // ends, or with the next DOS start if the launcher ends first.
         const QString parent = privateParentFolder();
         removeFoldersOfEndedDosBoxes(parent);
+        // QTemporaryDir puts a unique name in place of the six X's.
         QTemporaryDir folder(parent + u'/' + QLatin1String(kDosBoxFolderPrefix) +
                              QStringLiteral("XXXXXX"));
         if (!folder.isValid())
